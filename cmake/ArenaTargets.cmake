@@ -1,0 +1,39 @@
+# Shared build rules: our own code builds with every warning as an error; third-party headers
+# come in as system includes so their warnings stay theirs.
+
+function(arena_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(ARENA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# One static library per layer; every .cpp below the folder is part of it, so adding a file
+# never needs a CMake edit.
+function(arena_layer_library target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    # A layer whose first source has not landed yet is a header-only interface.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    return()
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  arena_warnings(${target})
+endfunction()
+
+# One test program per tests/ folder, each case registered with CTest.
+function(arena_test_program target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  arena_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ARENA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,45 @@
+#include "engine/scene.h"
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  std::vector<GameObject*> out;
+  for (auto& root : roots_) {
+    if (!root->pendingDestroy()) out.push_back(root.get());
+  }
+  return out;
+}
+
+int Scene::rootCount() const {
+  int n = 0;
+  for (auto& root : roots_) n += root->pendingDestroy() ? 0 : 1;
+  return n;
+}
+
+GameObject* Scene::CreateRoot(std::string name, bool isRect) {
+  return AddRoot(std::make_unique<GameObject>(*world_, std::move(name), isRect));
+}
+
+GameObject* Scene::AddRoot(std::unique_ptr<GameObject> root) {
+  GameObject* raw = root.get();
+  raw->parent_ = nullptr;
+  raw->scene_ = this;
+  roots_.push_back(std::move(root));
+  raw->SetLive(loaded_);
+  world_->InvalidateOrder();
+  return raw;
+}
+
+GameObject* Scene::FindRoot(std::string_view name) const {
+  for (auto& root : roots_) {
+    if (!root->pendingDestroy() && root->name() == name) return root.get();
+  }
+  return nullptr;
+}
+
+}  // namespace engine

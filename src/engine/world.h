@@ -1,0 +1,116 @@
+#pragma once
+// World: one running game world. It owns the scenes and their objects, the clock, the random
+// generator and the engine systems (physics, tweens, delayed calls, assets), and runs a frame in
+// this order:
+//   BeginFrame      advance the clock
+//   RunUpdate       Start for new components, then Update, in depth-first tree order
+//   RunFixedSteps   per fixed step of 0.02 s of game time: FixedUpdate, then the physics step
+//   RunTweens       tweens and delayed calls
+//   RunLateUpdate   LateUpdate (cameras)
+//   EndFrame        end-of-frame calls, then release of everything destroyed this frame
+// The application inserts its own work (input, events, procedures) between these phases;
+// Step() runs them all for tests and tools.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace engine {
+
+class AssetRegistry;
+class Component;
+class GameObject;
+class PhysicsWorld;
+class Scheduler;
+class TweenManager;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the running program plays in; set by the application (and by tests that need
+  // code without an object at hand to find its world).
+  static World* Current();
+  static void SetCurrent(World* world);
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  PhysicsWorld& physics() { return *physics_; }
+  TweenManager& tweens() { return *tweens_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  AssetRegistry& assets() { return *assets_; }
+
+  // --- scenes and objects ---
+  Scene& CreateScene(std::string name);
+  Scene* FindScene(std::string_view name) const;
+  Scene& activeScene() const { return *activeScene_; }
+  void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+  std::vector<Scene*> scenes() const;
+  // Destroys every object of the scene now and removes the scene at the end of the frame. The
+  // default scene cannot be unloaded while it is the only one.
+  void UnloadScene(Scene& scene);
+
+  // A live root object of the active scene, or a live child of `parent`.
+  GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr, bool isRect = false);
+  // An asleep tree for building (prefabs): it runs no hooks until attached to a live parent.
+  std::unique_ptr<GameObject> CreateDetached(std::string name, bool isRect = false);
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  // The first live, active object with this name among every scene's roots and their trees.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+
+  // --- the frame ---
+  void BeginFrame(float unscaledDeltaTime);
+  void RunUpdate();
+  void RunFixedSteps();
+  void RunTweens();
+  void RunLateUpdate();
+  void EndFrame();
+  void Step(float unscaledDeltaTime);
+
+  // Called by objects whenever the set or order of running components may have changed.
+  void InvalidateOrder() { orderDirty_ = true; }
+  void NoteComponentCreated() { ++unstarted_; }
+  void NoteComponentStarted() { --unstarted_; }
+  // Components currently active and enabled, in depth-first tree order (rebuilt lazily).
+  const std::vector<Component*>& runningComponents();
+
+ private:
+  void RebuildOrder();
+  void CollectOrder(GameObject& object);
+  void ReleaseDestroyed();
+
+  Time time_;
+  Random random_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<AssetRegistry> assets_;
+
+  bool orderDirty_ = true;
+  int unstarted_ = 0;
+  float fixedAccumulator_ = 0;
+  std::vector<Component*> running_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> fixedUpdates_;
+  std::vector<Component*> lateUpdates_;
+  std::vector<Component*> snapshot_;
+  std::vector<GameObject*> destroyedObjects_;
+  std::vector<Component*> destroyedComponents_;
+  std::vector<Scene*> unloadedScenes_;
+};
+
+}  // namespace engine
