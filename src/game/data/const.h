@@ -1,0 +1,67 @@
+#pragma once
+// The game's shared vocabulary: constants, settings keys, tags, form-parameter keys and the
+// entity, sound and UI groups. Numeric values are stored in saved data and tables; never
+// renumber them.
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct Const {
+  // Base of the hot-update server. The shipped value points at the device itself, so only the
+  // packaged resources are used unless a build configures a real server.
+  static inline std::string HotfixUrl = "http://127.0.0.1/arena-idle/";
+  static inline bool IsDebug = false;
+  static inline bool IsEncrypt = false;
+  static constexpr int DefaultVibrateDuration = 50;
+  // When true the level number grows without bound and levels repeat through the level table.
+  static inline bool RepeatLevel = true;
+  static constexpr float FLOAT_MIN = 0.01f;
+  static constexpr float SHOW_CLOSE_INTERVAL = 1.0f;
+  static constexpr float OUT_LINE_WIDTH = 2.0f;
+  static constexpr std::string_view HORIZONTAL = "Horizontal";
+
+  struct Tags {
+    static constexpr std::string_view Player = "Player";
+    static constexpr std::string_view AIPlayer = "AIPlayer";
+  };
+
+  struct Setting {
+    static constexpr std::string_view Language = "Setting.Language";
+  };
+
+  struct UserData {
+    static constexpr std::string_view EXIT_TIME = "UserData.EXIT_TIME";
+    static constexpr std::string_view MONEY = "UserData.MONEY";
+    static constexpr std::string_view DIAMOND = "UserData.DIAMOND";
+    static constexpr std::string_view GUIDE_ON = "UserData.GUIDE_ON";
+    static constexpr std::string_view LEVEL_EXP = "UserData.LevelExp";
+    static constexpr std::string_view SHOW_RATING_COUNT = "UserData.SHOW_RATING_COUNT";
+    static constexpr std::string_view GAME_LEVEL = "UserData.GAME_LEVEL";
+    static constexpr std::string_view CAR_SKIN_ID = "UserData.CAR_SKIN_ID";
+    static constexpr std::string_view USER_SPAWN_POINT_TYPE = "UserData.USER_SPAWN_POINT_TYPE";
+  };
+
+  struct UIParmKey {
+    static constexpr std::string_view EscapeClose = "EscapeClose";
+    static constexpr std::string_view OpenAnimType = "OpenAnimType";
+    static constexpr std::string_view CloseAnimType = "CloseAnimType";
+    static constexpr std::string_view SortOrder = "SortOrder";
+    static constexpr std::string_view OnButtonClick = "OnButtonClick";
+    static constexpr std::string_view OnShow = "OnShow";
+    static constexpr std::string_view OnHide = "OnHide";
+  };
+
+  // The member's name is the group's name in the entity manager.
+  enum class EntityGroup : int { Default = 0, Effect = 1, Player = 2, Item = 3, Level = 4, Bullet = 5, UnRecycle = 6 };
+
+  // Each group has its own mute and volume; Vibrate's mute stops haptics, Joystick's hides the
+  // on-screen stick.
+  enum class SoundGroup : int { Sound = 0, Music = 1, Vibrate = 2, Joystick = 3 };
+
+  // The member's name is the group's name in the UI form manager and the UI table.
+  enum class UIGroup : int { UIForm = 0, Dialog = 1, Tips = 2 };
+};
+
+}  // namespace game
