@@ -1,0 +1,149 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+bool ParseInt(const std::string& text, long long& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() && !text.empty();
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() && !text.empty() && std::isfinite(out);
+}
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long lw = 0, lh = 0;
+  if (!ParseInt(text.substr(0, x), lw) || !ParseInt(text.substr(x + 1), lh)) return false;
+  if (lw < 64 || lh < 64 || lw > 8192 || lh > 8192) return false;
+  w = static_cast<int>(lw);
+  h = static_cast<int>(lh);
+  return true;
+}
+
+using Setter = std::function<bool(CommandLine&, const std::string&)>;
+
+const std::map<std::string, Setter>& ValueOptions() {
+  static const std::map<std::string, Setter> options = {
+      {"--frames",
+       [](CommandLine& c, const std::string& v) {
+         long long n = 0;
+         if (!ParseInt(v, n) || n < 0 || n > 100000000) return false;
+         c.frames = static_cast<int>(n);
+         return true;
+       }},
+      {"--seconds",
+       [](CommandLine& c, const std::string& v) {
+         double s = 0;
+         if (!ParseDouble(v, s) || s < 0) return false;
+         c.seconds = s;
+         return true;
+       }},
+      {"--dt",
+       [](CommandLine& c, const std::string& v) {
+         double dt = 0;
+         if (!ParseDouble(v, dt) || dt <= 0 || dt > 1) return false;
+         c.dt = dt;
+         return true;
+       }},
+      {"--seed",
+       [](CommandLine& c, const std::string& v) {
+         long long n = 0;
+         if (!ParseInt(v, n) || n < 0 || n > 0xffffffffLL) return false;
+         c.seed = static_cast<std::uint32_t>(n);
+         return true;
+       }},
+      {"--save-dir",
+       [](CommandLine& c, const std::string& v) {
+         if (v.empty()) return false;
+         c.saveDir = v;
+         return true;
+       }},
+      {"--assets",
+       [](CommandLine& c, const std::string& v) {
+         if (v.empty()) return false;
+         c.assetsDir = v;
+         return true;
+       }},
+      {"--setting",
+       [](CommandLine& c, const std::string& v) {
+         auto eq = v.find('=');
+         if (eq == std::string::npos || eq == 0) return false;
+         c.settings.push_back({v.substr(0, eq), ParseSettingValue(v.substr(eq + 1))});
+         return true;
+       }},
+      {"--script",
+       [](CommandLine& c, const std::string& v) {
+         if (v.empty()) return false;
+         c.script = v;
+         return true;
+       }},
+      {"--report",
+       [](CommandLine& c, const std::string& v) {
+         if (v.empty()) return false;
+         c.report = v;
+         return true;
+       }},
+      {"--screenshot",
+       [](CommandLine& c, const std::string& v) {
+         if (v.empty()) return false;
+         c.screenshot = v;
+         return true;
+       }},
+      {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
+      {"--log-level", [](CommandLine& c, const std::string& v) { return engine::Log::ParseLevel(v, c.logLevel); }},
+  };
+  return options;
+}
+
+}  // namespace
+
+SettingValue ParseSettingValue(const std::string& text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  long long n = 0;
+  if (ParseInt(text, n) && n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
+  double d = 0;
+  if (text.find_first_of(".eE") != std::string::npos && ParseDouble(text, d)) return static_cast<float>(d);
+  return text;
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine c;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--headless") {
+      c.headless = true;
+    } else if (arg == "--autoplay") {
+      c.autoplay = true;
+    } else if (arg == "--help" || arg == "-h") {
+      c.help = true;
+    } else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
+      if (i + 1 >= args.size()) return {std::nullopt, "arena: option " + arg + " needs a value"};
+      const std::string& value = args[++i];
+      if (!it->second(c, value)) return {std::nullopt, "arena: bad value '" + value + "' for option " + arg};
+    } else {
+      return {std::nullopt, "arena: unknown option '" + arg + "' (see --help)"};
+    }
+  }
+  if (c.frames && c.seconds) return {std::nullopt, "arena: options --frames and --seconds exclude each other"};
+  return {c, {}};
+}
+
+const char* UsageText() {
+  return "usage: arena [--headless] [--frames N | --seconds S] [--dt SEC] [--seed N]\n"
+         "             [--save-dir DIR] [--assets DIR] [--setting KEY=VALUE]... [--script FILE]\n"
+         "             [--autoplay] [--report FILE] [--screenshot FILE] [--window WxH]\n"
+         "             [--log-level debug|info|warning|error|fatal|none]\n";
+}
+
+}  // namespace app

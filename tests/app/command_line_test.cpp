@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+using app::ParseCommandLine;
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  auto r = ParseCommandLine({"--headless", "--frames", "600", "--dt", "0.05", "--seed", "7", "--save-dir", "D",
+                             "--assets", "A", "--setting", "LV_1_GUIDE=true", "--setting", "Name=Bob",
+                             "--report", "r.json", "--window", "1080x2340", "--log-level", "warning",
+                             "--autoplay", "--script", "s.jsonl", "--screenshot", "s.png"});
+  ASSERT_TRUE(r.options) << r.error;
+  const app::CommandLine& c = *r.options;
+  EXPECT_TRUE(c.headless);
+  EXPECT_TRUE(c.autoplay);
+  EXPECT_EQ(c.frames, 600);
+  EXPECT_DOUBLE_EQ(c.dt, 0.05);
+  EXPECT_EQ(c.seed, 7u);
+  EXPECT_EQ(c.saveDir, "D");
+  EXPECT_EQ(c.assetsDir, "A");
+  ASSERT_EQ(c.settings.size(), 2u);
+  EXPECT_EQ(c.settings[0].key, "LV_1_GUIDE");
+  EXPECT_EQ(std::get<bool>(c.settings[0].value), true);
+  EXPECT_EQ(std::get<std::string>(c.settings[1].value), "Bob");
+  EXPECT_EQ(c.windowWidth, 1080);
+  EXPECT_EQ(c.windowHeight, 2340);
+  EXPECT_EQ(c.logLevel, engine::LogLevel::Warning);
+}
+
+TEST(CommandLineTest, SettingValuesAreTypedByTheirForm) {
+  EXPECT_EQ(std::get<int>(app::ParseSettingValue("12")), 12);
+  EXPECT_EQ(std::get<int>(app::ParseSettingValue("-3")), -3);
+  EXPECT_FLOAT_EQ(std::get<float>(app::ParseSettingValue("1.5")), 1.5f);
+  EXPECT_EQ(std::get<bool>(app::ParseSettingValue("false")), false);
+  EXPECT_EQ(std::get<std::string>(app::ParseSettingValue("True")), "True");
+  EXPECT_EQ(std::get<std::string>(app::ParseSettingValue("")), "");
+  EXPECT_EQ(std::get<std::string>(app::ParseSettingValue("1.5.2")), "1.5.2");
+}
+
+struct BadCase {
+  std::vector<std::string> args;
+  const char* named;  // the error line must name this
+};
+
+class CommandLineErrorTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineErrorTest, BadValuesGiveOneLineNamingTheOption) {
+  auto r = ParseCommandLine(GetParam().args);
+  EXPECT_FALSE(r.options);
+  EXPECT_NE(r.error.find(GetParam().named), std::string::npos) << r.error;
+  EXPECT_EQ(r.error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
+                         ::testing::Values(BadCase{{"--frames", "ten"}, "--frames"},
+                                           BadCase{{"--frames", "-1"}, "--frames"},
+                                           BadCase{{"--dt", "0"}, "--dt"},
+                                           BadCase{{"--seconds", "nan"}, "--seconds"},
+                                           BadCase{{"--seed"}, "--seed"},
+                                           BadCase{{"--setting", "novalue"}, "--setting"},
+                                           BadCase{{"--window", "100"}, "--window"},
+                                           BadCase{{"--log-level", "loud"}, "--log-level"},
+                                           BadCase{{"--frobnicate"}, "--frobnicate"},
+                                           BadCase{{"--frames", "5", "--seconds", "2"}, "--seconds"}));
+
+}  // namespace
