@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/load_errors.h"
 #include "engine/log.h"
+#include "engine/prefab.h"
 
 namespace engine {
 
@@ -20,7 +23,13 @@ AssetRegistry::AssetRegistry() : root_(DefaultRoot()) {}
 
 void AssetRegistry::SetRoot(std::filesystem::path root) {
   root_ = std::move(root);
+  Clear();
+}
+
+void AssetRegistry::Clear() {
   texts_.clear();
+  jsons_.clear();
+  prefabs_.clear();
 }
 
 std::optional<std::filesystem::path> AssetRegistry::Resolve(std::string_view address) const {
@@ -55,6 +64,45 @@ std::shared_ptr<const std::string> AssetRegistry::LoadText(std::string_view addr
   auto text = std::make_shared<const std::string>(bytes.str());
   texts_.emplace(std::move(key), text);
   return text;
+}
+
+std::shared_ptr<const nlohmann::json> AssetRegistry::LoadJson(std::string_view address) {
+  std::string key(address);
+  if (auto it = jsons_.find(key); it != jsons_.end()) return it->second;
+  auto text = LoadText(address);
+  if (!text) return nullptr;
+  try {
+    auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
+    jsons_.emplace(std::move(key), document);
+    return document;
+  } catch (const nlohmann::json::parse_error& error) {
+    // The library's message carries the line and column of the fault.
+    Log::Error("Asset '{0}' is not valid JSON: {1}", key, error.what());
+    return nullptr;
+  }
+}
+
+std::string AssetRegistry::PrefabFileAddress(std::string_view address) {
+  std::string_view file = address.substr(address.rfind('/') + 1);
+  std::string out(address);
+  if (file.find('.') == std::string_view::npos) out += ".json";
+  return out;
+}
+
+std::shared_ptr<const Prefab> AssetRegistry::LoadPrefab(std::string_view address) {
+  LoadErrors errors;
+  return LoadPrefab(address, errors);
+}
+
+std::shared_ptr<const Prefab> AssetRegistry::LoadPrefab(std::string_view address, LoadErrors& errors) {
+  std::string key(address);
+  if (auto it = prefabs_.find(key); it != prefabs_.end()) return it->second;
+  auto document = LoadJson(PrefabFileAddress(address));
+  if (!document) return nullptr;
+  auto prefab = Prefab::Parse(key, document, errors);
+  if (!prefab) return nullptr;
+  prefabs_.emplace(std::move(key), prefab);
+  return prefab;
 }
 
 }  // namespace engine
