@@ -49,6 +49,9 @@ class AssetRegistry {
   static constexpr std::string_view kAddressPrefix = "Assets/MainGame/";
 
  private:
+  std::optional<std::string> ReadFile(std::string_view address) const;
+  std::shared_ptr<const nlohmann::json> ParseFile(std::string_view address) const;
+
   std::filesystem::path root_;
   std::unordered_map<std::string, std::shared_ptr<const std::string>> texts_;
   std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> jsons_;
