@@ -5,7 +5,8 @@
 // "@path" reference is resolved on the finished tree. Only then is the tree attached, so Awake
 // sees a fully configured tree. Any data error fails the whole instance: each problem is logged
 // with its asset and JSON location, and nothing is attached anywhere. Building twice gives two
-// independent trees. It keeps scratch buffers between builds, so use one per thread.
+// independent trees. It neither pools nor tracks the instances it builds (the entity manager
+// does); it keeps scratch buffers between builds, so use one per thread.
 
 #include <memory>
 #include <string_view>
