@@ -76,6 +76,12 @@ std::unique_ptr<GameObject> World::CreateDetached(std::string name, bool isRect)
   return std::make_unique<GameObject>(*this, std::move(name), isRect);
 }
 
+void World::DiscardDetached(std::unique_ptr<GameObject> tree) {
+  if (!tree) return;
+  tree->MarkDestroyedRecursive();
+  tree->RunDestroyHooks();
+}
+
 void World::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   object->MarkDestroyedRecursive();

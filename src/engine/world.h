@@ -64,6 +64,9 @@ class World {
   GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr, bool isRect = false);
   // An asleep tree for building (prefabs): it runs no hooks until attached to a live parent.
   std::unique_ptr<GameObject> CreateDetached(std::string name, bool isRect = false);
+  // Frees a detached tree that will never be attached (a prefab whose data failed to bind),
+  // settling the bookkeeping of its never-started components.
+  void DiscardDetached(std::unique_ptr<GameObject> tree);
   void Destroy(GameObject* object);
   void Destroy(Component* component);
   // The first live, active object with this name among every scene's roots and their trees.

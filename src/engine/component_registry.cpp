@@ -1,0 +1,52 @@
+#include "engine/component_registry.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+
+namespace engine {
+
+void ComponentRegistry::Add(std::string typeName, Factory factory, unsigned hooks) {
+  if (typeName.empty()) {
+    Log::Error("ComponentRegistry: a component type cannot be registered without a name.");
+    return;
+  }
+  if (types_.contains(typeName)) {
+    // Two classes under one name would make data mean whichever registered last.
+    Log::Error("ComponentRegistry: the type name '{0}' is already registered; the first registration stays.",
+               typeName);
+    return;
+  }
+  types_.emplace(std::move(typeName), Entry{factory, hooks});
+}
+
+ComponentRegistry::Created ComponentRegistry::Create(std::string_view typeName) const {
+  auto it = types_.find(typeName);
+  if (it == types_.end()) return {};
+  Created created{it->second.factory(), it->second.hooks};
+  created.component->typeName_ = it->first;
+  return created;
+}
+
+Component* ComponentRegistry::AddTo(GameObject& object, std::string_view typeName) const {
+  Created created = Create(typeName);
+  if (!created.component) {
+    Log::Error("ComponentRegistry: unknown component type '{0}' (on '{1}').", typeName, object.name());
+    return nullptr;
+  }
+  return object.AddComponent(std::move(created.component), created.hooks);
+}
+
+std::vector<std::string> ComponentRegistry::TypeNames() const {
+  std::vector<std::string> names;
+  for (auto& [name, entry] : types_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// One Register line per engine component that prefabs may name. The transform is not among
+// them: every object has one from the start, and prefab nodes set it directly.
+void RegisterEngineComponents(ComponentRegistry& registry) { (void)registry; }
+
+}  // namespace engine
