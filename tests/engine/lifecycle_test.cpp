@@ -58,8 +58,9 @@ class LifecycleTest : public ::testing::Test {
     }
     return out;
   }
-  World world;
+  // The journal outlives the world: destroying the world still writes OnDestroy lines.
   Lines log;
+  World world;
 };
 
 TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartOnTheNextFrameInTreeOrder) {
