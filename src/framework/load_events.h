@@ -33,7 +33,7 @@ class LoadResultEventArgs : public EventArgsOf<LoadResultEventArgs<Tag>> {
     name.clear();
     assetAddress.clear();
     errorMessage.clear();
-    userData.reset();
+    userData.Reset();
   }
 };
 
