@@ -76,6 +76,7 @@ TEST_F(DataTableManagerTest, TheSecondPartOfTheNameNamesTheTable) {
 struct BadName {
   const char* name;
   const char* warning;
+  friend void PrintTo(const BadName& b, std::ostream* os) { *os << '"' << b.name << '"'; }
 };
 
 class DataTableNameRuleTest : public DataTableManagerTest, public ::testing::WithParamInterface<BadName> {};

@@ -26,6 +26,7 @@ std::string ThreeRows(const std::string& eol) {
 struct LineEnding {
   const char* name;
   std::string text;
+  friend void PrintTo(const LineEnding& l, std::ostream* os) { *os << l.name; }
 };
 
 class DataTableLineEndingTest : public ::testing::TestWithParam<LineEnding> {};
@@ -86,6 +87,7 @@ TEST(DataTableTest, DescriptionCellCanBeReadByRowsThatWantIt) {
 struct BadRow {
   const char* why;
   const char* line;
+  friend void PrintTo(const BadRow& b, std::ostream* os) { *os << b.why; }
 };
 
 class DataTableBadRowTest : public ::testing::TestWithParam<BadRow> {};
