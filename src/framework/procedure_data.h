@@ -2,7 +2,8 @@
 // ProcedureData: named values that procedures leave for each other on the state machine
 // ("NextScene", "LevelId"). A value has the type it was set with (ints, bools, floats, texts or
 // any other copyable type) and survives changes of procedure; only shutdown clears it. Texts
-// given as string literals or views are stored as std::string.
+// given as string literals or views are stored as std::string. Values are never converted: an
+// int is not read back as a float.
 
 #include <any>
 #include <map>

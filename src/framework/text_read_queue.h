@@ -22,7 +22,6 @@ class TextReadQueue {
 
   void Add(std::string address, Completion completion);
   void Update(engine::AssetRegistry& assets);
-  std::size_t pendingCount() const { return pending_.size(); }
 
  private:
   struct Read {

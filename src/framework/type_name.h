@@ -1,6 +1,7 @@
 #pragma once
 // Readable names of C++ types for log lines and default table names: the demangled name without
-// its namespaces ("game::MenuProcedure" becomes "MenuProcedure").
+// its namespaces ("game::MenuProcedure" becomes "MenuProcedure"). Names are for people and
+// fallbacks only; nothing is looked up by them, since they differ between compilers.
 
 #include <string>
 #include <typeinfo>

@@ -144,6 +144,20 @@ TEST_F(SettingsStoreTest, RemovalsToo) {
   EXPECT_TRUE(store.HasSetting("fresh"));
 }
 
+TEST_F(SettingsStoreTest, CloseDropsWhatWasNotSaved) {
+  SettingsStore store(folder.path());
+  store.SetInt("saved", 1);
+  ASSERT_TRUE(store.Save());
+  store.SetInt("unsaved", 2);
+  store.Close();
+  EXPECT_FALSE(store.isOpen());
+  EXPECT_FALSE(store.hasUnsavedChanges());
+  EXPECT_FALSE(store.Save()) << "a closed store writes nothing";
+  ASSERT_TRUE(store.Open(folder.path()));
+  EXPECT_EQ(store.GetInt("saved"), 1);
+  EXPECT_FALSE(store.HasSetting("unsaved"));
+}
+
 TEST_F(SettingsStoreTest, DefaultsForMissingAndMistypedValues) {
   SettingsStore store(folder.path());
   LogCapture log;
