@@ -41,6 +41,11 @@ bool QueryFirst(sqlite3* db, const char* sql, std::string& text, std::string& re
   return ok;
 }
 
+bool IsBusy(sqlite3* db) {
+  int code = sqlite3_errcode(db);
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 std::string TimestampSuffix() {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
@@ -83,8 +88,15 @@ bool SettingsStore::Open(const std::filesystem::path& folder) {
   }
   std::string reason;
   if (TryOpen(reason)) return true;
+  // A file another program holds locked is not damaged: leave it alone for the next launch.
+  bool busy = db_ && IsBusy(db_);
   CloseFile();
   values_.clear();
+  if (busy) {
+    engine::Log::Error("Settings store '{0}' is locked by another program ({1}); settings will not be saved.",
+                       path_.string(), reason);
+    return false;
+  }
   std::filesystem::path movedTo;
   std::string moveReason;
   if (!MoveAside(movedTo, moveReason)) {

@@ -11,8 +11,9 @@
 //
 // A file that is not a database, fails its integrity check or has another schema is moved aside
 // (renamed with a timestamp suffix, an error naming both paths), and the store starts from
-// defaults in a new file. If no file can be used at all, the store runs in memory and Save()
-// reports failure. One store per file: the store does not watch for other writers.
+// defaults in a new file. A file locked by another program is left as it is. If no file can be
+// used, the store runs in memory and Save() reports failure. One store per file: the store does
+// not watch for other writers.
 
 #include <filesystem>
 #include <map>

@@ -255,6 +255,25 @@ TEST_F(SettingsStoreTest, AnEmptyFileIsANewStore) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
+TEST_F(SettingsStoreTest, AFileLockedByAnotherProgramIsNotTakenForDamage) {
+  {
+    SettingsStore store(folder.path());
+    store.SetInt("UserData.GAME_LEVEL", 9);
+    ASSERT_TRUE(store.Save());
+  }
+  {
+    RawDatabase other(file());
+    ASSERT_TRUE(other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;"));
+    LogCapture log;
+    SettingsStore store(folder.path());
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_TRUE(log.HasContaining(LogLevel::Error, {"locked", file().string()}));
+    EXPECT_TRUE(MovedAside(folder.path()).empty());
+  }
+  SettingsStore store(folder.path());
+  EXPECT_EQ(store.GetInt("UserData.GAME_LEVEL"), 9);
+}
+
 struct Fault {
   const char* name;
   friend void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
