@@ -1,0 +1,21 @@
+#include "framework/sound_output.h"
+
+#include "engine/log.h"
+
+namespace framework {
+
+void LoggingSoundOutput::Play(const SoundPlayRequest& request) {
+  engine::Log::Debug(engine::Format("Sound {0}: play '{1}' in group '{2}' at volume {3}{4}.", request.serialId,
+                                    request.assetAddress, request.groupName, request.volume,
+                                    request.loop ? ", looping" : ""));
+}
+
+void LoggingSoundOutput::Stop(int serialId) { engine::Log::Debug(engine::Format("Sound {0}: stop.", serialId)); }
+
+void LoggingSoundOutput::StopAll() { engine::Log::Debug("Sound: stop all."); }
+
+void LoggingSoundOutput::SetGroupVolume(std::string_view groupName, float effectiveVolume) {
+  engine::Log::Debug(engine::Format("Sound group '{0}': volume {1}.", groupName, effectiveVolume));
+}
+
+}  // namespace framework

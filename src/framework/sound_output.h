@@ -1,0 +1,43 @@
+#pragma once
+// SoundOutput: the seam between the sound manager and whatever makes sound. The platform layer
+// implements it with a real audio backend; until then LoggingSoundOutput accepts every request
+// and logs it at debug level. The manager has already applied group volume and mute to the
+// volume it passes, and tells the output when a group's effective volume changes so that
+// playing sounds follow.
+
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+
+namespace framework {
+
+struct SoundPlayRequest {
+  int serialId = 0;
+  std::string assetAddress;
+  std::string groupName;
+  bool loop = false;
+  // The sound's own volume times its group's; 0 in a muted group.
+  float volume = 1;
+  int priority = 0;
+  engine::Vector3 worldPosition{0, 0, 0};
+};
+
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  virtual void Play(const SoundPlayRequest& request) = 0;
+  virtual void Stop(int serialId) = 0;
+  virtual void StopAll() = 0;
+  virtual void SetGroupVolume(std::string_view groupName, float effectiveVolume) = 0;
+};
+
+class LoggingSoundOutput final : public SoundOutput {
+ public:
+  void Play(const SoundPlayRequest& request) override;
+  void Stop(int serialId) override;
+  void StopAll() override;
+  void SetGroupVolume(std::string_view groupName, float effectiveVolume) override;
+};
+
+}  // namespace framework
