@@ -1,0 +1,29 @@
+#pragma once
+// TableRow: the part every balance-table row shares. A row lists its own columns once, in file
+// order, in ReadColumns(); the text form (id in cell 1 after the unread cell and before the
+// description) and the binary form (id first) are both read through that one list.
+
+#include "framework/binary_row_reader.h"
+#include "framework/text_row_reader.h"
+
+namespace game {
+
+template <class Row>
+struct TableRow {
+  int Id = 0;
+
+  bool ParseDataRow(framework::TextRowReader& cells) {
+    return cells.ReadRowHeader(Id) && static_cast<Row*>(this)->ReadColumns(cells);
+  }
+  bool ParseDataRow(framework::BinaryRowReader& bytes) {
+    return bytes.Read(Id) && static_cast<Row*>(this)->ReadColumns(bytes);
+  }
+
+ protected:
+  template <class Reader, class... Fields>
+  static bool ReadAll(Reader& reader, Fields&... fields) {
+    return (reader.Read(fields) && ...);
+  }
+};
+
+}  // namespace game
