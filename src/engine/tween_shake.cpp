@@ -31,6 +31,7 @@ bool ShakeTween::Begin() {
 }
 
 void ShakeTween::Apply(float eased) {
+  // At the ends, and wherever an overshooting curve leaves the zigzag, the object rests.
   if (eased <= 0 || eased >= 1) {
     Write(start_);
     return;

@@ -91,6 +91,17 @@ TEST_F(SequenceTest, AFrameSpanningTwoChildrenFinishesTheFirstBeforeTheSecondSta
   EXPECT_FLOAT_EQ(t.localPosition().x, 1.0625f);
 }
 
+TEST_F(SequenceTest, AFinishedChildLeavesItsValueToTheChildrenStillRunning) {
+  Transform& t = Make("t");
+  int shortUpdates = 0;
+  tweens.Sequence()
+      .Append(tweens.LocalMoveX(t, 2, 2).SetEase(Ease::Linear))
+      .Join(tweens.LocalMoveX(t, -5, 0.5f).OnUpdate([&] { ++shortUpdates; }));
+  Run(1.5f);
+  EXPECT_FLOAT_EQ(t.localPosition().x, 1.5f);
+  EXPECT_EQ(shortUpdates, 4);  // its own frames only
+}
+
 struct SequenceEaseCase {
   bool setEase;
   float expected;

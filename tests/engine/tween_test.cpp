@@ -179,6 +179,17 @@ TEST_F(TweenTest, PathWalksThePolylineAtAnEvenPace) {
   ExpectNear(t.position(), {3, 4, 0});
 }
 
+TEST_F(TweenTest, PathWalksBackOnTheWayHomeOfAYoyo) {
+  Transform& t = Make("t");
+  tweens.Path(t, {{2, 0, 0}, {2, 2, 0}}, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+  Run(1);
+  ExpectNear(t.position(), {2, 2, 0});
+  Run(0.75f);  // a quarter of the way from the start, walked backwards
+  ExpectNear(t.position(), {1, 0, 0});
+  Run(0.25f);
+  ExpectNear(t.position(), {0, 0, 0});
+}
+
 class ShakeTest : public TweenTest, public ::testing::WithParamInterface<bool> {
  protected:
   TweenHandle Shake(Transform& t, float strength, float randomness = 90) {
