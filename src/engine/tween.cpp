@@ -46,10 +46,7 @@ void Tween::Seek(double position) {
     return;
   }
   if (!began_) {
-    if (!Begin()) {
-      Abandon();
-      return;
-    }
+    Begin();
     began_ = true;
     if (onStart_) onStart_();
     if (killed_) return;

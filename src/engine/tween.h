@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "engine/ease.h"
 #include "engine/object.h"
@@ -45,8 +44,8 @@ class Tween {
   void Rewind();
 
  protected:
-  // Captures the start values when the tween first leaves its delay; false stops it.
-  virtual bool Begin() { return true; }
+  // Captures the start values when the tween first leaves its delay.
+  virtual void Begin() {}
   // False once the animated object is gone: the tween then stops without touching it.
   virtual bool IsAlive() const { return true; }
   // Shows eased progress `eased` (0 start, 1 end; Back and Elastic overshoot).
@@ -72,8 +71,6 @@ class Tween {
   // Eased progress of `local` seconds into pass `loop`, mirrored on the backward Yoyo passes.
   float EasedProgress(std::int64_t loop, double local) const;
   bool Backwards(std::int64_t loop) const { return loopType_ == LoopType::Yoyo && loop % 2 != 0; }
-  bool visited() const { return visited_; }
-  double position() const { return position_; }
 
  private:
   friend class TweenManager;

@@ -8,10 +8,9 @@ namespace engine {
 JumpTween::JumpTween(Transform& transform, const Vector3& end, float height, int jumps, float duration)
     : Tween(duration), transform_(&transform), end_(end), height_(height), jumps_(std::max(jumps, 1)) {}
 
-bool JumpTween::Begin() {
+void JumpTween::Begin() {
   start_ = transform_->position();
   if (relative()) end_ += start_;
-  return true;
 }
 
 void JumpTween::Apply(float eased) {

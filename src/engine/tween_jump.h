@@ -16,7 +16,7 @@ class JumpTween final : public Tween {
 
  private:
   bool IsAlive() const override { return static_cast<bool>(transform_); }
-  bool Begin() override;
+  void Begin() override;
   void Apply(float eased) override;
 
   Ref<Transform> transform_;

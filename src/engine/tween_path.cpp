@@ -7,13 +7,12 @@ namespace engine {
 PathTween::PathTween(Transform& transform, std::vector<Vector3> points, float duration)
     : Tween(duration), transform_(&transform), points_(std::move(points)) {}
 
-bool PathTween::Begin() {
+void PathTween::Begin() {
   points_.insert(points_.begin(), transform_->position());
   distances_.assign(points_.size(), 0.0f);
   for (std::size_t i = 1; i < points_.size(); ++i) {
     distances_[i] = distances_[i - 1] + Distance(points_[i - 1], points_[i]);
   }
-  return true;
 }
 
 void PathTween::Apply(float eased) {

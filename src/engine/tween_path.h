@@ -17,7 +17,7 @@ class PathTween final : public Tween {
 
  private:
   bool IsAlive() const override { return static_cast<bool>(transform_); }
-  bool Begin() override;
+  void Begin() override;
   void Apply(float eased) override;
 
   Ref<Transform> transform_;

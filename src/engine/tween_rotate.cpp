@@ -5,11 +5,10 @@ namespace engine {
 RotateTween::RotateTween(Transform& transform, const Quaternion& end, float duration, bool local)
     : Tween(duration), transform_(&transform), end_(glm::normalize(end)), local_(local) {}
 
-bool RotateTween::Begin() {
+void RotateTween::Begin() {
   start_ = local_ ? transform_->localRotation() : transform_->rotation();
   if (relative()) end_ = glm::normalize(start_ * end_);
   if (glm::dot(start_, end_) < 0) end_ = -end_;
-  return true;
 }
 
 void RotateTween::Apply(float eased) {

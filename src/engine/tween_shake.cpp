@@ -12,7 +12,7 @@ ShakeTween::ShakeTween(Transform& transform, ShakeChannel channel, const ShakeSe
   SetEase(Ease::Linear);
 }
 
-bool ShakeTween::Begin() {
+void ShakeTween::Begin() {
   start_ = channel_ == ShakeChannel::Scale ? transform_->localScale() : transform_->localPosition();
   int swings = std::max(2, static_cast<int>(std::lround(settings_.vibrato * duration())));
   float randomness = std::clamp(settings_.randomness, 0.0f, 180.0f);
@@ -27,7 +27,6 @@ bool ShakeTween::Begin() {
     float fade = settings_.fadeOut ? static_cast<float>(swings - i) / static_cast<float>(swings) : 1.0f;
     offsets_[static_cast<std::size_t>(i)] = direction * settings_.strength * fade;
   }
-  return true;
 }
 
 void ShakeTween::Apply(float eased) {

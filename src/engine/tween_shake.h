@@ -31,7 +31,7 @@ class ShakeTween final : public Tween {
 
  private:
   bool IsAlive() const override { return static_cast<bool>(transform_); }
-  bool Begin() override;
+  void Begin() override;
   void Apply(float eased) override;
   void Write(const Vector3& value);
 

@@ -66,10 +66,9 @@ class ValueTween final : public Tween {
   static constexpr bool kHasAxes = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>;
 
   bool IsAlive() const override { return access_.Alive(); }
-  bool Begin() override {
+  void Begin() override {
     start_ = access_.Get();
     if (relative()) end_ = Offset(start_, end_);
-    return true;
   }
   void Apply(float eased) override {
     T value = Interpolate(start_, end_, eased);
