@@ -2,7 +2,7 @@
 // JumpTween: moves a transform's world position to a target in `jumps` hops, each an arc that
 // rises `height` above the straight line along world up. The eased progress drives both the
 // travel and the hops, so an easing curve paces the whole jump; the object lands exactly on the
-// target.
+// target. The arc is drawn, not simulated: nothing on the way is hit.
 
 #include "engine/math.h"
 #include "engine/transform.h"

@@ -2,6 +2,7 @@
 // PathTween: walks a transform's world position from where it is along straight lines through
 // a list of points, at an even pace over the polyline's length (the eased progress is a
 // fraction of that length). A path without length just places the object on its last point.
+// Corners stay sharp: no curve is fitted through the points, and the object is not turned.
 
 #include <vector>
 

@@ -4,7 +4,8 @@
 // `vibrato` points per second: each swings roughly opposite to the one before, off by up to
 // `randomness` degrees (0 gives a straight back-and-forth, 180 any direction), at `strength`
 // per axis, fading to nothing over the shake with `fadeOut`. The points are drawn from the
-// world's seeded generator, so a run with the same seed shakes the same.
+// world's seeded generator, so a run with the same seed shakes the same. Rotation is never
+// shaken; the game has no use for it.
 
 #include <vector>
 
