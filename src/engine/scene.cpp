@@ -5,6 +5,8 @@
 
 namespace engine {
 
+Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

@@ -13,7 +13,7 @@ class World;
 
 class Scene {
  public:
-  Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+  Scene(World& world, std::string name);
   ~Scene();
 
   const std::string& name() const { return name_; }
