@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "game/boot/builtin_view_component.h"
+
+namespace {
+
+class BuiltinViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view = world.CreateGameObject("BuiltinView")->AddComponent<game::BuiltinViewComponent>();
+    view->SetAdHooks({[this] { return adReady; }, [this](const std::string& text) { toasts.push_back(text); }});
+    world.Step(0.0f);  // starts the view
+  }
+  void Run(float seconds, float dt = 0.05f) {
+    for (float t = 0; t < seconds - 1e-4f; t += dt) world.Step(dt);
+  }
+
+  engine::World world;
+  game::BuiltinViewComponent* view = nullptr;
+  bool adReady = false;
+  std::vector<std::string> toasts;
+};
+
+TEST_F(BuiltinViewTest, StartsWithTheBarAtZeroAndTheJoystickTransparent) {
+  EXPECT_TRUE(view->loadingProgressShown());
+  EXPECT_EQ(view->progressFill(), 0);
+  EXPECT_EQ(view->progressText(), "0%");
+  EXPECT_EQ(view->joystickAlpha(), 0);
+  EXPECT_FALSE(view->IsAdLoading());
+  EXPECT_FALSE(view->firstLoadingIconShown());
+  EXPECT_TRUE(view->secondLoadingIconShown());
+}
+
+TEST_F(BuiltinViewTest, ABarStepTakesItsDistanceInSecondsAndShowsWholePercent) {
+  view->SetLoadingProgress(0.5f);
+  Run(0.25f);
+  EXPECT_GT(view->progressFill(), 0.0f);
+  EXPECT_LT(view->progressFill(), 0.5f);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(view->progressFill(), 0.5f);
+  EXPECT_EQ(view->progressText(), "50%");
+  view->SetLoadingProgress(1.0f / 3.0f);
+  Run(0.5f);
+  EXPECT_EQ(view->progressText(), "33%");
+}
+
+TEST_F(BuiltinViewTest, SettingTheSameProgressChangesNothing) {
+  view->SetLoadingProgress(0);
+  world.Step(0.05f);
+  EXPECT_EQ(view->progressFill(), 0);
+  EXPECT_EQ(view->progressText(), "0%");
+}
+
+TEST_F(BuiltinViewTest, TheBarMovesWhileTheGameIsPaused) {
+  world.time().timeScale = 0;
+  view->SetLoadingProgress(1);
+  Run(1.1f);
+  EXPECT_FLOAT_EQ(view->progressFill(), 1);
+}
+
+TEST_F(BuiltinViewTest, AReadyAdRunsTheCallbackOnTheFirstCheck) {
+  adReady = true;
+  int calls = 0;
+  view->WaitAndShowVideoAd(5, [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(view->IsAdLoading());
+}
+
+TEST_F(BuiltinViewTest, AnAdBecomingReadyIsFoundByTheNextCheck) {
+  int calls = 0;
+  view->WaitAndShowVideoAd(5, [&] { ++calls; });
+  EXPECT_TRUE(view->IsAdLoading());
+  Run(0.5f);
+  adReady = true;
+  Run(0.25f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(view->IsAdLoading());
+  EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(BuiltinViewTest, NoAdWithinTheTimeoutShowsTheToastOnly) {
+  int calls = 0;
+  view->WaitAndShowVideoAd(1, [&] { ++calls; });
+  Run(0.9f);
+  EXPECT_TRUE(toasts.empty());
+  Run(0.3f);
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0], "Loading failed! Please try again later.");
+  EXPECT_FALSE(view->IsAdLoading());
+  adReady = true;
+  Run(1);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(BuiltinViewTest, JoystickShowsAndAsksForRelayoutAtTheEndOfTheFrame) {
+  view->SetJoystickEnable(true);
+  EXPECT_TRUE(view->JoystickEnable());
+  EXPECT_EQ(view->joystickAlpha(), 1);
+  EXPECT_FALSE(view->joystickNeedsRelayout());
+  world.Step(0.01f);
+  EXPECT_TRUE(view->joystickNeedsRelayout());
+  view->SetJoystickEnable(false);
+  EXPECT_EQ(view->joystickAlpha(), 0);
+}
+
+}  // namespace
