@@ -32,6 +32,15 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
 
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
+// An option whose value is any non-empty text (a path).
+Setter TextOption(std::optional<std::string> CommandLine::*field) {
+  return [field](CommandLine& c, const std::string& v) {
+    if (v.empty()) return false;
+    c.*field = v;
+    return true;
+  };
+}
+
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
       {"--frames",
@@ -62,18 +71,8 @@ const std::map<std::string, Setter>& ValueOptions() {
          c.seed = static_cast<std::uint32_t>(n);
          return true;
        }},
-      {"--save-dir",
-       [](CommandLine& c, const std::string& v) {
-         if (v.empty()) return false;
-         c.saveDir = v;
-         return true;
-       }},
-      {"--assets",
-       [](CommandLine& c, const std::string& v) {
-         if (v.empty()) return false;
-         c.assetsDir = v;
-         return true;
-       }},
+      {"--save-dir", TextOption(&CommandLine::saveDir)},
+      {"--assets", TextOption(&CommandLine::assetsDir)},
       {"--setting",
        [](CommandLine& c, const std::string& v) {
          auto eq = v.find('=');
@@ -81,24 +80,9 @@ const std::map<std::string, Setter>& ValueOptions() {
          c.settings.push_back({v.substr(0, eq), ParseSettingValue(v.substr(eq + 1))});
          return true;
        }},
-      {"--script",
-       [](CommandLine& c, const std::string& v) {
-         if (v.empty()) return false;
-         c.script = v;
-         return true;
-       }},
-      {"--report",
-       [](CommandLine& c, const std::string& v) {
-         if (v.empty()) return false;
-         c.report = v;
-         return true;
-       }},
-      {"--screenshot",
-       [](CommandLine& c, const std::string& v) {
-         if (v.empty()) return false;
-         c.screenshot = v;
-         return true;
-       }},
+      {"--script", TextOption(&CommandLine::script)},
+      {"--report", TextOption(&CommandLine::report)},
+      {"--screenshot", TextOption(&CommandLine::screenshot)},
       {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
       {"--log-level", [](CommandLine& c, const std::string& v) { return engine::Log::ParseLevel(v, c.logLevel); }},
   };

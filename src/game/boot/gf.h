@@ -1,0 +1,78 @@
+#pragma once
+// GF: the game's root component and its one door to the framework. It sits on the root object
+// of the game next to the framework, and publishes every service as a static slot, so any class
+// reaches a service as GF::Entity, GF::UI, GF::Setting. The slots are filled once when the root
+// starts and are only read afterwards. The root also writes the exit time that the offline
+// bonus is measured from, when the game quits or goes to the background.
+
+#include "engine/component.h"
+
+namespace framework {
+class BaseService;
+class ConfigManager;
+class DataTableManager;
+class EntityManager;
+class EventPool;
+class Framework;
+class LocalizationManager;
+class ProcedureManager;
+class ResourceManager;
+class SceneService;
+class SettingsStore;
+class SoundManager;
+class UIManager;
+class WebRequestManager;
+}  // namespace framework
+
+namespace game {
+
+class ADComponent;
+class BuiltinViewComponent;
+class DebuggerSettings;
+class UserDataComponent;
+
+enum class ShutdownType { None, Restart, Quit };
+
+class GF : public engine::Component {
+ public:
+  static inline GF* Instance = nullptr;
+  static inline framework::BaseService* Base = nullptr;
+  static inline framework::ConfigManager* Config = nullptr;
+  static inline framework::DataTableManager* DataTable = nullptr;
+  static inline DebuggerSettings* Debugger = nullptr;
+  static inline framework::EntityManager* Entity = nullptr;
+  static inline framework::EventPool* Event = nullptr;
+  static inline framework::ProcedureManager* Fsm = nullptr;
+  static inline framework::LocalizationManager* Localization = nullptr;
+  static inline framework::ResourceManager* Resource = nullptr;
+  static inline framework::SceneService* Scene = nullptr;
+  static inline framework::SettingsStore* Setting = nullptr;
+  static inline framework::SoundManager* Sound = nullptr;
+  static inline framework::UIManager* UI = nullptr;
+  static inline framework::WebRequestManager* WebRequest = nullptr;
+  static inline ADComponent* AD = nullptr;
+  static inline UserDataComponent* UserData = nullptr;
+  static inline BuiltinViewComponent* BuiltinView = nullptr;
+
+  explicit GF(framework::Framework& framework) : framework_(&framework) {}
+  ~GF() override;
+
+  void Awake() override;
+  void Start() override;
+
+  // Writes the exit time and saves the store; the level records itself first, through the
+  // synchronous ExitGame event.
+  void OnExitGame();
+  // Asks the application to restart the framework or to quit at the end of the frame.
+  static void Shutdown(ShutdownType type);
+  static ShutdownType requestedShutdown() { return shutdown_; }
+  static void ClearShutdownRequest() { shutdown_ = ShutdownType::None; }
+
+ private:
+  void ClearSlots();
+
+  framework::Framework* framework_;
+  static inline ShutdownType shutdown_ = ShutdownType::None;
+};
+
+}  // namespace game
