@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -45,6 +46,7 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
+  Input& input() { return input_; }
   PhysicsWorld& physics() { return *physics_; }
   TweenManager& tweens() { return *tweens_; }
   Scheduler& scheduler() { return *scheduler_; }
@@ -96,6 +98,7 @@ class World {
 
   Time time_;
   Random random_;
+  Input input_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
   std::unique_ptr<PhysicsWorld> physics_;

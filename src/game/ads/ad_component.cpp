@@ -107,6 +107,7 @@ void ADComponent::OnApplicationPause(bool paused) {
 }
 
 void ADComponent::Update(float deltaTime) {
+  if (helper_) helper_->Synchronize();
   adEventsQueue_.RunAll();
   if (!organicRequest_.waiting) return;
   organicRequest_.sincePoll += deltaTime;
@@ -117,6 +118,7 @@ void ADComponent::Update(float deltaTime) {
 }
 
 void ADComponent::SendEvent(std::string_view eName, const AnalyticsParams& eParms) {
+  ++sentEventCounts_[std::string(eName)];
   if (services_.analytics) services_.analytics->LogEvent(eName, eParms);
 }
 

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,8 @@ class ADComponent {
   void RunOnMainThread(std::function<void()> action) { adEventsQueue_.Enqueue(std::move(action)); }
 
   void SendEvent(std::string_view eName, const AnalyticsParams& eParms);
+  // How many events of each name this component sent since it was made (the run report).
+  const std::map<std::string, int>& sentEventCounts() const { return sentEventCounts_; }
 
   // True once the social SDK, the ad helper and crash reporting are all initialised.
   bool CheckAllInitiated() const;
@@ -107,6 +110,7 @@ class ADComponent {
   // Before the helper, so the helper (and the SDK thread it may wait for) goes first.
   MainThreadQueue adEventsQueue_;
   std::unique_ptr<AdSdkHelper> helper_;
+  std::map<std::string, int> sentEventCounts_;
 
   std::string targetAdKey_;
   std::string targetAnalyticsKey_;

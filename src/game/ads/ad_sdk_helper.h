@@ -47,6 +47,10 @@ class AdSdkHelper {
   // Ready as the SDK says; the completion hears true either way, as callers only wait for the
   // answer and test SdkIsReady themselves.
   virtual void OnSdkInitialized(bool result);
+  // Called on the main thread once a frame, before the ad component runs what the SDK queued:
+  // lets an SDK whose work runs on its own thread finish what is due by now, so that a run
+  // plays the same however fast its frames go.
+  virtual void Synchronize() {}
 
   virtual void LoadInterstitialAd() = 0;
   virtual void LoadRewardedAd() = 0;

@@ -21,6 +21,10 @@ void MediationSdkHelper::InitSdk(std::string key, std::string interAdKey, std::s
   });
 }
 
+void MediationSdkHelper::Synchronize() {
+  if (sdkThread_.joinable()) sdkThread_.join();
+}
+
 void MediationSdkHelper::OnSdkInitialized(bool result) {
   engine::Log::Info("Mediation SDK: banner requested, standard size, bottom of the screen.");
   AdSdkHelper::OnSdkInitialized(result);

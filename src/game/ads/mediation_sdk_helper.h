@@ -23,6 +23,9 @@ class MediationSdkHelper final : public AdSdkHelper {
   MediationSdkHelper(const MediationSdkHelper&) = delete;
   MediationSdkHelper& operator=(const MediationSdkHelper&) = delete;
 
+  // Lets the start-up thread finish: its ready report is due at once.
+  void Synchronize() override;
+
   void InitSdk(std::string key, std::string interAdKey, std::string rewardAdKey, std::string bannerAdKey,
                ResultAction sdkInitialized) override;
   void OnSdkInitialized(bool result) override;

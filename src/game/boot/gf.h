@@ -5,7 +5,13 @@
 // starts and are only read afterwards. The root also writes the exit time that the offline
 // bonus is measured from, when the game quits or goes to the background.
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+
 #include "engine/component.h"
+#include "engine/math.h"
+#include "game/ads/ad_config.h"
 
 namespace framework {
 class BaseService;
@@ -54,11 +60,20 @@ class GF : public engine::Component {
   static inline UserDataComponent* UserData = nullptr;
   static inline BuiltinViewComponent* BuiltinView = nullptr;
 
-  explicit GF(framework::Framework& framework) : framework_(&framework) {}
+  struct Options {
+    // Where the settings store lives; the analytics log is kept beside it.
+    std::filesystem::path saveFolder;
+    AdConfig adConfig;
+  };
+
+  GF(framework::Framework& framework, Options options);
   ~GF() override;
 
   void Awake() override;
+  // Fills the slots, then starts the game's flow at the launch procedure.
   void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
   // Writes the exit time and saves the store; the level records itself first, through the
   // synchronous ExitGame event.
@@ -67,11 +82,20 @@ class GF : public engine::Component {
   static void Shutdown(ShutdownType type);
   static ShutdownType requestedShutdown() { return shutdown_; }
   static void ClearShutdownRequest() { shutdown_ = ShutdownType::None; }
+  // True when a UI element would take a press at this screen position. The window layer
+  // installs the test; without one nothing on screen can take a press.
+  static bool IsPointerOverUIObject(const engine::Vector2& screenPosition);
+  static inline std::function<bool(const engine::Vector2&)> uiRaycast;
 
  private:
-  void ClearSlots();
+  void FillSlots();
+  static void ClearSlots();
 
   framework::Framework* framework_;
+  Options options_;
+  std::unique_ptr<DebuggerSettings> debugger_;
+  std::unique_ptr<UserDataComponent> userData_;
+  std::unique_ptr<ADComponent> ad_;
   static inline ShutdownType shutdown_ = ShutdownType::None;
 };
 

@@ -1,0 +1,164 @@
+#include "app/game_host.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <typeinfo>
+
+#include "engine/asset_registry.h"
+#include "engine/component_registry.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "framework/framework.h"
+#include "framework/type_name.h"
+#include "framework/ui_form.h"
+#include "game/ads/ad_component.h"
+#include "game/boot/game_components.h"
+#include "game/boot/gf.h"
+#include "game/progress/user_data_component.h"
+
+namespace app {
+
+namespace {
+
+// Content beside the sources unless the command line or ARENA_ASSETS says otherwise, so the
+// program runs from any folder.
+std::filesystem::path AssetsFolder(const CommandLine& options) {
+  if (options.assetsDir) return *options.assetsDir;
+  if (const char* env = std::getenv("ARENA_ASSETS")) return env;
+  return ARENA_DEFAULT_ASSETS;
+}
+
+std::filesystem::path SaveFolder(const CommandLine& options) {
+  if (options.saveDir) return *options.saveDir;
+  return framework::SettingsStore::DefaultFolder();
+}
+
+}  // namespace
+
+GameHost::GameHost(CommandLine options) : options_(std::move(options)) {
+  engine::Log::SetMinimumLevel(options_.logLevel);
+  world_ = std::make_unique<engine::World>();
+  engine::World::SetCurrent(world_.get());
+  world_->random().Seed(options_.seed);
+  world_->assets().SetRoot(AssetsFolder(options_));
+  world_->input().screenSize = {static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight)};
+  registry_ = std::make_unique<engine::ComponentRegistry>();
+  engine::RegisterEngineComponents(*registry_);
+  game::RegisterGameComponents(*registry_);
+  StartFramework();
+}
+
+GameHost::~GameHost() {
+  StopFramework();
+  world_.reset();
+}
+
+void GameHost::StartFramework() {
+  game::GF::ClearShutdownRequest();
+  framework_ = std::make_unique<framework::Framework>(*world_, *registry_);
+  std::filesystem::path saveFolder = SaveFolder(options_);
+  framework_->settings().Open(saveFolder);
+  ApplySettingOverrides();
+  framework_->root()->AddComponent<game::GF>(*framework_, game::GF::Options{saveFolder, game::AdConfig{}});
+}
+
+void GameHost::StopFramework() {
+  if (!framework_) return;
+  framework_->Shutdown();
+  if (framework_->root()) world_->Destroy(framework_->root());
+  world_->EndFrame();
+  framework_.reset();
+}
+
+void GameHost::ApplySettingOverrides() {
+  framework::SettingsStore& settings = framework_->settings();
+  for (const SettingOverride& o : options_.settings) {
+    std::visit(
+        [&](const auto& value) {
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, int>) settings.SetInt(o.key, value);
+          if constexpr (std::is_same_v<T, float>) settings.SetFloat(o.key, value);
+          if constexpr (std::is_same_v<T, bool>) settings.SetBool(o.key, value);
+          if constexpr (std::is_same_v<T, std::string>) settings.SetString(o.key, value);
+        },
+        o.value);
+  }
+}
+
+void GameHost::Frame(float dt) {
+  engine::World& w = *world_;
+  w.input().NewFrame();
+  w.BeginFrame(dt);
+  framework_->Update(w.time().deltaTime, w.time().unscaledDeltaTime);
+  w.RunUpdate();
+  w.RunFixedSteps();
+  w.RunTweens();
+  w.RunLateUpdate();
+  w.EndFrame();
+  ++frames_;
+
+  switch (game::GF::requestedShutdown()) {
+    case game::ShutdownType::Restart:
+      engine::Log::Info("Restarting the framework.");
+      StopFramework();
+      StartFramework();
+      break;
+    case game::ShutdownType::Quit:
+      quit_ = true;
+      break;
+    case game::ShutdownType::None:
+      break;
+  }
+}
+
+bool GameHost::ShouldStop() const {
+  if (quit_) return true;
+  if (options_.frames && frames_ >= *options_.frames) return true;
+  if (options_.seconds && world_->time().unscaledTime >= *options_.seconds - 1e-6) return true;
+  return false;
+}
+
+int GameHost::Run() {
+  if (!options_.headless) {
+    engine::Log::Error("This build has no window yet; run the game with --headless.");
+    return 2;
+  }
+  float dt = static_cast<float>(options_.dt);
+  while (!ShouldStop()) Frame(dt);
+  Quit();
+  return 0;
+}
+
+void GameHost::Quit() {
+  if (game::GF::Instance) game::GF::Instance->OnExitGame();
+  if (options_.report) Report().Write(*options_.report);
+  StopFramework();
+}
+
+RunReport GameHost::Report() const {
+  RunReport r;
+  r.frames = frames_;
+  r.game_seconds = world_->time().time;
+  if (framework_ && framework_->procedures().currentProcedure()) {
+    const framework::Procedure& current = *framework_->procedures().currentProcedure();
+    r.procedure = framework::ShortTypeName(typeid(current).name());
+  }
+  if (game::GF::UserData) {
+    r.level = game::GF::UserData->GAME_LEVEL();
+    r.level_id = game::GF::UserData->GetCurrentLevelId();
+    r.money = game::GF::UserData->MONEY();
+    r.gems = game::GF::UserData->DIAMOND();
+    r.exp_level = game::GF::UserData->Exp_CurLevel();
+  }
+  if (framework_) {
+    for (framework::UIForm* form : framework_->ui().GetAllLoadedUIForms()) {
+      r.forms_open.push_back(std::filesystem::path(form->uiFormAssetName()).stem().string());
+    }
+  }
+  if (game::GF::AD) r.analytics_events = game::GF::AD->sentEventCounts();
+  r.errors = errors_.lines();
+  return r;
+}
+
+}  // namespace app

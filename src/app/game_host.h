@@ -1,0 +1,58 @@
+#pragma once
+// GameHost: one running game. It builds the world, the framework and the game's root, runs the
+// frame loop in the documented order, and ends the run the way a player's quit does: the exit
+// is recorded and the store saved. A framework restart (after a failed scene load) builds the
+// framework and the root anew inside the same run.
+
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/error_collector.h"
+#include "app/run_report.h"
+
+namespace engine {
+class ComponentRegistry;
+class World;
+}  // namespace engine
+
+namespace framework {
+class Framework;
+}
+
+namespace app {
+
+class GameHost {
+ public:
+  explicit GameHost(CommandLine options);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // Runs until the stop condition of the options; returns the process exit status.
+  int Run();
+  // One frame of `dt` seconds of real time.
+  void Frame(float dt);
+  // Quits as a player does: exit recorded, store saved, framework shut down.
+  void Quit();
+
+  engine::World& world() { return *world_; }
+  framework::Framework& framework() { return *framework_; }
+  int frames() const { return frames_; }
+  RunReport Report() const;
+
+ private:
+  void StartFramework();
+  void StopFramework();
+  void ApplySettingOverrides();
+  bool ShouldStop() const;
+
+  CommandLine options_;
+  ErrorCollector errors_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::ComponentRegistry> registry_;
+  std::unique_ptr<framework::Framework> framework_;
+  int frames_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace app

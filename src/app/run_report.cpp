@@ -1,0 +1,33 @@
+#include "app/run_report.h"
+
+#include <fstream>
+
+#include "engine/log.h"
+
+namespace app {
+
+nlohmann::json RunReport::ToJson() const {
+  return {{"frames", frames},
+          {"game_seconds", game_seconds},
+          {"procedure", procedure},
+          {"level", level},
+          {"level_id", level_id},
+          {"money", money},
+          {"gems", gems},
+          {"exp_level", exp_level},
+          {"forms_open", forms_open},
+          {"analytics_events", analytics_events},
+          {"errors", errors}};
+}
+
+bool RunReport::Write(const std::filesystem::path& path) const {
+  std::ofstream out(path, std::ios::trunc);
+  out << ToJson().dump(2) << '\n';
+  if (!out) {
+    engine::Log::Error("Could not write the run report to '{0}'.", path.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// RunReport: the one JSON object a run writes with --report, so tests and balance tools can read
+// what a player would see at the end of the run. Fields are only ever added, never renamed.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+struct RunReport {
+  int frames = 0;
+  double game_seconds = 0;
+  std::string procedure;
+  int level = 0;
+  int level_id = 0;
+  int money = 0;
+  int gems = 0;
+  int exp_level = 0;
+  std::vector<std::string> forms_open;
+  std::map<std::string, int> analytics_events;
+  std::vector<std::string> errors;
+
+  nlohmann::json ToJson() const;
+  // False (with an error line) when the file cannot be written.
+  bool Write(const std::filesystem::path& path) const;
+};
+
+}  // namespace app

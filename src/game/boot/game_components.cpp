@@ -1,0 +1,23 @@
+#include "game/boot/game_components.h"
+
+#include "engine/component_registry.h"
+#include "game/ui/game_ui_form.h"
+#include "game/ui/menu_ui_form.h"
+#include "game/world/level_entity.h"
+
+namespace game {
+
+namespace {
+template <class T>
+void Register(engine::ComponentRegistry& registry) {
+  registry.Register<T>(std::string(T::kTypeName));
+}
+}  // namespace
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  Register<LevelEntity>(registry);
+  Register<MenuUIForm>(registry);
+  Register<GameUIForm>(registry);
+}
+
+}  // namespace game

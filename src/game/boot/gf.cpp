@@ -1,0 +1,136 @@
+#include "game/boot/gf.h"
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "framework/framework.h"
+#include "game/ads/ad_component.h"
+#include "game/boot/builtin_view_component.h"
+#include "game/boot/debugger_settings.h"
+#include "game/boot/procedures/change_scene_procedure.h"
+#include "game/boot/procedures/check_resource_procedure.h"
+#include "game/boot/procedures/game_over_procedure.h"
+#include "game/boot/procedures/game_procedure.h"
+#include "game/boot/procedures/lunch_procedure.h"
+#include "game/boot/procedures/menu_procedure.h"
+#include "game/boot/procedures/preload_procedure.h"
+#include "game/data/const.h"
+#include "game/data/data_table_extension.h"
+#include "game/data/events/player_event_args.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/ui_extension.h"
+#include "game/util/enum_names.h"
+#include "game/util/exit_time_text.h"
+#include "game/util/game_clock.h"
+
+namespace game {
+
+GF::GF(framework::Framework& framework, Options options) : framework_(&framework), options_(std::move(options)) {}
+
+GF::~GF() {
+  if (Instance == this) ClearSlots();
+}
+
+void GF::Awake() {
+  Instance = this;
+  debugger_ = std::make_unique<DebuggerSettings>();
+  BuiltinView = gameObject().AddComponent<BuiltinViewComponent>();
+}
+
+void GF::Start() {
+  FillSlots();
+  framework::ProcedureManager& fsm = framework_->procedures();
+  fsm.AddProcedure<LunchProcedure>();
+  fsm.AddProcedure<CheckResourceProcedure>();
+  fsm.AddProcedure<PreloadProcedure>();
+  fsm.AddProcedure<ChangeSceneProcedure>();
+  fsm.AddProcedure<MenuProcedure>();
+  fsm.AddProcedure<GameProcedure>();
+  fsm.AddProcedure<GameOverProcedure>();
+  fsm.StartProcedure<LunchProcedure>();
+}
+
+void GF::FillSlots() {
+  framework::Framework& f = *framework_;
+  Base = &f.base();
+  Config = &f.config();
+  DataTable = &f.dataTables();
+  Debugger = debugger_.get();
+  Entity = &f.entities();
+  Event = &f.events();
+  Fsm = &f.procedures();
+  Localization = &f.localization();
+  Resource = &f.resources();
+  Scene = &f.scenes();
+  Setting = &f.settings();
+  Sound = &f.sound();
+  UI = &f.ui();
+  WebRequest = &f.webRequests();
+
+  DataTableExtension::RegisterRowTypes(f.dataTables());
+  // The groups the game shows entities and forms in; a form group's depth orders it on screen.
+  for (Const::EntityGroup group : {Const::EntityGroup::Default, Const::EntityGroup::Effect, Const::EntityGroup::Player,
+                                   Const::EntityGroup::Item, Const::EntityGroup::Level, Const::EntityGroup::Bullet,
+                                   Const::EntityGroup::UnRecycle}) {
+    f.entities().AddEntityGroup(std::string(engine::EnumName(group)));
+  }
+  for (Const::UIGroup group : {Const::UIGroup::UIForm, Const::UIGroup::Dialog, Const::UIGroup::Tips}) {
+    f.ui().AddUIGroup(std::string(engine::EnumName(group)), static_cast<int>(group));
+  }
+  userData_ = std::make_unique<UserDataComponent>(f.settings(), f.config(), f.events(), f.dataTables());
+  UserData = userData_.get();
+  AdConfig adConfig = options_.adConfig;
+  adConfig.ApplyDeployment(f.settings());
+  ad_ = std::make_unique<ADComponent>(f.settings(), std::move(adConfig), options_.saveFolder);
+  AD = ad_.get();
+  BuiltinView->SetAdHooks({[] { return AD->IsRewardedAdReady(); },
+                           [](const std::string& text) { UIExtension::ShowToast(text, 2.0f); }});
+  ad_->Start();
+}
+
+void GF::Update() {
+  if (ad_) ad_->Update(world().time().unscaledDeltaTime);
+}
+
+void GF::OnDestroy() {
+  if (Instance == this) ClearSlots();
+}
+
+void GF::ClearSlots() {
+  Instance = nullptr;
+  Base = nullptr;
+  Config = nullptr;
+  DataTable = nullptr;
+  Debugger = nullptr;
+  Entity = nullptr;
+  Event = nullptr;
+  Fsm = nullptr;
+  Localization = nullptr;
+  Resource = nullptr;
+  Scene = nullptr;
+  Setting = nullptr;
+  Sound = nullptr;
+  UI = nullptr;
+  WebRequest = nullptr;
+  AD = nullptr;
+  UserData = nullptr;
+  BuiltinView = nullptr;
+}
+
+void GF::OnExitGame() {
+  if (Instance != this || !Setting) return;
+  // The level records itself before the save below.
+  Event->FireNow(this, PlayerEventArgs::Fill(PlayerEventType::ExitGame));
+  std::string text = ExitTimeText::Format(GameClock().UtcNow());
+  Setting->SetString(Const::UserData::EXIT_TIME, text);
+  Setting->Save();
+  engine::Log::Info("Exit Time:{0}", text);
+}
+
+void GF::Shutdown(ShutdownType type) { shutdown_ = type; }
+
+bool GF::IsPointerOverUIObject(const engine::Vector2& screenPosition) {
+  return uiRaycast && uiRaycast(screenPosition);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/boot/procedures/game_over_procedure.h"
+
+#include "engine/world.h"
+#include "framework/data_table_manager.h"
+#include "framework/entity_manager.h"
+#include "framework/procedure_manager.h"
+#include "framework/settings_store.h"
+#include "framework/ui_manager.h"
+#include "game/ads/ad_component.h"
+#include "game/boot/gf.h"
+#include "game/boot/procedures/menu_procedure.h"
+#include "game/data/enums.h"
+#include "game/data/level_table.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/ui_extension.h"
+
+namespace game {
+
+namespace {
+std::string NewLevelKey(int level) { return engine::Format("NEW_LV{0}", level); }
+}  // namespace
+
+void GameOverProcedure::OnEnter(framework::ProcedureManager& fsm) {
+  procedure_ = &fsm;
+  isWin_ = fsm.data().Get<bool>("IsWin");
+  int level = GF::UserData->GAME_LEVEL();
+  GF::AD->SendEvent(isWin_ ? "finish" : "fail", {{"levelID", std::to_string(level)}});
+  if (isWin_) {
+    const LevelTable* last = GF::DataTable->GetDataTable<LevelTable>()->GetMaxIdDataRow();
+    if (GF::Setting->GetBool(NewLevelKey(level), true) && last && level <= last->Id) {
+      GF::AD->SendEvent("firstFinish", {{"levelID", std::to_string(level)}});
+    }
+    GF::UserData->SetGAME_LEVEL(level + 1);
+  }
+  GF::Setting->SetBool(NewLevelKey(GF::UserData->GAME_LEVEL()), false);
+
+  bool win = isWin_;
+  showForm_ = GF::Instance->world().scheduler().DelayedCall(2.0f, [win] {
+    ParamMap parms;
+    parms["IsWin"] = win;
+    UIExtension::ShowUIForm(UIViews::GameOverUIForm, std::move(parms));
+  });
+}
+
+void GameOverProcedure::NextLevel() { procedure_->ChangeState<MenuProcedure>(); }
+
+void GameOverProcedure::OnLeave(framework::ProcedureManager&, bool isShutdown) {
+  showForm_.Cancel();
+  if (isShutdown) return;
+  GF::UI->CloseAllLoadingUIForms();
+  GF::UI->CloseAllLoadedUIForms();
+  GF::Entity->HideAllLoadingEntities();
+  GF::Entity->HideAllLoadedEntities();
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "game/world/level_entity.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "framework/entity.h"
+#include "framework/entity_events.h"
+#include "framework/settings_store.h"
+#include "game/boot/gf.h"
+#include "game/data/event_types.h"
+#include "game/data/events/player_event_args.h"
+#include "game/data/level_table.h"
+#include "game/data/param_map.h"
+#include "game/progress/user_data_component.h"
+
+namespace game {
+
+std::string LevelEntity::RecordKey(int levelId) { return "LV_" + std::to_string(levelId); }
+
+bool LevelEntity::FirstGuideFinished() { return GF::Setting->GetBool("LV_1_GUIDE", false); }
+
+void LevelEntity::OnShow(const framework::UserData& userData) {
+  Instance = this;
+  const ParamMap* params = userData.As<ParamMap>();
+  ParamMap none;
+  const ParamMap& p = params ? *params : none;
+  LvData = GetParam<const LevelTable*>(p, "LevelData");
+  ReadRecord();
+
+  if (auto* v = FindParam<engine::Vector3>(p, "position")) transform().SetPosition(*v);
+  if (auto* v = FindParam<engine::Vector3>(p, "rotation")) transform().SetEulerAngles(*v);
+  if (auto* v = FindParam<engine::Vector3>(p, "localScale")) transform().SetLocalScale(*v);
+
+  playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) {
+    if ((e.Is(PlayerEventType::OnUnlocked) || e.Is(PlayerEventType::ExitGame)) && IsStart) RecordLevelData();
+  });
+  entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
+      [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
+        if (e.entity) OnEntityShown(e.entity->id());
+      });
+  mOnLevelAllReady_ = GetParam<std::function<void()>>(p, "LevelReadyCallback");
+  IsAllReady = false;
+  IsStart = false;
+  InitLevel();
+}
+
+void LevelEntity::ReadRecord() {
+  recordLvJsonData_ = nlohmann::json();
+  followerSkinColors_.clear();
+  if (!LvData) return;
+  std::string key = RecordKey(LvData->Id);
+  std::string text = GF::Setting->GetString(key);
+  engine::Log::Info("Load Level:{0}", text);
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+  if (record.is_discarded() || !record.is_object()) {
+    // A damaged record must not cost the player the level: keep it aside for inspection and
+    // start the level from its defaults. Gems and progress live in their own settings.
+    std::string aside = key + ".damaged";
+    GF::Setting->SetString(aside, text);
+    GF::Setting->RemoveSetting(key);
+    engine::Log::Error("Level record '{0}' is not valid JSON; kept it as '{1}' and started the level afresh.", key,
+                       aside);
+    return;
+  }
+  recordLvJsonData_ = std::move(record);
+  if (const nlohmann::json* colors = GetItemJsonData("SkinColors"); colors && colors->is_string()) {
+    nlohmann::json map = nlohmann::json::parse(colors->get<std::string>(), nullptr, false);
+    if (map.is_object()) {
+      for (auto& [id, color] : map.items()) {
+        if (color.is_number_integer()) followerSkinColors_[std::atoi(id.c_str())] = color.get<int>();
+      }
+    }
+  }
+}
+
+void LevelEntity::InitLevel() {
+  loadTaskList_.clear();
+  const nlohmann::json* money = GetItemJsonData("Money");
+  GF::UserData->SetMONEY(money && money->is_number_integer() ? money->get<int>() : (LvData ? LvData->InitMoney : 0));
+  // Nothing to wait for: the level is ready as it stands.
+  if (loadTaskList_.empty()) MarkReady();
+}
+
+void LevelEntity::OnEntityShown(int entityId) {
+  // Later shows find the list empty and run the ready callback again; its owner tolerates that.
+  std::erase(loadTaskList_, entityId);
+  if (loadTaskList_.empty()) MarkReady();
+}
+
+void LevelEntity::MarkReady() {
+  IsAllReady = true;
+  if (mOnLevelAllReady_) mOnLevelAllReady_();
+}
+
+void LevelEntity::OnHide(bool, const framework::UserData&) {
+  GF::Event->Unsubscribe(playerEvents_);
+  GF::Event->Unsubscribe(entityShown_);
+  IsStart = false;
+  if (Instance == this) Instance = nullptr;
+}
+
+void LevelEntity::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void LevelEntity::StartGame() { IsStart = true; }
+
+const nlohmann::json* LevelEntity::GetItemJsonData(std::string_view key) const {
+  if (!recordLvJsonData_.is_object()) return nullptr;
+  auto it = recordLvJsonData_.find(std::string(key));
+  if (it == recordLvJsonData_.end()) return nullptr;
+  engine::Log::Info("Item-{0}-Json:{1}", std::string(key), it->dump());
+  return &*it;
+}
+
+int LevelEntity::LoadFollowerSkin(int entityId) const {
+  auto it = followerSkinColors_.find(entityId);
+  return it == followerSkinColors_.end() ? 1 : it->second;
+}
+
+void LevelEntity::RecordLevelData() {
+  if (!LvData || !FirstGuideFinished()) return;
+  nlohmann::json record = nlohmann::json::object();
+  record["Money"] = GF::UserData->MONEY();
+  nlohmann::json colors = nlohmann::json::object();
+  for (auto [id, color] : followerSkinColors_) colors[std::to_string(id)] = color;
+  record["SkinColors"] = colors.dump();
+  std::string text = record.dump();
+  GF::Setting->SetString(RecordKey(LvData->Id), text);
+  GF::Setting->Save();
+  engine::Log::Info("Save Level:{0}", text);
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+// LevelEntity: the logic of one level map, shown by the menu procedure in the "Level" group. On
+// every show it reads the level's saved record, places itself, restores the money saved with
+// the level and tells the menu when everything it waits for has been shown; it starts when the
+// HUD opens and writes its record back when it is left, on an unlock and on quit. There is one
+// level at a time, LevelEntity::Instance.
+//
+// The level's objects (blocks, facilities, characters) hang under it and add their own records
+// to the level's; this class owns the record's frame: reading, the money, the skin colours and
+// the rule that nothing is saved before the first tutorial is finished.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/entity_logic.h"
+#include "framework/event_pool.h"
+
+namespace game {
+
+struct LevelTable;
+
+class LevelEntity : public framework::EntityLogic {
+ public:
+  static constexpr std::string_view kTypeName = "LevelEntity";
+  static inline LevelEntity* Instance = nullptr;
+
+  void OnShow(const framework::UserData& userData) override;
+  void OnHide(bool isShutdown, const framework::UserData& userData) override;
+  void OnDestroy() override;
+
+  void StartGame();
+  void RecordLevelData();
+  // The saved entry of `key` (an object's id as text), or null when nothing was saved under it.
+  const nlohmann::json* GetItemJsonData(std::string_view key) const;
+  const nlohmann::json* GetItemJsonData(int id) const { return GetItemJsonData(std::to_string(id)); }
+  bool IsDoingGuideStep() const { return false; }
+
+  int LoadFollowerSkin(int entityId) const;
+  void SaveFollowerSkin(int entityId, int skinColor) { followerSkinColors_[entityId] = skinColor; }
+  void HideFollowerSkin(int entityId) { followerSkinColors_.erase(entityId); }
+
+  bool IsAllReady = false;
+  bool IsStart = false;
+  const LevelTable* LvData = nullptr;
+
+  static std::string RecordKey(int levelId);
+  // The first tutorial gates every save of level state.
+  static bool FirstGuideFinished();
+
+ private:
+  void ReadRecord();
+  void InitLevel();
+  void OnEntityShown(int entityId);
+  void MarkReady();
+
+  nlohmann::json recordLvJsonData_;
+  std::map<int, int> followerSkinColors_;
+  std::vector<int> loadTaskList_;
+  std::function<void()> mOnLevelAllReady_;
+  framework::EventSubscription playerEvents_, entityShown_;
+};
+
+}  // namespace game
