@@ -1,0 +1,171 @@
+#include "engine/character_controller.h"
+
+#include <cmath>
+
+#include "engine/capsule_collider.h"
+#include "engine/field_visitor.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/narrow_phase.h"
+#include "engine/physics_world.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+// A move longer than this many substeps is bad input (a teleport passed as a move); it is
+// finished in coarser steps rather than stalling the frame.
+constexpr int kMaxSubsteps = 4096;
+constexpr int kResolveIterations = 4;
+}  // namespace
+
+void CharacterController::SetRadius(float radius) {
+  radius_ = radius;
+  NoteShapeChanged();
+}
+
+void CharacterController::SetHeight(float height) {
+  height_ = height;
+  NoteShapeChanged();
+}
+
+void CharacterController::Reflect(FieldVisitor& v) {
+  ReflectCenter(v);
+  v.Field("radius", radius_);
+  v.Field("height", height_);
+  v.Field("slopeLimit", slopeLimit_);
+  v.Field("stepOffset", stepOffset_);
+  v.Field("skinWidth", skinWidth_);
+  NoteShapeChanged();
+}
+
+WorldShape CharacterController::PlaceShape(const Matrix4x4& localToWorld, const Quaternion&,
+                                           const Vector3& scale) const {
+  Vector3 center(localToWorld * Vector4(this->center(), 1));
+  return CapsuleAlong(center, vec3::up, std::fabs(radius_) * std::max(scale.x, scale.z),
+                      std::fabs(height_) * scale.y);
+}
+
+CollisionFlags CharacterController::Classify(const Vector3& normal) const {
+  if (normal.y >= std::cos(glm::radians(slopeLimit_)) - 1e-4f) return CollisionFlags::Below;
+  if (normal.y <= -0.5f) return CollisionFlags::Above;
+  return CollisionFlags::Sides;
+}
+
+void CharacterController::GatherObstacles(const Vector3& motion) {
+  obstacles_.clear();
+  // Sliding can turn motion sideways or up a slope, and pushes move the capsule a little more:
+  // look as far around as the move is long, in every direction.
+  float reach = glm::length(motion) + stepOffset_ + skinWidth_ + worldShape().radius;
+  const Component* self = movingBody();
+  physics()->ForEachSolid(bounds().Expanded(reach), [&](Collider& c) {
+    if (&c == this || c.movingBody() == self || !c.isActiveAndEnabled()) return;
+    if (!physics()->LayersCollide(gameObject().layer(), c.gameObject().layer())) return;
+    obstacles_.push_back(&c);
+  });
+}
+
+void CharacterController::Resolve(Body& body, Vector3& step, CollisionFlags& flags) {
+  for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
+    bool pushed = false;
+    float bottom = body.center.y - body.halfSegment - body.radius;
+    if (bottom < 0) {
+      body.center.y -= bottom;
+      flags |= CollisionFlags::Below;
+      step.y = std::max(step.y, 0.0f);
+    }
+    Vector3 axis(0, body.halfSegment, 0);
+    for (Collider* obstacle : obstacles_) {
+      Contact contact;
+      if (!CapsuleContact(body.center - axis, body.center + axis, body.radius, obstacle->worldShape(), contact)) {
+        continue;
+      }
+      CollisionFlags kind = Classify(contact.normal);
+      flags |= kind;
+      Vector3 normal = contact.normal;
+      float depth = contact.depth;
+      // A slope too steep to walk is a wall: push out sideways, never up it.
+      Vector3 across(normal.x, 0, normal.z);
+      float acrossLength = glm::length(across);
+      if (kind == CollisionFlags::Sides && normal.y > 0 && acrossLength > 0.1f) {
+        depth /= acrossLength;
+        normal = across / acrossLength;
+      }
+      body.center += normal * depth;
+      float into = glm::dot(step, normal);
+      if (into < 0) step -= normal * into;
+      pushed = true;
+    }
+    if (!pushed) break;
+  }
+}
+
+Vector3 CharacterController::Pass(Body& body, const Vector3& delta, CollisionFlags& flags) {
+  float length = glm::length(delta);
+  if (length < 1e-7f) return vec3::zero;
+  Vector3 start = body.center;
+  float maxStep = std::max(body.radius * 0.5f, 1e-3f);
+  int steps = std::clamp(static_cast<int>(std::ceil(length / maxStep)), 1, kMaxSubsteps);
+  Vector3 step = delta / static_cast<float>(steps);
+  for (int i = 0; i < steps && glm::length2(step) > 0; ++i) {
+    body.center += step;
+    Resolve(body, step, flags);
+  }
+  return body.center - start;
+}
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+  if (!isActiveAndEnabled() || !physics()) {
+    if (!warnedInactive_) {
+      Log::Warning("CharacterController.Move called on inactive controller '{0}'.", gameObject().name());
+      warnedInactive_ = true;
+    }
+    return CollisionFlags::None;
+  }
+  Transform& t = transform();
+  float dt = world().time().deltaTime;
+  if (glm::length2(motion) == 0) {
+    velocity_ = vec3::zero;
+    return flags_;
+  }
+  // Someone may have moved the object since the last step.
+  physics()->Sync(*this);
+  Vector3 start = t.position();
+  const WorldShape& shape = worldShape();
+  Body body{shape.center, shape.p1.y - shape.center.y, shape.radius};
+  Vector3 offset = body.center - start;
+  GatherObstacles(motion);
+
+  CollisionFlags flags = CollisionFlags::None;
+  Vector3 across(motion.x, 0, motion.z);
+  float lifted = 0;
+  // Climbing a step: rise by the step height, go across, then settle back down onto whatever is
+  // below. Flags of the rise itself only matter when it hits a ceiling.
+  if (grounded_ && stepOffset_ > 0 && glm::length2(across) > 0) {
+    CollisionFlags rise = CollisionFlags::None;
+    lifted = Pass(body, {0, stepOffset_, 0}, rise).y;
+    if (HasFlag(rise, CollisionFlags::Above)) flags |= CollisionFlags::Above;
+  }
+  Pass(body, across + Vector3(0, std::max(motion.y, 0.0f), 0), flags);
+  Pass(body, {0, std::min(motion.y, 0.0f) - lifted, 0}, flags);
+
+  t.SetPosition(body.center - offset);
+  physics()->Sync(*this);
+  velocity_ = dt > 0 ? (t.position() - start) / dt : vec3::zero;
+  flags_ = flags;
+  grounded_ = HasFlag(flags, CollisionFlags::Below);
+  return flags;
+}
+
+bool CharacterController::SimpleMove(const Vector3& speed) {
+  float dt = world().time().deltaTime;
+  // Even on the ground, one step of gravity keeps the capsule pressed onto it, so that
+  // isGrounded holds from frame to frame.
+  if (grounded_) fallSpeed_ = 0;
+  fallSpeed_ += PhysicsWorld::kGravity * dt;
+  Move(Vector3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));
+  if (grounded_) fallSpeed_ = 0;
+  return grounded_;
+}
+
+}  // namespace engine

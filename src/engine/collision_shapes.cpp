@@ -1,0 +1,43 @@
+#include "engine/collision_shapes.h"
+
+namespace engine {
+
+WorldShape WorldShape::Box(const Vector3& center, const glm::mat3& axes, const Vector3& halfExtents) {
+  WorldShape s;
+  s.type = ShapeType::Box;
+  s.center = center;
+  s.axes = axes;
+  s.halfExtents = halfExtents;
+  return s;
+}
+
+WorldShape WorldShape::Sphere(const Vector3& center, float radius) {
+  WorldShape s;
+  s.type = ShapeType::Sphere;
+  s.center = s.p0 = s.p1 = center;
+  s.radius = radius;
+  return s;
+}
+
+WorldShape WorldShape::Capsule(const Vector3& p0, const Vector3& p1, float radius) {
+  WorldShape s;
+  s.type = ShapeType::Capsule;
+  s.center = (p0 + p1) * 0.5f;
+  s.p0 = p0;
+  s.p1 = p1;
+  s.radius = radius;
+  return s;
+}
+
+Aabb WorldShape::bounds() const {
+  if (type == ShapeType::Box) {
+    // The box's reach along each world axis is the sum of its axes' projections.
+    Vector3 reach = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
+                    glm::abs(axes[2]) * halfExtents.z;
+    return {center - reach, center + reach};
+  }
+  Vector3 r(radius);
+  return {glm::min(p0, p1) - r, glm::max(p0, p1) + r};
+}
+
+}  // namespace engine
