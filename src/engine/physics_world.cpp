@@ -46,6 +46,8 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.rigidBody_ = nullptr;
   SetMovingBody(collider, FindMovingBody(collider));
   UpdateMirror(collider);
+  // A controller carries the colliders below it.
+  if (dynamic_cast<CharacterController*>(&collider)) RefreshMovingBodies(collider.gameObject());
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -60,6 +62,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
   collider.slot_ = -1;
   collider.movingBody_ = nullptr;
   collider.rigidBody_ = nullptr;
+  if (dynamic_cast<CharacterController*>(&collider)) RefreshMovingBodies(collider.gameObject());
   // Last: exits of a collider about to be freed run callbacks right here.
   triggers_.Remove(collider);
 }

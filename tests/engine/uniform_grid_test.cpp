@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/uniform_grid.h"
+
+using namespace engine;
+
+namespace {
+
+Aabb RandomBox(Random& random, float area, float maxHalf) {
+  Vector3 c(random.Range(-area, area), random.Range(0.0f, 3.0f), random.Range(-area, area));
+  Vector3 h(random.Range(0.05f, maxHalf), random.Range(0.05f, 2.0f), random.Range(0.05f, maxHalf));
+  return {c - h, c + h};
+}
+
+std::vector<int> BruteForce(const std::map<int, Aabb>& items, const Aabb& query) {
+  std::vector<int> out;
+  for (auto& [item, box] : items) {
+    if (box.Overlaps(query)) out.push_back(item);
+  }
+  return out;
+}
+
+// Moves, resizes, removes and re-adds items at random (small, wide and oversize ones, in an
+// area larger than the bucket table so that distant cells share buckets), and checks every
+// query against a brute-force scan: each overlapping item exactly once, nothing else.
+TEST(UniformGridTest, QueriesMatchABruteForceScanThroughChurn) {
+  Random random(3);
+  UniformGrid grid(2.0f);
+  std::map<int, Aabb> items;
+  for (int round = 0; round < 3000; ++round) {
+    int item = random.Range(0, 200);
+    float maxHalf = random.Chance(0.05f) ? 12.0f : random.Chance(0.3f) ? 3.5f : 0.6f;
+    Aabb box = RandomBox(random, 180.0f, maxHalf);
+    float action = random.value();
+    if (action < 0.15f) {
+      grid.Remove(item);
+      items.erase(item);
+    } else if (items.count(item)) {
+      // Mostly small steps, as walkers make; sometimes a jump to anywhere.
+      if (action < 0.8f) {
+        Vector3 step(random.Range(-0.5f, 0.5f), 0, random.Range(-0.5f, 0.5f));
+        box = {items[item].min + step, items[item].max + step};
+      }
+      grid.Update(item, box);
+      items[item] = box;
+    } else {
+      grid.Insert(item, box);
+      items[item] = box;
+    }
+    ASSERT_EQ(grid.size(), static_cast<int>(items.size()));
+    Aabb query = RandomBox(random, 180.0f, random.Chance(0.1f) ? 150.0f : 3.0f);
+    std::vector<int> found;
+    grid.Query(query, [&](int i, const Aabb& stored) {
+      found.push_back(i);
+      EXPECT_EQ(stored.min, items[i].min);
+    });
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(found, BruteForce(items, query)) << "round " << round;
+  }
+}
+
+TEST(UniformGridTest, ChangingTheCellSizeKeepsEverything) {
+  Random random(5);
+  UniformGrid grid(4.0f);
+  std::map<int, Aabb> items;
+  for (int i = 0; i < 100; ++i) {
+    items[i] = RandomBox(random, 50.0f, 2.0f);
+    grid.Insert(i, items[i]);
+  }
+  grid.SetCellSize(1.0f);
+  grid.SetCellSize(-3.0f);  // refused, logged
+  EXPECT_EQ(grid.cellSize(), 1.0f);
+  Aabb everything{Vector3(-100), Vector3(100)};
+  int count = 0;
+  grid.Query(everything, [&](int, const Aabb&) { ++count; });
+  EXPECT_EQ(count, 100);
+}
+
+}  // namespace
