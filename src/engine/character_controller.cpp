@@ -46,10 +46,10 @@ WorldShape CharacterController::PlaceShape(const Matrix4x4& localToWorld, const 
                       std::fabs(height_) * scale.y);
 }
 
-CollisionFlags CharacterController::Classify(const Vector3& normal) const {
-  if (normal.y >= std::cos(glm::radians(slopeLimit_)) - 1e-4f) return CollisionFlags::Below;
-  if (normal.y <= -0.5f) return CollisionFlags::Above;
-  return CollisionFlags::Sides;
+bool CharacterController::CanStandOn(const Body& body, const Contact& contact) const {
+  float feet = body.center.y - body.halfSegment - body.radius;
+  return contact.normal.y > 0.05f && contact.surfaceNormal.y >= std::cos(glm::radians(slopeLimit_)) - 1e-4f &&
+         contact.point.y - feet <= stepOffset_ + 1e-3f;
 }
 
 void CharacterController::GatherObstacles(const Vector3& motion) {
@@ -65,12 +65,12 @@ void CharacterController::GatherObstacles(const Vector3& motion) {
   });
 }
 
-void CharacterController::Resolve(Body& body, Vector3& step, CollisionFlags& flags) {
+void CharacterController::Resolve(Body& body, Vector3& step, bool settling, CollisionFlags& flags) {
   for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
     bool pushed = false;
-    float bottom = body.center.y - body.halfSegment - body.radius;
-    if (bottom < 0) {
-      body.center.y -= bottom;
+    float feet = body.center.y - body.halfSegment - body.radius;
+    if (feet < 0) {
+      body.center.y -= feet;
       flags |= CollisionFlags::Below;
       step.y = std::max(step.y, 0.0f);
     }
@@ -80,27 +80,37 @@ void CharacterController::Resolve(Body& body, Vector3& step, CollisionFlags& fla
       if (!CapsuleContact(body.center - axis, body.center + axis, body.radius, obstacle->worldShape(), contact)) {
         continue;
       }
-      CollisionFlags kind = Classify(contact.normal);
-      flags |= kind;
+      pushed = true;
       Vector3 normal = contact.normal;
       float depth = contact.depth;
-      // A slope too steep to walk is a wall: push out sideways, never up it.
       Vector3 across(normal.x, 0, normal.z);
       float acrossLength = glm::length(across);
-      if (kind == CollisionFlags::Sides && normal.y > 0 && acrossLength > 0.1f) {
-        depth /= acrossLength;
-        normal = across / acrossLength;
+      if (CanStandOn(body, contact)) {
+        flags |= CollisionFlags::Below;
+        // Settling straight down onto ground (a step's edge included) rests on it.
+        if (settling) {
+          depth = std::min(depth / normal.y, depth * 20);
+          normal = vec3::up;
+        }
+      } else if (normal.y <= -0.5f) {
+        flags |= CollisionFlags::Above;
+      } else {
+        flags |= CollisionFlags::Sides;
+        // Too steep or too high to stand on: a wall, pushed away from sideways, never climbed.
+        if (normal.y > 0 && acrossLength > 0.1f) {
+          depth /= acrossLength;
+          normal = across / acrossLength;
+        }
       }
       body.center += normal * depth;
       float into = glm::dot(step, normal);
       if (into < 0) step -= normal * into;
-      pushed = true;
     }
     if (!pushed) break;
   }
 }
 
-Vector3 CharacterController::Pass(Body& body, const Vector3& delta, CollisionFlags& flags) {
+Vector3 CharacterController::Pass(Body& body, const Vector3& delta, bool settling, CollisionFlags& flags) {
   float length = glm::length(delta);
   if (length < 1e-7f) return vec3::zero;
   Vector3 start = body.center;
@@ -109,7 +119,7 @@ Vector3 CharacterController::Pass(Body& body, const Vector3& delta, CollisionFla
   Vector3 step = delta / static_cast<float>(steps);
   for (int i = 0; i < steps && glm::length2(step) > 0; ++i) {
     body.center += step;
-    Resolve(body, step, flags);
+    Resolve(body, step, settling, flags);
   }
   return body.center - start;
 }
@@ -143,11 +153,11 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   // below. Flags of the rise itself only matter when it hits a ceiling.
   if (grounded_ && stepOffset_ > 0 && glm::length2(across) > 0) {
     CollisionFlags rise = CollisionFlags::None;
-    lifted = Pass(body, {0, stepOffset_, 0}, rise).y;
+    lifted = Pass(body, {0, stepOffset_, 0}, false, rise).y;
     if (HasFlag(rise, CollisionFlags::Above)) flags |= CollisionFlags::Above;
   }
-  Pass(body, across + Vector3(0, std::max(motion.y, 0.0f), 0), flags);
-  Pass(body, {0, std::min(motion.y, 0.0f) - lifted, 0}, flags);
+  Pass(body, across + Vector3(0, std::max(motion.y, 0.0f), 0), false, flags);
+  Pass(body, {0, std::min(motion.y, 0.0f) - lifted, 0}, true, flags);
 
   t.SetPosition(body.center - offset);
   physics()->Sync(*this);

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct Contact;
+
 enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
 
 constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
@@ -64,12 +66,14 @@ class CharacterController : public Collider {
   };
 
   void GatherObstacles(const Vector3& motion);
-  // Moves the capsule by `delta` in substeps; returns how far it got along it.
-  Vector3 Pass(Body& body, const Vector3& delta, CollisionFlags& flags);
+  // Moves the capsule by `delta` in substeps; returns how far it got along it. A settling pass
+  // (straight down) comes to rest on what it can stand on instead of sliding off it.
+  Vector3 Pass(Body& body, const Vector3& delta, bool settling, CollisionFlags& flags);
   // Pushes the capsule out of the ground and every obstacle; trims `step` so that the rest of
   // the move slides along what it met.
-  void Resolve(Body& body, Vector3& step, CollisionFlags& flags);
-  CollisionFlags Classify(const Vector3& normal) const;
+  void Resolve(Body& body, Vector3& step, bool settling, CollisionFlags& flags);
+  // Ground the capsule can stand on: a gentle enough face, no higher above its feet than a step.
+  bool CanStandOn(const Body& body, const Contact& contact) const;
 
   float radius_ = 0.5f;
   float height_ = 2.0f;

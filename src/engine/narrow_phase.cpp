@@ -76,7 +76,24 @@ bool CapsuleRoundContact(const Vector3& p0, const Vector3& p1, float radius, con
   float distance = std::sqrt(distanceSq);
   out.normal = DirectionOr(gap, distance, vec3::up);
   out.depth = reach - distance;
+  out.point = onOther + out.normal * other.radius;
+  out.surfaceNormal = out.normal;
   return true;
+}
+
+// Of the faces the box point lies on, the one that faces most upwards.
+Vector3 BoxFaceAt(const WorldShape& box, const Vector3& point, const Vector3& fallback) {
+  constexpr float kOnFace = 1e-3f;
+  Vector3 local = glm::transpose(box.axes) * (point - box.center);
+  Vector3 best = fallback;
+  bool found = false;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::fabs(local[axis]) < box.halfExtents[axis] - kOnFace) continue;
+    Vector3 face = box.axes[axis] * (local[axis] > 0 ? 1.0f : -1.0f);
+    if (!found || face.y > best.y) best = face;
+    found = true;
+  }
+  return best;
 }
 
 // The capsule's axis is inside the box: push it out through the face that needs the least travel.
@@ -97,6 +114,8 @@ void DeepBoxContact(const Vector3& p0, const Vector3& p1, float radius, const Wo
       out.normal = -box.axes[axis];
     }
   }
+  out.surfaceNormal = out.normal;
+  out.point = ClosestPointInBox((p0 + p1) * 0.5f, box);
 }
 
 bool CapsuleBoxContact(const Vector3& p0, const Vector3& p1, float radius, const WorldShape& box, Contact& out) {
@@ -109,6 +128,8 @@ bool CapsuleBoxContact(const Vector3& p0, const Vector3& p1, float radius, const
   }
   out.normal = (near.onSegment - near.onBox) / distance;
   out.depth = radius - distance;
+  out.point = near.onBox;
+  out.surfaceNormal = BoxFaceAt(box, near.onBox, out.normal);
   return true;
 }
 
