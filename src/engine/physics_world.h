@@ -71,6 +71,8 @@ class PhysicsWorld {
 
   int colliderCount() const { return colliderCount_; }
   int activeTriggerPairCount() const { return triggers_.activePairCount(); }
+  // Bullet's side, once a rigid body has needed it; null before.
+  const RigidBodyWorld* rigidBodyWorld() const { return rigid_.get(); }
   bool hasRigidBodyWorld() const { return rigid_ != nullptr; }
 
  private:
