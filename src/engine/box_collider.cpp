@@ -15,10 +15,12 @@ void BoxCollider::Reflect(FieldVisitor& v) {
   NoteShapeChanged();
 }
 
-WorldShape BoxCollider::PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation,
-                                   const Vector3& scale) const {
-  Vector3 center(localToWorld * Vector4(this->center(), 1));
-  return WorldShape::Box(center, glm::mat3_cast(rotation), glm::abs(size_ * scale) * 0.5f);
+void BoxCollider::PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale,
+                             WorldShape& out) const {
+  out.type = ShapeType::Box;
+  out.center = Vector3(localToWorld * Vector4(center(), 1));
+  out.axes = glm::mat3_cast(rotation);
+  out.halfExtents = glm::abs(size_ * scale) * 0.5f;
 }
 
 }  // namespace engine

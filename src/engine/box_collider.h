@@ -18,7 +18,8 @@ class BoxCollider : public Collider {
   void Reflect(FieldVisitor& v) override;
 
  protected:
-  WorldShape PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale) const override;
+  void PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale,
+                  WorldShape& out) const override;
 
  private:
   Vector3 size_{1};

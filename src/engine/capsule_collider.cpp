@@ -7,9 +7,13 @@
 
 namespace engine {
 
-WorldShape CapsuleAlong(const Vector3& center, const Vector3& axis, float radius, float height) {
+void PlaceCapsule(const Vector3& center, const Vector3& axis, float radius, float height, WorldShape& out) {
   float half = std::max(0.0f, height * 0.5f - radius);
-  return WorldShape::Capsule(center - axis * half, center + axis * half, radius);
+  out.type = ShapeType::Capsule;
+  out.center = center;
+  out.p0 = center - axis * half;
+  out.p1 = center + axis * half;
+  out.radius = radius;
 }
 
 CapsuleCollider::CapsuleCollider(float radius, float height, int direction)
@@ -48,14 +52,13 @@ void CapsuleCollider::Reflect(FieldVisitor& v) {
   NoteShapeChanged();
 }
 
-WorldShape CapsuleCollider::PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation,
-                                       const Vector3& scale) const {
-  Vector3 center(localToWorld * Vector4(this->center(), 1));
+void CapsuleCollider::PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale,
+                                 WorldShape& out) const {
   Vector3 localAxis(0);
   localAxis[direction_] = 1;
   float across = std::max(scale[(direction_ + 1) % 3], scale[(direction_ + 2) % 3]);
-  return CapsuleAlong(center, rotation * localAxis, std::fabs(radius_) * across,
-                        std::fabs(height_) * scale[direction_]);
+  PlaceCapsule(Vector3(localToWorld * Vector4(center(), 1)), rotation * localAxis, std::fabs(radius_) * across,
+               std::fabs(height_) * scale[direction_], out);
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ class CapsuleCollider : public Collider {
   void Reflect(FieldVisitor& v) override;
 
  protected:
-  WorldShape PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale) const override;
+  void PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale,
+                  WorldShape& out) const override;
 
  private:
   // Bad data falls back to standing upright.
@@ -33,8 +34,8 @@ class CapsuleCollider : public Collider {
   int direction_ = 1;
 };
 
-// The capsule segment for a capsule of this radius and height along `axis` around `center`
-// (all already in world units): shared with the character controller.
-WorldShape CapsuleAlong(const Vector3& center, const Vector3& axis, float radius, float height);
+// A capsule of this radius and height (end to end) along the unit `axis` around `center`, all
+// in world units: shared with the character controller.
+void PlaceCapsule(const Vector3& center, const Vector3& axis, float radius, float height, WorldShape& out);
 
 }  // namespace engine

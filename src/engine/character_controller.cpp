@@ -39,11 +39,10 @@ void CharacterController::Reflect(FieldVisitor& v) {
   NoteShapeChanged();
 }
 
-WorldShape CharacterController::PlaceShape(const Matrix4x4& localToWorld, const Quaternion&,
-                                           const Vector3& scale) const {
-  Vector3 center(localToWorld * Vector4(this->center(), 1));
-  return CapsuleAlong(center, vec3::up, std::fabs(radius_) * std::max(scale.x, scale.z),
-                      std::fabs(height_) * scale.y);
+void CharacterController::PlaceShape(const Matrix4x4& localToWorld, const Quaternion&, const Vector3& scale,
+                                     WorldShape& out) const {
+  PlaceCapsule(Vector3(localToWorld * Vector4(center(), 1)), vec3::up, std::fabs(radius_) * std::max(scale.x, scale.z),
+               std::fabs(height_) * scale.y, out);
 }
 
 bool CharacterController::CanStandOn(const Body& body, const Contact& contact) const {
@@ -54,14 +53,18 @@ bool CharacterController::CanStandOn(const Body& body, const Contact& contact) c
 
 void CharacterController::GatherObstacles(const Vector3& motion) {
   obstacles_.clear();
-  // Sliding can turn motion sideways or up a slope, and pushes move the capsule a little more:
-  // look as far around as the move is long, in every direction.
-  float reach = glm::length(motion) + stepOffset_ + skinWidth_ + worldShape().radius;
+  // Sliding can turn motion sideways or up a slope: look as far around as the move is long, in
+  // every direction, and as high as a step.
+  float reach = glm::length(motion) + stepOffset_ + skinWidth_;
+  PhysicsWorld& physics = *this->physics();
   const Component* self = movingBody();
-  physics()->ForEachSolid(bounds().Expanded(reach), [&](Collider& c) {
-    if (&c == this || c.movingBody() == self || !c.isActiveAndEnabled()) return;
-    if (!physics()->LayersCollide(gameObject().layer(), c.gameObject().layer())) return;
-    obstacles_.push_back(&c);
+  physics.solidGrid_.Query(bounds().Expanded(reach), [&](int slot, const Aabb&) {
+    const PhysicsWorld::Slot& other = physics.slots_[slot];
+    if (other.collider == this || other.movingBody == self || !other.collider->isActiveAndEnabled()) return;
+    if (physics.anyLayerIgnored_ && !physics.LayersCollide(gameObject().layer(), other.collider->gameObject().layer())) {
+      return;
+    }
+    obstacles_.push_back(slot);
   });
 }
 
@@ -75,9 +78,14 @@ void CharacterController::Resolve(Body& body, Vector3& step, bool settling, Coll
       step.y = std::max(step.y, 0.0f);
     }
     Vector3 axis(0, body.halfSegment, 0);
-    for (Collider* obstacle : obstacles_) {
+    Vector3 reach(body.radius, body.halfSegment + body.radius, body.radius);
+    Aabb around{body.center - reach, body.center + reach};
+    const PhysicsWorld& physics = *this->physics();
+    for (int slot : obstacles_) {
+      // Most obstacles gathered for the whole move are nowhere near this part of it.
+      if (!physics.bounds_[slot].Overlaps(around)) continue;
       Contact contact;
-      if (!CapsuleContact(body.center - axis, body.center + axis, body.radius, obstacle->worldShape(), contact)) {
+      if (!CapsuleContact(body.center - axis, body.center + axis, body.radius, physics.shapes_[slot], contact)) {
         continue;
       }
       pushed = true;
@@ -147,16 +155,20 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   GatherObstacles(motion);
 
   CollisionFlags flags = CollisionFlags::None;
-  Vector3 across(motion.x, 0, motion.z);
+  Vector3 across = Vector3(motion.x, 0, motion.z) + Vector3(0, std::max(motion.y, 0.0f), 0);
   float lifted = 0;
-  // Climbing a step: rise by the step height, go across, then settle back down onto whatever is
-  // below. Flags of the rise itself only matter when it hits a ceiling.
-  if (grounded_ && stepOffset_ > 0 && glm::length2(across) > 0) {
+  Body before = body;
+  Pass(body, across, false, flags);
+  // Blocked while walking: try again as a step up, rising by the step height, going across, and
+  // settling back onto whatever is below. Flags of the rise only matter when it hits a ceiling.
+  if (HasFlag(flags, CollisionFlags::Sides) && grounded_ && stepOffset_ > 0) {
+    body = before;
+    flags = CollisionFlags::None;
     CollisionFlags rise = CollisionFlags::None;
     lifted = Pass(body, {0, stepOffset_, 0}, false, rise).y;
     if (HasFlag(rise, CollisionFlags::Above)) flags |= CollisionFlags::Above;
+    Pass(body, across, false, flags);
   }
-  Pass(body, across + Vector3(0, std::max(motion.y, 0.0f), 0), false, flags);
   Pass(body, {0, std::min(motion.y, 0.0f) - lifted, 0}, true, flags);
 
   t.SetPosition(body.center - offset);

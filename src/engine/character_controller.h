@@ -55,7 +55,8 @@ class CharacterController : public Collider {
   void Reflect(FieldVisitor& v) override;
 
  protected:
-  WorldShape PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale) const override;
+  void PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale,
+                  WorldShape& out) const override;
 
  private:
   // The capsule while a move is worked out: its centre, and the shape around it.
@@ -86,7 +87,7 @@ class CharacterController : public Collider {
   bool grounded_ = false;
   float fallSpeed_ = 0;
   bool warnedInactive_ = false;
-  std::vector<Collider*> obstacles_;
+  std::vector<int> obstacles_;  // physics slots of the solids near the current move
 };
 
 }  // namespace engine

@@ -50,20 +50,32 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() { world().physics().Release(*this); }
 
-bool Collider::RefreshShape() {
-  const Transform& t = transform();
-  unsigned version = t.version();
+const WorldShape& Collider::worldShape() const {
+  static const WorldShape nowhere;
+  return physics_ ? physics_->shapes_[slot_] : nowhere;
+}
+
+const Aabb& Collider::bounds() const {
+  static const Aabb nowhere;
+  return physics_ ? physics_->bounds_[slot_] : nowhere;
+}
+
+bool Collider::TakePoseChange() {
+  unsigned version = transform().version();
   const GameObject* parent = gameObject().parent();
   if (!shapeDirty_ && version == poseVersion_ && parent == poseParent_) return false;
   poseVersion_ = version;
   poseParent_ = parent;
   shapeDirty_ = false;
+  return true;
+}
+
+void Collider::Place(WorldShape& out) const {
+  const Transform& t = transform();
   const Matrix4x4& m = t.localToWorldMatrix();
   // The length of each matrix column is the object's world scale along its own axis.
   Vector3 scale(glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2])));
-  shape_ = PlaceShape(m, t.rotation(), scale);
-  bounds_ = shape_.bounds();
-  return true;
+  PlaceShape(m, t.rotation(), scale, out);
 }
 
 }  // namespace engine

@@ -31,10 +31,10 @@ class Collider : public Component {
   // a collider that stands still as far as triggers are concerned.
   Component* movingBody() const { return movingBody_; }
 
-  // World-space box around the collider where the last physics sync (or its own controller's
-  // move) placed it.
-  const Aabb& bounds() const { return bounds_; }
-  const WorldShape& worldShape() const { return shape_; }
+  // The collider in world space, and the box around it, where the last physics sync (or its own
+  // controller's move) placed them; empty while the collider is not in the world.
+  const WorldShape& worldShape() const;
+  const Aabb& bounds() const;
 
   void Reflect(FieldVisitor& v) override;
   void OnEnable() final;
@@ -44,8 +44,8 @@ class Collider : public Component {
  protected:
   Collider() = default;
   // Places the shape in the world. `scale` is the size of the object's scale along its own axes.
-  virtual WorldShape PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation,
-                                const Vector3& scale) const = 0;
+  virtual void PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale,
+                          WorldShape& out) const = 0;
   // Binds the fields every collider has; subclasses call it from their Reflect.
   void ReflectCommon(FieldVisitor& v);
   void ReflectCenter(FieldVisitor& v);
@@ -57,17 +57,16 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class RigidBodyWorld;
 
-  // Recomputes the world shape when the transform (or a field) changed since the last time.
-  // Returns whether it did.
-  bool RefreshShape();
+  // Whether the transform (or a field) changed since the shape was last placed; from now on it
+  // counts as placed.
+  bool TakePoseChange();
+  void Place(WorldShape& out) const;
 
   PhysicsWorld* physics_ = nullptr;  // set while registered
   int slot_ = -1;
   bool inTriggerGrid_ = false;
   Component* movingBody_ = nullptr;
   RigidBody* rigidBody_ = nullptr;  // movingBody_ when it is a rigid body
-  WorldShape shape_;
-  Aabb bounds_;
   unsigned poseVersion_ = 0;
   const GameObject* poseParent_ = nullptr;
   bool shapeDirty_ = true;

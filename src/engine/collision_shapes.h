@@ -14,9 +14,11 @@ struct Aabb {
   Vector3 min{0};
   Vector3 max{0};
 
+  // All six compares at once, without early outs: the broad phase runs this on every candidate,
+  // and one well-predicted branch on the result beats six unpredictable ones.
   bool Overlaps(const Aabb& o) const {
-    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
-           min.z <= o.max.z && max.z >= o.min.z;
+    return (min.x <= o.max.x) & (max.x >= o.min.x) & (min.y <= o.max.y) & (max.y >= o.min.y) &
+           (min.z <= o.max.z) & (max.z >= o.min.z);
   }
   Vector3 center() const { return (min + max) * 0.5f; }
   Vector3 extents() const { return (max - min) * 0.5f; }

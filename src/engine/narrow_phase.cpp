@@ -15,12 +15,36 @@ bool RoundsOverlap(const WorldShape& a, const WorldShape& b) {
   return glm::distance2(onA, onB) <= reach * reach;
 }
 
+bool CapsuleOverlapsBox(const WorldShape& capsule, const WorldShape& box) {
+  glm::mat3 toLocal = glm::transpose(box.axes);
+  Vector3 a = toLocal * (capsule.p0 - box.center), b = toLocal * (capsule.p1 - box.center);
+  const Vector3& h = box.halfExtents;
+  float r = capsule.radius, entry = 0;
+  // A capsule lying along one of the box's axes (an upright walker in a zone turned about y, the
+  // common case): the gap along that axis and the gap across it add up exactly.
+  Vector3 d = glm::abs(b - a);
+  float tolerance = 1e-6f * (d.x + d.y + d.z);
+  for (int axis = 0; axis < 3; ++axis) {
+    int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    if (d[u] > tolerance || d[v] > tolerance) continue;
+    float along = std::max({0.0f, std::min(a[axis], b[axis]) - h[axis], -h[axis] - std::max(a[axis], b[axis])});
+    float acrossU = std::max(0.0f, std::fabs(a[u]) - h[u]);
+    float acrossV = std::max(0.0f, std::fabs(a[v]) - h[v]);
+    return along * along + acrossU * acrossU + acrossV * acrossV <= r * r;
+  }
+  // Otherwise most pairs are settled by two slab tests: clear of the box grown by the radius, or
+  // an axis that runs through the box itself.
+  if (!SegmentHitsLocalBox(a, b, h + Vector3(r), entry)) return false;
+  if (SegmentHitsLocalBox(a, b, h, entry)) return true;
+  SegmentBoxProximity near = ClosestPointsOfSegmentAndBox(capsule.p0, capsule.p1, box);
+  return near.intersects || near.distanceSq <= r * r;
+}
+
 bool RoundOverlapsBox(const WorldShape& round, const WorldShape& box) {
   if (round.type == ShapeType::Sphere) {
     return glm::distance2(round.center, ClosestPointInBox(round.center, box)) <= round.radius * round.radius;
   }
-  SegmentBoxProximity near = ClosestPointsOfSegmentAndBox(round.p0, round.p1, box);
-  return near.intersects || near.distanceSq <= round.radius * round.radius;
+  return CapsuleOverlapsBox(round, box);
 }
 
 // Separating-axis test over the boxes' face normals and the nine edge cross products.

@@ -17,8 +17,8 @@ PhysicsWorld::PhysicsWorld(World&) { collisionMasks_.fill(~0u); }
 
 PhysicsWorld::~PhysicsWorld() {
   // The world releases its objects before its systems; anything still here outlives us quietly.
-  for (Collider* c : slots_) {
-    if (c) c->physics_ = nullptr;
+  for (const Slot& slot : slots_) {
+    if (slot.collider) slot.collider->physics_ = nullptr;
   }
 }
 
@@ -32,16 +32,18 @@ void PhysicsWorld::Register(Collider& collider) {
     freeSlots_.pop_back();
   } else {
     slot = static_cast<int>(slots_.size());
-    slots_.push_back(nullptr);
+    slots_.emplace_back();
+    shapes_.emplace_back();
+    bounds_.emplace_back();
   }
-  slots_[slot] = &collider;
+  slots_[slot] = {&collider, nullptr, collider.isTrigger()};
   ++colliderCount_;
   collider.physics_ = this;
   collider.slot_ = slot;
   collider.shapeDirty_ = true;
-  collider.RefreshShape();
+  Replace(collider);
   collider.inTriggerGrid_ = collider.isTrigger();
-  GridHolding(collider).Insert(slot, collider.bounds_);
+  GridHolding(collider).Insert(slot, bounds_[slot]);
   collider.movingBody_ = nullptr;
   collider.rigidBody_ = nullptr;
   SetMovingBody(collider, FindMovingBody(collider));
@@ -52,11 +54,12 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) {
   if (collider.physics_ != this) return;
-  GridHolding(collider).Remove(collider.slot_);
+  int slot = collider.slot_;
+  GridHolding(collider).Remove(slot);
   if (rigid_) rigid_->SetMirror(collider, false);
   if (collider.rigidBody_) collider.rigidBody_->MarkShapeDirty();
-  slots_[collider.slot_] = nullptr;
-  freeSlots_.push_back(collider.slot_);
+  slots_[slot] = {};
+  freeSlots_.push_back(slot);
   --colliderCount_;
   collider.physics_ = nullptr;
   collider.slot_ = -1;
@@ -71,7 +74,7 @@ void PhysicsWorld::Release(Collider& collider) { triggers_.Release(collider); }
 
 void PhysicsWorld::NoteShapeChanged(Collider& collider) {
   if (collider.physics_ != this) return;
-  collider.RefreshShape();
+  Replace(collider);
   PlaceInGrid(collider);
   if (collider.rigidBody_) collider.rigidBody_->MarkShapeDirty();
   UpdateMirror(collider);
@@ -99,6 +102,7 @@ void PhysicsWorld::SetMovingBody(Collider& collider, Component* body) {
   if (collider.rigidBody_) collider.rigidBody_->MarkShapeDirty();
   collider.movingBody_ = body;
   collider.rigidBody_ = dynamic_cast<RigidBody*>(body);
+  slots_[collider.slot_].movingBody = body;
   if (collider.rigidBody_) collider.rigidBody_->MarkShapeDirty();
   UpdateMirror(collider);
 }
@@ -108,13 +112,14 @@ UniformGrid& PhysicsWorld::GridHolding(const Collider& collider) {
 }
 
 void PhysicsWorld::PlaceInGrid(Collider& collider) {
+  int slot = collider.slot_;
   if (collider.inTriggerGrid_ != collider.isTrigger()) {
-    GridHolding(collider).Remove(collider.slot_);
-    collider.inTriggerGrid_ = collider.isTrigger();
-    GridHolding(collider).Insert(collider.slot_, collider.bounds_);
+    GridHolding(collider).Remove(slot);
+    collider.inTriggerGrid_ = slots_[slot].trigger = collider.isTrigger();
+    GridHolding(collider).Insert(slot, bounds_[slot]);
     return;
   }
-  GridHolding(collider).Update(collider.slot_, collider.bounds_);
+  GridHolding(collider).Update(slot, bounds_[slot]);
 }
 
 void PhysicsWorld::UpdateMirror(Collider& collider) {
@@ -129,16 +134,24 @@ RigidBodyWorld& PhysicsWorld::rigidBodies() {
 
 // --- the step ---
 
+bool PhysicsWorld::Replace(Collider& collider) {
+  if (!collider.TakePoseChange()) return false;
+  WorldShape& shape = shapes_[collider.slot_];
+  collider.Place(shape);
+  bounds_[collider.slot_] = shape.bounds();
+  return true;
+}
+
 void PhysicsWorld::Sync(Collider& collider) {
   if (collider.poseParent_ != collider.gameObject().parent()) SetMovingBody(collider, FindMovingBody(collider));
-  if (!collider.RefreshShape()) return;
-  GridHolding(collider).Update(collider.slot_, collider.bounds_);
+  if (!Replace(collider)) return;
+  GridHolding(collider).Update(collider.slot_, bounds_[collider.slot_]);
   if (rigid_ && !collider.rigidBody_) UpdateMirror(collider);
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (Collider* c : slots_) {
-    if (c) Sync(*c);
+  for (const Slot& slot : slots_) {
+    if (slot.collider) Sync(*slot.collider);
   }
 }
 
@@ -152,21 +165,36 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
 
 void PhysicsWorld::FindTriggerPairs() {
   pairs_.clear();
+  // Every trigger looks for what overlaps it, and zones are few next to walkers: searching from
+  // the triggers keeps the searches few and small. Keys are slots, and a pair is always found
+  // from the same side, so only each trigger's own few pairs need sorting.
   for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
-    Collider* body = slots_[i];
-    if (!body || !body->movingBody_ || !body->isActiveAndEnabled()) continue;
-    auto consider = [&](int j, const Aabb&) {
-      Collider* other = slots_[j];
-      // Two moving bodies find each other from both sides; the lower slot keeps the pair.
-      if (j == i || (other->movingBody_ && j < i)) return;
-      if (other->movingBody_ == body->movingBody_ || !other->isActiveAndEnabled()) return;
-      if (anyLayerIgnored_ && !LayersCollide(body->gameObject().layer(), other->gameObject().layer())) return;
-      if (!Overlaps(body->shape_, other->shape_)) return;
-      pairs_.push_back(TriggerPair::Of(other, body));
+    const Slot& trigger = slots_[i];
+    if (!trigger.trigger) continue;
+    std::size_t run = pairs_.size();
+    auto meet = [&](int j) {
+      const Slot& other = slots_[j];
+      if (other.movingBody == trigger.movingBody || !Overlaps(shapes_[i], shapes_[j])) return;
+      if (anyLayerIgnored_ &&
+          !LayersCollide(trigger.collider->gameObject().layer(), other.collider->gameObject().layer())) {
+        return;
+      }
+      // The side that stands still (the zone, the gate) hears of it first.
+      bool otherFirst = !other.movingBody && trigger.movingBody;
+      pairs_.push_back({(static_cast<std::uint64_t>(i) << 32) | static_cast<std::uint32_t>(j),
+                        otherFirst ? other.collider : trigger.collider, otherFirst ? trigger.collider : other.collider});
     };
-    // A solid body only meets trigger zones; a trigger body meets solid colliders as well.
-    triggerGrid_.Query(body->bounds_, consider);
-    if (body->isTrigger()) solidGrid_.Query(body->bounds_, consider);
+    solidGrid_.Query(bounds_[i], [&](int j, const Aabb&) {
+      if (trigger.movingBody || slots_[j].movingBody) meet(j);
+    });
+    // Trigger against trigger needs a moving body among them; two moving triggers meet once,
+    // from the lower slot.
+    if (trigger.movingBody) {
+      triggerGrid_.Query(bounds_[i], [&](int j, const Aabb&) {
+        if (j != i && !(slots_[j].movingBody && j < i)) meet(j);
+      });
+    }
+    std::sort(pairs_.begin() + run, pairs_.end(), [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });
   }
 }
 
@@ -185,11 +213,13 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   Vector3 inverse(1.0f / unit.x, 1.0f / unit.y, 1.0f / unit.z);
   float nearest = maxDistance;
   bool found = false;
-  // A straight scan of the boxes: rays are few and long, and every box test is a few compares.
-  for (Collider* c : slots_) {
-    if (!c || !RayHitsAabb(origin, inverse, nearest, c->bounds_) || !Visible(*c, layerMask, queryTriggers)) continue;
+  // A straight scan of the dense boxes: rays are few and long, and every box test is a few
+  // compares.
+  for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
+    Collider* c = slots_[i].collider;
+    if (!c || !RayHitsAabb(origin, inverse, nearest, bounds_[i]) || !Visible(*c, layerMask, queryTriggers)) continue;
     RayShapeHit shapeHit;
-    if (!RayHitsShape(origin, unit, nearest, c->shape_, shapeHit)) continue;
+    if (!RayHitsShape(origin, unit, nearest, shapes_[i], shapeHit)) continue;
     nearest = shapeHit.distance;
     hit = {origin + unit * shapeHit.distance, shapeHit.normal, shapeHit.distance, c};
     found = true;
@@ -202,8 +232,8 @@ int PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector
   results.clear();
   WorldShape sphere = WorldShape::Sphere(center, std::fabs(radius));
   auto consider = [&](int slot, const Aabb&) {
-    Collider* c = slots_[slot];
-    if (Visible(*c, layerMask, queryTriggers) && Overlaps(sphere, c->shape_)) results.push_back(c);
+    Collider* c = slots_[slot].collider;
+    if (Overlaps(sphere, shapes_[slot]) && Visible(*c, layerMask, queryTriggers)) results.push_back(c);
   };
   Aabb box = sphere.bounds();
   solidGrid_.Query(box, consider);

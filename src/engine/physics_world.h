@@ -94,11 +94,21 @@ class PhysicsWorld {
   // Calls visit(Collider&) for every solid collider whose box overlaps `box`.
   template <class F>
   void ForEachSolid(const Aabb& box, F&& visit) {
-    solidGrid_.Query(box, [&](int slot, const Aabb&) { visit(*slots_[slot]); });
+    solidGrid_.Query(box, [&](int slot, const Aabb&) { visit(*slots_[slot].collider); });
   }
 
   // --- inside ---
+  // What the step reads of every collider, kept in dense arrays by slot so that it walks small
+  // blocks of memory rather than the colliders themselves.
+  struct Slot {
+    Collider* collider = nullptr;
+    Component* movingBody = nullptr;
+    bool trigger = false;
+  };
+
   void Sync(Collider& collider);
+  // Places the collider's shape anew if its transform moved; returns whether it did.
+  bool Replace(Collider& collider);
   void SetMovingBody(Collider& collider, Component* body);
   static Component* FindMovingBody(const Collider& collider);
   UniformGrid& GridHolding(const Collider& collider);
@@ -107,7 +117,9 @@ class PhysicsWorld {
   void FindTriggerPairs();
   bool Visible(const Collider& collider, int layerMask, bool queryTriggers) const;
 
-  std::vector<Collider*> slots_;
+  std::vector<Slot> slots_;
+  std::vector<WorldShape> shapes_;  // by slot
+  std::vector<Aabb> bounds_;        // by slot
   std::vector<int> freeSlots_;
   int colliderCount_ = 0;
   UniformGrid triggerGrid_;

@@ -146,8 +146,8 @@ void RigidBodyWorld::SetMirrorsOn(bool on) {
   if (on == mirrorsOn_) return;
   mirrorsOn_ = on;
   if (on) {
-    for (Collider* c : physics_.slots_) {
-      if (c) physics_.UpdateMirror(*c);
+    for (const auto& slot : physics_.slots_) {
+      if (slot.collider) physics_.UpdateMirror(*slot.collider);
     }
     return;
   }

@@ -17,10 +17,11 @@ void SphereCollider::Reflect(FieldVisitor& v) {
   NoteShapeChanged();
 }
 
-WorldShape SphereCollider::PlaceShape(const Matrix4x4& localToWorld, const Quaternion&, const Vector3& scale) const {
-  Vector3 center(localToWorld * Vector4(this->center(), 1));
-  float largest = std::max({scale.x, scale.y, scale.z});
-  return WorldShape::Sphere(center, std::fabs(radius_) * largest);
+void SphereCollider::PlaceShape(const Matrix4x4& localToWorld, const Quaternion&, const Vector3& scale,
+                                WorldShape& out) const {
+  out.type = ShapeType::Sphere;
+  out.center = out.p0 = out.p1 = Vector3(localToWorld * Vector4(center(), 1));
+  out.radius = std::fabs(radius_) * std::max({scale.x, scale.y, scale.z});
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class SphereCollider : public Collider {
   void Reflect(FieldVisitor& v) override;
 
  protected:
-  WorldShape PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale) const override;
+  void PlaceShape(const Matrix4x4& localToWorld, const Quaternion& rotation, const Vector3& scale,
+                  WorldShape& out) const override;
 
  private:
   float radius_ = 0.5f;

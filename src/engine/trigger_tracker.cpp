@@ -7,22 +7,18 @@
 
 namespace engine {
 
-TriggerPair TriggerPair::Of(Collider* first, Collider* second) {
-  auto a = static_cast<std::uint32_t>(first->GetInstanceID());
-  auto b = static_cast<std::uint32_t>(second->GetInstanceID());
-  return {(static_cast<std::uint64_t>(std::min(a, b)) << 32) | std::max(a, b), first, second};
-}
-
 bool TriggerTracker::Participates(const Collider& collider) {
   return collider.isActiveAndEnabled();
 }
 
 void TriggerTracker::Deliver(Kind kind, Collider& self, Collider& other) {
   GameObject& go = self.gameObject();
-  // By index: a callback may add components to the object it is told about.
-  for (std::size_t i = 0; i < go.components().size() && !go.pendingDestroy(); ++i) {
+  // By index: a callback may add components to the object it is told about. The first component
+  // is the Transform, which has nothing to hear.
+  for (std::size_t i = 1; i < go.components().size() && !go.pendingDestroy(); ++i) {
     Component* c = go.components()[i].get();
-    if (c->IsDestroyed()) continue;
+    // Running components are not destroyed; only the others need the slower look.
+    if (!c->isActiveAndEnabled() && c->IsDestroyed()) continue;
     switch (kind) {
       case Kind::Enter: c->OnTriggerEnter(other); break;
       case Kind::Stay: c->OnTriggerStay(other); break;
@@ -73,7 +69,9 @@ void TriggerTracker::Merge(const std::vector<TriggerPair>& current) {
 }
 
 void TriggerTracker::Step(std::vector<TriggerPair>& current) {
-  std::sort(current.begin(), current.end(), [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });
+  auto byKey = [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; };
+  if (!std::is_sorted(current.begin(), current.end(), byKey)) std::sort(current.begin(), current.end(), byKey);
+  std::erase_if(current, [](const TriggerPair& p) { return !Participates(*p.first) || !Participates(*p.second); });
   // Records whose collider left the world already owe their exit through pendingExits_.
   std::erase_if(active_, [](const Record& r) { return !r.live; });
   DeliverExits(pendingExits_);

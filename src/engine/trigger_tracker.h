@@ -16,16 +16,16 @@ namespace engine {
 class Collider;
 
 struct TriggerPair {
-  std::uint64_t key = 0;  // both colliders' instance ids, smaller first: the sort order
+  std::uint64_t key = 0;       // the same for the same two colliders from step to step: the order
   Collider* first = nullptr;   // told first (the zone, when one side stands still)
   Collider* second = nullptr;
-
-  static TriggerPair Of(Collider* first, Collider* second);
 };
 
 class TriggerTracker {
  public:
-  // `current` is this step's overlapping pairs; it is sorted in place.
+  // `current` is this step's overlapping pairs, best given sorted by key (it is sorted if not).
+  // Pairs with a destroyed collider count as apart: destroyed colliders leave the world only
+  // when they are released, but they leave the game at once.
   void Step(std::vector<TriggerPair>& current);
   // The collider left the world: every pair it entered exits (at once if it is being freed).
   void Remove(Collider& collider);

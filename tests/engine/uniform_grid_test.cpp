@@ -25,8 +25,8 @@ std::vector<int> BruteForce(const std::map<int, Aabb>& items, const Aabb& query)
   return out;
 }
 
-// Moves, resizes, removes and re-adds items at random (small, wide and oversize ones, in an
-// area larger than the bucket table so that distant cells share buckets), and checks every
+// Moves, resizes, removes and re-adds items at random (small ones, ones for every level and
+// oversize ones, in an area larger than a bucket table so that distant cells share buckets), and checks every
 // query against a brute-force scan: each overlapping item exactly once, nothing else.
 TEST(UniformGridTest, QueriesMatchABruteForceScanThroughChurn) {
   Random random(3);
@@ -34,7 +34,10 @@ TEST(UniformGridTest, QueriesMatchABruteForceScanThroughChurn) {
   std::map<int, Aabb> items;
   for (int round = 0; round < 3000; ++round) {
     int item = random.Range(0, 200);
-    float maxHalf = random.Chance(0.05f) ? 12.0f : random.Chance(0.3f) ? 3.5f : 0.6f;
+    float maxHalf = random.Chance(0.02f)   ? 40.0f
+                    : random.Chance(0.05f) ? 12.0f
+                    : random.Chance(0.3f)  ? 3.5f
+                                           : 0.6f;
     Aabb box = RandomBox(random, 180.0f, maxHalf);
     float action = random.value();
     if (action < 0.15f) {
