@@ -17,6 +17,9 @@ namespace {
 // finished in coarser steps rather than stalling the frame.
 constexpr int kMaxSubsteps = 4096;
 constexpr int kResolveIterations = 4;
+// Pushes clear by this much more than the overlap, so the next look does not find the same
+// contact again by rounding.
+constexpr float kClearance = 1e-4f;
 }  // namespace
 
 void CharacterController::SetRadius(float radius) {
@@ -46,9 +49,8 @@ void CharacterController::PlaceShape(const Matrix4x4& localToWorld, const Quater
 }
 
 bool CharacterController::CanStandOn(const Body& body, const Contact& contact) const {
-  float feet = body.center.y - body.halfSegment - body.radius;
   return contact.normal.y > 0.05f && contact.surfaceNormal.y >= std::cos(glm::radians(slopeLimit_)) - 1e-4f &&
-         contact.point.y - feet <= stepOffset_ + 1e-3f;
+         contact.point.y - body.stepBase() <= stepOffset_ + 1e-3f;
 }
 
 void CharacterController::GatherObstacles(const Vector3& motion) {
@@ -68,10 +70,11 @@ void CharacterController::GatherObstacles(const Vector3& motion) {
   });
 }
 
-void CharacterController::Resolve(Body& body, Vector3& step, bool settling, CollisionFlags& flags) {
+void CharacterController::Resolve(Body& body, Vector3& step, bool settling, Touches& touches) {
+  CollisionFlags& flags = touches.flags;
   for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
     bool pushed = false;
-    float feet = body.center.y - body.halfSegment - body.radius;
+    float feet = body.feet();
     if (feet < 0) {
       body.center.y -= feet;
       flags |= CollisionFlags::Below;
@@ -104,13 +107,14 @@ void CharacterController::Resolve(Body& body, Vector3& step, bool settling, Coll
         flags |= CollisionFlags::Above;
       } else {
         flags |= CollisionFlags::Sides;
+        if (contact.point.y - body.stepBase() <= stepOffset_) touches.lowWall = true;
         // Too steep or too high to stand on: a wall, pushed away from sideways, never climbed.
         if (normal.y > 0 && acrossLength > 0.1f) {
           depth /= acrossLength;
           normal = across / acrossLength;
         }
       }
-      body.center += normal * depth;
+      body.center += normal * (depth + kClearance);
       float into = glm::dot(step, normal);
       if (into < 0) step -= normal * into;
     }
@@ -118,7 +122,7 @@ void CharacterController::Resolve(Body& body, Vector3& step, bool settling, Coll
   }
 }
 
-Vector3 CharacterController::Pass(Body& body, const Vector3& delta, bool settling, CollisionFlags& flags) {
+Vector3 CharacterController::Pass(Body& body, const Vector3& delta, bool settling, Touches& touches) {
   float length = glm::length(delta);
   if (length < 1e-7f) return vec3::zero;
   Vector3 start = body.center;
@@ -127,7 +131,7 @@ Vector3 CharacterController::Pass(Body& body, const Vector3& delta, bool settlin
   Vector3 step = delta / static_cast<float>(steps);
   for (int i = 0; i < steps && glm::length2(step) > 0; ++i) {
     body.center += step;
-    Resolve(body, step, settling, flags);
+    Resolve(body, step, settling, touches);
   }
   return body.center - start;
 }
@@ -151,25 +155,29 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   Vector3 start = t.position();
   const WorldShape& shape = worldShape();
   Body body{shape.center, shape.p1.y - shape.center.y, shape.radius};
+  body.startFeet = body.feet();
   Vector3 offset = body.center - start;
   GatherObstacles(motion);
 
-  CollisionFlags flags = CollisionFlags::None;
+  Touches touches;
   Vector3 across = Vector3(motion.x, 0, motion.z) + Vector3(0, std::max(motion.y, 0.0f), 0);
   float lifted = 0;
   Body before = body;
-  Pass(body, across, false, flags);
-  // Blocked while walking: try again as a step up, rising by the step height, going across, and
-  // settling back onto whatever is below. Flags of the rise only matter when it hits a ceiling.
-  if (HasFlag(flags, CollisionFlags::Sides) && grounded_ && stepOffset_ > 0) {
+  Pass(body, across, false, touches);
+  // Blocked by something low while walking: try again as a step up, rising by the step height,
+  // going across, and settling back onto whatever is below. Flags of the rise only matter when
+  // it hits a ceiling.
+  if (touches.lowWall && grounded_ && stepOffset_ > 0) {
     body = before;
-    flags = CollisionFlags::None;
-    CollisionFlags rise = CollisionFlags::None;
+    Touches rise;
     lifted = Pass(body, {0, stepOffset_, 0}, false, rise).y;
-    if (HasFlag(rise, CollisionFlags::Above)) flags |= CollisionFlags::Above;
-    Pass(body, across, false, flags);
+    body.lift = lifted;
+    touches = {};
+    if (HasFlag(rise.flags, CollisionFlags::Above)) touches.flags |= CollisionFlags::Above;
+    Pass(body, across, false, touches);
   }
-  Pass(body, {0, std::min(motion.y, 0.0f) - lifted, 0}, true, flags);
+  Pass(body, {0, std::min(motion.y, 0.0f) - lifted, 0}, true, touches);
+  CollisionFlags flags = touches.flags;
 
   t.SetPosition(body.center - offset);
   physics()->Sync(*this);

@@ -64,15 +64,28 @@ class CharacterController : public Collider {
     Vector3 center{0};
     float halfSegment = 0;
     float radius = 0;
+    float startFeet = 0;  // where the feet were when the move began
+    float lift = 0;       // how far a step-up has raised the capsule
+
+    float feet() const { return center.y - halfSegment - radius; }
+    // What step heights are measured from: the ground the capsule walks on, not where a step-up
+    // has lifted it.
+    float stepBase() const { return std::max(startFeet, feet() - lift); }
   };
 
   void GatherObstacles(const Vector3& motion);
+  // What a pass ran into.
+  struct Touches {
+    CollisionFlags flags = CollisionFlags::None;
+    bool lowWall = false;  // a wall no higher than a step: worth stepping up
+  };
+
   // Moves the capsule by `delta` in substeps; returns how far it got along it. A settling pass
   // (straight down) comes to rest on what it can stand on instead of sliding off it.
-  Vector3 Pass(Body& body, const Vector3& delta, bool settling, CollisionFlags& flags);
+  Vector3 Pass(Body& body, const Vector3& delta, bool settling, Touches& touches);
   // Pushes the capsule out of the ground and every obstacle; trims `step` so that the rest of
   // the move slides along what it met.
-  void Resolve(Body& body, Vector3& step, bool settling, CollisionFlags& flags);
+  void Resolve(Body& body, Vector3& step, bool settling, Touches& touches);
   // Ground the capsule can stand on: a gentle enough face, no higher above its feet than a step.
   bool CanStandOn(const Body& body, const Contact& contact) const;
 

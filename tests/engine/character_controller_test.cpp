@@ -104,17 +104,41 @@ TEST_F(ControllerTest, FallsToTheGroundAndKeepsToIt) {
   EXPECT_NEAR(glm::length(Vector3(controller->velocity().x, 0, controller->velocity().z)), 5, 1e-2f);
 }
 
-TEST_F(ControllerTest, ClimbsAStepButNotAWall) {
-  Wall({2, 0.1f, 0}, {1, 0.2f, 10});   // a kerb, lower than the step offset
-  Wall({6, 0.5f, 0}, {1, 1.0f, 10});   // a bench, higher
+struct StepCase {
+  const char* name;
+  float radius;
+  float stepOffset;
+  float stepHeight;
+  bool climbs;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class StepTest : public ControllerTest, public ::testing::WithParamInterface<StepCase> {};
+
+// A block 1 m deep at x 1.5..2.5, and a wall at x = 5.5 to stop at.
+TEST_P(StepTest, ClimbsStepsUpToItsStepOffset) {
+  const StepCase& c = GetParam();
+  controller->SetRadius(c.radius);
+  controller->SetStepOffset(c.stepOffset);
+  Wall({2, c.stepHeight / 2, 0}, {1, c.stepHeight, 10});
+  Wall({6, 1, 0}, {1, 2, 10});
   for (int frame = 0; frame < 150; ++frame) Walk({3, 0, 0});
-  EXPECT_NEAR(position().x, 5.5f - 0.5f, 1e-2f);
+  EXPECT_NEAR(position().x, (c.climbs ? 5.5f : 1.5f) - c.radius, 1e-2f);
   EXPECT_FLOAT_EQ(position().y, 0);
   EXPECT_TRUE(controller->isGrounded());
-  player->transform().SetPosition({2, 0.2f, 3});
+  if (!c.climbs) return;
+  player->transform().SetPosition({2, c.stepHeight, 3});
   Walk({0, 0, 1});
-  EXPECT_NEAR(position().y, 0.2f, 1e-3f) << "stands on the kerb";
+  EXPECT_NEAR(position().y, c.stepHeight, 1e-3f) << "stands on the block";
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepTest,
+                         ::testing::Values(StepCase{"KerbUnderTheRoundedFoot", 0.5f, 0.3f, 0.2f, true},
+                                           StepCase{"BenchAboveTheStepOffset", 0.5f, 0.3f, 0.6f, false},
+                                           StepCase{"StepTallerThanTheFoot", 0.3f, 0.5f, 0.45f, true},
+                                           StepCase{"WallTallerThanTheStep", 0.3f, 0.5f, 0.7f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SlopeCase {
   float degrees;
