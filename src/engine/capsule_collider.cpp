@@ -7,15 +7,6 @@
 
 namespace engine {
 
-void PlaceCapsule(const Vector3& center, const Vector3& axis, float radius, float height, WorldShape& out) {
-  float half = std::max(0.0f, height * 0.5f - radius);
-  out.type = ShapeType::Capsule;
-  out.center = center;
-  out.p0 = center - axis * half;
-  out.p1 = center + axis * half;
-  out.radius = radius;
-}
-
 CapsuleCollider::CapsuleCollider(float radius, float height, int direction)
     : radius_(radius), height_(height), direction_(direction) {
   CheckDirection();

@@ -35,7 +35,14 @@ class CapsuleCollider : public Collider {
 };
 
 // A capsule of this radius and height (end to end) along the unit `axis` around `center`, all
-// in world units: shared with the character controller.
-void PlaceCapsule(const Vector3& center, const Vector3& axis, float radius, float height, WorldShape& out);
+// in world units: shared with the character controller, inline for its moves.
+inline void PlaceCapsule(const Vector3& center, const Vector3& axis, float radius, float height, WorldShape& out) {
+  float half = std::max(0.0f, height * 0.5f - radius);
+  out.type = ShapeType::Capsule;
+  out.center = center;
+  out.p0 = center - axis * half;
+  out.p1 = center + axis * half;
+  out.radius = radius;
+}
 
 }  // namespace engine

@@ -29,15 +29,4 @@ WorldShape WorldShape::Capsule(const Vector3& p0, const Vector3& p1, float radiu
   return s;
 }
 
-Aabb WorldShape::bounds() const {
-  if (type == ShapeType::Box) {
-    // The box's reach along each world axis is the sum of its axes' projections.
-    Vector3 reach = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
-                    glm::abs(axes[2]) * halfExtents.z;
-    return {center - reach, center + reach};
-  }
-  Vector3 r(radius);
-  return {glm::min(p0, p1) - r, glm::max(p0, p1) + r};
-}
-
 }  // namespace engine

@@ -42,7 +42,17 @@ struct WorldShape {
   static WorldShape Sphere(const Vector3& center, float radius);
   static WorldShape Capsule(const Vector3& p0, const Vector3& p1, float radius);
 
-  Aabb bounds() const;
+  // Inline: the step computes this for every collider that moved.
+  Aabb bounds() const {
+    if (type == ShapeType::Box) {
+      // The box's reach along each world axis is the sum of its axes' projections.
+      Vector3 reach = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
+                      glm::abs(axes[2]) * halfExtents.z;
+      return {center - reach, center + reach};
+    }
+    Vector3 r(radius);
+    return {glm::min(p0, p1) - r, glm::max(p0, p1) + r};
+  }
   // Spheres are capsules whose segment is a point; the narrow phase treats them alike.
   bool isRound() const { return type != ShapeType::Box; }
 };
