@@ -213,17 +213,17 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   Vector3 inverse(1.0f / unit.x, 1.0f / unit.y, 1.0f / unit.z);
   float nearest = maxDistance;
   bool found = false;
-  // A straight scan of the dense boxes: rays are few and long, and every box test is a few
-  // compares.
-  for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
-    Collider* c = slots_[i].collider;
-    if (!c || !RayHitsAabb(origin, inverse, nearest, bounds_[i]) || !Visible(*c, layerMask, queryTriggers)) continue;
+  auto consider = [&](int slot) {
+    Collider* c = slots_[slot].collider;
+    if (!RayHitsAabb(origin, inverse, nearest, bounds_[slot]) || !Visible(*c, layerMask, queryTriggers)) return;
     RayShapeHit shapeHit;
-    if (!RayHitsShape(origin, unit, nearest, shapes_[i], shapeHit)) continue;
+    if (!RayHitsShape(origin, unit, nearest, shapes_[slot], shapeHit)) return;
     nearest = shapeHit.distance;
     hit = {origin + unit * shapeHit.distance, shapeHit.normal, shapeHit.distance, c};
     found = true;
-  }
+  };
+  solidGrid_.QueryRay(origin, unit, nearest, consider);
+  if (queryTriggers) triggerGrid_.QueryRay(origin, unit, nearest, consider);
   return found;
 }
 

@@ -65,7 +65,7 @@ bool RayHitsCapsule(const Vector3& origin, const Vector3& direction, float maxDi
       }
     }
   }
-  if (best > maxDistance) return false;
+  if (best == INFINITY || best > maxDistance) return false;
   hit.distance = best;
   hit.normal = bestNormal;
   return true;

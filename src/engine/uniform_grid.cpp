@@ -72,6 +72,8 @@ void UniformGrid::Update(int item, const Aabb& box) {
     Level& level = levels_[loc.level];
     if (level.WidthClassOf(box) == loc.widthClass && level.BucketOf(box) == loc.bucket &&
         (loc.level == 0 || levels_[loc.level - 1].WidthClassOf(box) < 0)) {
+      // A bucket also holds far-away cells: the item may have jumped without leaving it.
+      level.extent = level.extent.Union(box);
       return;
     }
   }
@@ -87,6 +89,20 @@ std::vector<int>& UniformGrid::ListOf(const Location& loc) {
   return loc.level == kOversize ? oversize_ : levels_[loc.level].buckets[loc.bucket];
 }
 
+bool UniformGrid::ClipRay(const Vector3& origin, const Vector3& direction, const Aabb& box, float& enter,
+                          float& exit) {
+  for (int i = 0; i < 3; ++i) {
+    if (direction[i] == 0) {
+      if (origin[i] < box.min[i] || origin[i] > box.max[i]) return false;
+      continue;
+    }
+    float t1 = (box.min[i] - origin[i]) / direction[i], t2 = (box.max[i] - origin[i]) / direction[i];
+    enter = std::max(enter, std::min(t1, t2));
+    exit = std::min(exit, std::max(t1, t2));
+  }
+  return enter <= exit;
+}
+
 void UniformGrid::Place(int item) {
   const Aabb& box = boxes_[item];
   Location& loc = locations_[item];
@@ -99,6 +115,7 @@ void UniformGrid::Place(int item) {
     loc.level = k;
     loc.widthClass = widthClass;
     loc.bucket = level.BucketOf(box);
+    level.extent = level.extent.Union(box);
     ++level.widthCounts[widthClass];
     level.widestClass = std::max(level.widestClass, widthClass);
     ++level.size;

@@ -7,6 +7,7 @@
 // anything wider still sits on a list that every query scans. Each level's cells wrap around
 // a table of 64 x 64 buckets: far-apart cells share a bucket and are told apart by their boxes,
 // and nothing is allocated once the buckets have grown to their working size.
+// A ray walks the cells it crosses, nearest first, so a hit found early cuts the walk short.
 // Boxes are kept in one array by item, so a query reads them from a small, dense block rather
 // than from wherever each item lives. It stores item numbers and boxes only: what an item is,
 // and exact shape tests, are the caller's business.
@@ -45,8 +46,33 @@ class UniformGrid {
     }
   }
 
+  // Calls visit(item) for items whose boxes may meet the ray (unit `direction`), walking out
+  // from the origin one cell at a time and stopping at `limit`, which the visitor may shorten
+  // as it finds hits. An item may be visited more than once.
+  template <class F>
+  void QueryRay(const Vector3& origin, const Vector3& direction, const float& limit, F&& visit) const {
+    for (int item : oversize_) visit(item);
+    for (const Level& level : levels_) {
+      if (level.size == 0) continue;
+      float reach = level.Reach();
+      // Only the stretch of the ray inside the box that has ever held this level's items.
+      float enter = 0, exit = limit;
+      Vector3 margin(reach, 0, reach);
+      if (!ClipRay(origin, direction, {level.extent.min - margin, level.extent.max + margin}, enter, exit)) continue;
+      auto visitItem = [&](int item, const Aabb&) { visit(item); };
+      // Capped, so that a stray far-away item cannot make a ray walk for ever.
+      for (int piece = 0; piece < kMaxRayPieces; ++piece) {
+        float t = enter + piece * level.cellSize;
+        if (!(t < std::min(exit, limit))) break;
+        Vector3 a = origin + direction * t, b = origin + direction * std::min({t + level.cellSize, exit, limit});
+        QueryLevel(level, {glm::min(a, b) - margin, glm::max(a, b) + margin}, visitItem);
+      }
+    }
+  }
+
  private:
   static constexpr int kSide = 64;
+  static constexpr int kMaxRayPieces = 4096;
   static constexpr int kLevels = 3;
   static constexpr float kLevelGrowth = 4;
   static constexpr int kWidthClasses = 16;
@@ -61,6 +87,7 @@ class UniformGrid {
     std::array<int, kWidthClasses> widthCounts{};
     int widestClass = -1;
     int size = 0;
+    Aabb extent{Vector3(INFINITY), Vector3(-INFINITY)};  // around every box ever stored here
 
     void Size(float cell);
     int CellOf(float v) const {
@@ -102,6 +129,8 @@ class UniformGrid {
     }
   }
 
+  // Narrows [enter, exit] to the part of the ray inside the box; false when none is.
+  static bool ClipRay(const Vector3& origin, const Vector3& direction, const Aabb& box, float& enter, float& exit);
   void Place(int item);
   void Unplace(int item);
   std::vector<int>& ListOf(const Location& loc);

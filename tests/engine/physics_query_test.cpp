@@ -6,6 +6,8 @@
 #include "engine/capsule_collider.h"
 #include "engine/game_object.h"
 #include "engine/physics_world.h"
+#include "engine/random.h"
+#include "engine/ray_tests.h"
 #include "engine/sphere_collider.h"
 #include "engine/world.h"
 
@@ -98,6 +100,55 @@ TEST_F(QueryTest, OverlapSphereFindsExactlyTheTouchingColliders) {
   for (Collider* c : found) names.push_back(c->gameObject().name());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"ball", "box"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Ray casts walk the grid cell by cell; a plain scan of every collider must agree with them,
+// for short, long, endless and vertical rays, among colliders of every size the grid sorts
+// onto its levels (and a ground slab too wide for any).
+TEST_F(QueryTest, RaycastsAgreeWithAScanOfEveryCollider) {
+  Random random(17);
+  std::vector<Collider*> all;
+  for (int i = 0; i < 300; ++i) {
+    Vector3 p(random.Range(-60.0f, 60.0f), random.Range(0.0f, 4.0f), random.Range(-60.0f, 60.0f));
+    GameObject* go = world.CreateGameObject("c");
+    go->transform().SetPosition(p);
+    go->transform().SetEulerAngles({random.Range(0.0f, 40.0f), random.Range(0.0f, 360.0f), 0});
+    float size = random.Chance(0.1f) ? random.Range(10.0f, 50.0f) : random.Range(0.2f, 3.0f);
+    switch (i % 3) {
+      case 0: all.push_back(go->AddComponent<BoxCollider>(Vector3(size, random.Range(0.5f, 3.0f), 0.5f))); break;
+      case 1: all.push_back(go->AddComponent<SphereCollider>(size / 2)); break;
+      default: all.push_back(go->AddComponent<CapsuleCollider>(0.4f, size, random.Range(0, 3))); break;
+    }
+  }
+  GameObject* slab = world.CreateGameObject("slab");
+  slab->transform().SetPosition({0, -1, 0});
+  all.push_back(slab->AddComponent<BoxCollider>(Vector3(400, 1, 400)));
+
+  for (int i = 0; i < 2000; ++i) {
+    Vector3 origin(random.Range(-80.0f, 80.0f), random.Range(0.0f, 6.0f), random.Range(-80.0f, 80.0f));
+    Vector3 direction = i % 10 == 0 ? Vector3(0, -1, 0) : random.onUnitSphere();
+    float maxDistance = i % 3 == 0 ? INFINITY : random.Range(1.0f, 60.0f);
+    float nearest = maxDistance;
+    Collider* expected = nullptr;
+    for (Collider* c : all) {
+      RayShapeHit h;
+      if (RayHitsShape(origin, direction, nearest, c->worldShape(), h)) {
+        nearest = h.distance;
+        expected = c;
+      }
+    }
+    RaycastHit hit;
+    bool found = physics().Raycast(origin, direction, maxDistance, kAllLayers, hit);
+    ASSERT_EQ(found, expected != nullptr) << "ray " << i;
+    if (found) {
+      // Grazing hits move with the last bit of the direction; allow for it.
+      ASSERT_NEAR(hit.distance, nearest, 1e-4f * std::max(1.0f, nearest)) << "ray " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                 3.5f, {0, 1, 0}},
         RayCase{"AlongCapsuleAxisMisses", WorldShape::Capsule({5, -1, 0}, {5, 1, 0}, 0.5f), {5.6f, 5, 0}, {0, -1, 0},
                 100, false, 0, {}},
+        RayCase{"EndlessRayMissesCapsule", WorldShape::Capsule({5, -1, 0}, {5, 1, 0}, 0.5f), {0, 0, 0}, {0, 0, 1},
+                INFINITY, false, 0, {}},
         RayCase{"BoxFace", Box({0, 0, 5}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, 100, true, 4, {0, 0, -1}},
         RayCase{"TurnedBoxFace", Box({0, 0, 5}, {1, 1, 1}, 90), {0.5f, 0, 0}, {0, 0, 1}, 100, true, 4, {0, 0, -1}},
         RayCase{"TurnedBoxSlantedFace", Box({0, 0, 5}, {1, 1, 1}, 45), {0.3f, 0, 0}, {0, 0, 1}, 100, true,

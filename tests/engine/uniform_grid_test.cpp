@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/ray_tests.h"
 #include "engine/uniform_grid.h"
 
 using namespace engine;
@@ -64,6 +65,18 @@ TEST(UniformGridTest, QueriesMatchABruteForceScanThroughChurn) {
     });
     std::sort(found.begin(), found.end());
     ASSERT_EQ(found, BruteForce(items, query)) << "round " << round;
+
+    // A ray walk may visit extra items, but never misses one whose box the ray enters.
+    Vector3 origin(random.Range(-200.0f, 200.0f), random.Range(-1.0f, 4.0f), random.Range(-200.0f, 200.0f));
+    Vector3 direction = random.onUnitSphere();
+    float limit = random.Chance(0.3f) ? INFINITY : random.Range(1.0f, 100.0f);
+    std::vector<int> walked;
+    grid.QueryRay(origin, direction, limit, [&](int i) { walked.push_back(i); });
+    Vector3 inverse(1 / direction.x, 1 / direction.y, 1 / direction.z);
+    for (auto& [item, box] : items) {
+      if (!RayHitsAabb(origin, inverse, limit, box)) continue;
+      ASSERT_NE(std::find(walked.begin(), walked.end(), item), walked.end()) << "round " << round;
+    }
   }
 }
 
@@ -82,6 +95,24 @@ TEST(UniformGridTest, ChangingTheCellSizeKeepsEverything) {
   int count = 0;
   grid.Query(everything, [&](int, const Aabb&) { ++count; });
   EXPECT_EQ(count, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// Cells 64 apart share a bucket, so an item can jump that far without changing bucket; rays
+// must still look for it where it now is.
+TEST(UniformGridTest, RaysFindAnItemThatJumpedToACellSharingItsBucket) {
+  UniformGrid grid(2.0f);
+  Aabb box{{0.5f, 0, 0.5f}, {1.5f, 1, 1.5f}};
+  grid.Insert(0, box);
+  Vector3 jump(64 * 2.0f, 0, 0);
+  grid.Update(0, {box.min + jump, box.max + jump});
+  std::vector<int> walked;
+  float limit = INFINITY;
+  grid.QueryRay({129, 0.5f, -10}, {0, 0, 1}, limit, [&](int i) { walked.push_back(i); });
+  EXPECT_NE(std::find(walked.begin(), walked.end(), 0), walked.end());
 }
 
 }  // namespace
