@@ -3,7 +3,28 @@
 // Also ray casts and controller moves in that scene.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "trigger_scene.h"
+
+// Every allocation of the program is counted, to show that a step in steady state makes none.
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// GCC takes the pairing of this new and delete with malloc and free for a mistake once inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -23,11 +44,20 @@ void BM_TriggerStep_Engine(benchmark::State& state) {
   engine::World world;
   bench::EngineTriggerScene scene(world, Scene());
   std::size_t frame = 0;
+  // Warm up once around the loop of walks, so that every buffer has reached its working size.
+  for (const auto& positions : Scene().frames) {
+    scene.Place(positions);
+    scene.Step();
+  }
+  scene.count = 0;
+  long allocationsBefore = allocations;
   for (auto _ : state) {
     scene.Place(Scene().frames[frame++ % Scene().frames.size()]);
     scene.Step();
   }
   state.counters["overlaps/step"] = benchmark::Counter(static_cast<double>(scene.count) / state.iterations());
+  state.counters["allocations/step"] =
+      benchmark::Counter(static_cast<double>(allocations - allocationsBefore) / state.iterations());
 }
 BENCHMARK(BM_TriggerStep_Engine)->Unit(benchmark::kMicrosecond);
 

@@ -94,8 +94,6 @@ void CharacterController::Resolve(Body& body, Vector3& step, bool settling, Touc
       pushed = true;
       Vector3 normal = contact.normal;
       float depth = contact.depth;
-      Vector3 across(normal.x, 0, normal.z);
-      float acrossLength = glm::length(across);
       if (CanStandOn(body, contact)) {
         flags |= CollisionFlags::Below;
         // Settling straight down onto ground (a step's edge included) rests on it.
@@ -109,6 +107,8 @@ void CharacterController::Resolve(Body& body, Vector3& step, bool settling, Touc
         flags |= CollisionFlags::Sides;
         if (contact.point.y - body.stepBase() <= stepOffset_) touches.lowWall = true;
         // Too steep or too high to stand on: a wall, pushed away from sideways, never climbed.
+        Vector3 across(normal.x, 0, normal.z);
+        float acrossLength = glm::length(across);
         if (normal.y > 0 && acrossLength > 0.1f) {
           depth /= acrossLength;
           normal = across / acrossLength;
@@ -160,7 +160,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   GatherObstacles(motion);
 
   Touches touches;
-  Vector3 across = Vector3(motion.x, 0, motion.z) + Vector3(0, std::max(motion.y, 0.0f), 0);
+  Vector3 across(motion.x, std::max(motion.y, 0.0f), motion.z);
   float lifted = 0;
   Body before = body;
   Pass(body, across, false, touches);

@@ -5,7 +5,8 @@
 // Long moves are cut into substeps of at most half its radius, so it cannot pass through a wall
 // however fast it goes. It is a moving body for trigger zones.
 // It pushes nothing and nothing pushes it (rigid bodies feel it through Bullet); a disabled
-// controller does not move its object.
+// controller does not move its object. Contacts are exact, so there is no skin to keep clear:
+// `skinWidth` only widens its search for nearby solids.
 
 #include <vector>
 

@@ -8,14 +8,6 @@ namespace {
 constexpr float kParallelEpsilon = 1e-9f;
 }
 
-Vector3 ClosestPointOnSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
-  Vector3 ab = b - a;
-  float lengthSq = glm::dot(ab, ab);
-  if (lengthSq <= kParallelEpsilon) return a;
-  float t = std::clamp(glm::dot(p - a, ab) / lengthSq, 0.0f, 1.0f);
-  return a + ab * t;
-}
-
 void ClosestPointsOfSegments(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1,
                              Vector3& onA, Vector3& onB) {
   Vector3 d1 = a1 - a0, d2 = b1 - b0, r = a0 - b0;

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-Vector3 ClosestPointOnSegment(const Vector3& p, const Vector3& a, const Vector3& b);
-
 // Closest points between segments a0-a1 and b0-b1 (either may be a point).
 void ClosestPointsOfSegments(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1,
                              Vector3& onA, Vector3& onB);

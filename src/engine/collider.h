@@ -64,7 +64,6 @@ class Collider : public Component {
 
   PhysicsWorld* physics_ = nullptr;  // set while registered
   int slot_ = -1;
-  bool inTriggerGrid_ = false;
   Component* movingBody_ = nullptr;
   RigidBody* rigidBody_ = nullptr;  // movingBody_ when it is a rigid body
   unsigned poseVersion_ = 0;

@@ -42,7 +42,6 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.slot_ = slot;
   collider.shapeDirty_ = true;
   Replace(collider);
-  collider.inTriggerGrid_ = collider.isTrigger();
   GridHolding(collider).Insert(slot, bounds_[slot]);
   collider.movingBody_ = nullptr;
   collider.rigidBody_ = nullptr;
@@ -108,14 +107,14 @@ void PhysicsWorld::SetMovingBody(Collider& collider, Component* body) {
 }
 
 UniformGrid& PhysicsWorld::GridHolding(const Collider& collider) {
-  return collider.inTriggerGrid_ ? triggerGrid_ : solidGrid_;
+  return slots_[collider.slot_].trigger ? triggerGrid_ : solidGrid_;
 }
 
 void PhysicsWorld::PlaceInGrid(Collider& collider) {
   int slot = collider.slot_;
-  if (collider.inTriggerGrid_ != collider.isTrigger()) {
+  if (slots_[slot].trigger != collider.isTrigger()) {
     GridHolding(collider).Remove(slot);
-    collider.inTriggerGrid_ = slots_[slot].trigger = collider.isTrigger();
+    slots_[slot].trigger = collider.isTrigger();
     GridHolding(collider).Insert(slot, bounds_[slot]);
     return;
   }

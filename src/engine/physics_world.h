@@ -91,11 +91,6 @@ class PhysicsWorld {
   // changed moving body.
   void RefreshMovingBodies(GameObject& root);
   RigidBodyWorld& rigidBodies();
-  // Calls visit(Collider&) for every solid collider whose box overlaps `box`.
-  template <class F>
-  void ForEachSolid(const Aabb& box, F&& visit) {
-    solidGrid_.Query(box, [&](int slot, const Aabb&) { visit(*slots_[slot].collider); });
-  }
 
   // --- inside ---
   // What the step reads of every collider, kept in dense arrays by slot so that it walks small
@@ -103,7 +98,7 @@ class PhysicsWorld {
   struct Slot {
     Collider* collider = nullptr;
     Component* movingBody = nullptr;
-    bool trigger = false;
+    bool trigger = false;  // which grid holds it
   };
 
   void Sync(Collider& collider);
