@@ -1,7 +1,8 @@
 #pragma once
 // What a ray cast reports, and the layer masks queries filter with. Layer 2 is "Ignore
 // Raycast": the default mask leaves it out, so objects put there (the tug-of-war rope) never
-// block a ray unless the caller asks for them by mask.
+// block a ray unless the caller asks for them by mask. A hit is a plain value, not a handle: its
+// collider pointer is good for the frame of the query, not to be kept.
 
 #include "engine/math.h"
 

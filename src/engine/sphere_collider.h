@@ -1,6 +1,6 @@
 #pragma once
 // SphereCollider: a ball of `radius` around `center`. Under uneven scale it takes the largest
-// axis, so the ball always covers what it stands for.
+// axis, so the ball always covers what it stands for; it never becomes an ellipsoid.
 
 #include "engine/collider.h"
 
