@@ -8,8 +8,9 @@
 namespace engine {
 
 Collider::~Collider() {
-  // Only a tree freed without its hooks can get here registered; the world must not keep it.
-  if (physics_) physics_->Unregister(*this);
+  // Only a tree freed without its hooks can get here registered. The world must not keep it,
+  // and nobody may be told about a collider half torn down.
+  if (physics_) physics_->Unregister(*this, false);
 }
 
 void Collider::SetCenter(const Vector3& center) {

@@ -51,7 +51,7 @@ void PhysicsWorld::Register(Collider& collider) {
   if (dynamic_cast<CharacterController*>(&collider)) RefreshMovingBodies(collider.gameObject());
 }
 
-void PhysicsWorld::Unregister(Collider& collider) {
+void PhysicsWorld::Unregister(Collider& collider, bool tell) {
   if (collider.physics_ != this) return;
   int slot = collider.slot_;
   GridHolding(collider).Remove(slot);
@@ -66,7 +66,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
   collider.rigidBody_ = nullptr;
   if (dynamic_cast<CharacterController*>(&collider)) RefreshMovingBodies(collider.gameObject());
   // Last: exits of a collider about to be freed run callbacks right here.
-  triggers_.Remove(collider);
+  if (tell) {
+    triggers_.Remove(collider);
+  } else {
+    triggers_.Forget(collider);
+  }
 }
 
 void PhysicsWorld::Release(Collider& collider) { triggers_.Release(collider); }

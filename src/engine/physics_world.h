@@ -84,7 +84,8 @@ class PhysicsWorld {
 
   // --- called by the components ---
   void Register(Collider& collider);
-  void Unregister(Collider& collider);
+  // `tell` says whether trigger exits owed by the collider are delivered.
+  void Unregister(Collider& collider, bool tell = true);
   void Release(Collider& collider);
   void NoteShapeChanged(Collider& collider);
   // A rigid body or controller on `root` started or stopped: its subtree's colliders may have

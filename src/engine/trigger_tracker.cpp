@@ -100,6 +100,14 @@ void TriggerTracker::Remove(Collider& collider) {
   if (collider.IsDestroyed()) Release(collider);
 }
 
+void TriggerTracker::Forget(Collider& collider) {
+  auto names = [&collider](const TriggerPair& p) { return p.first == &collider || p.second == &collider; };
+  for (Record& r : active_) {
+    if (names(r.pair)) r.live = false;
+  }
+  std::erase_if(pendingExits_, names);
+}
+
 void TriggerTracker::Release(Collider& collider) {
   auto names = [&collider](const TriggerPair& p) { return p.first == &collider || p.second == &collider; };
   for (Record& r : active_) {

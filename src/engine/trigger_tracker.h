@@ -31,6 +31,8 @@ class TriggerTracker {
   void Remove(Collider& collider);
   // The collider is about to be freed: exits still waiting for it are delivered now.
   void Release(Collider& collider);
+  // Drops every pair of the collider without a word.
+  void Forget(Collider& collider);
   int activePairCount() const { return static_cast<int>(active_.size()); }
 
  private:

@@ -326,3 +326,29 @@ TEST_F(TriggerTest, ZonesCreatedByACallbackJoinFromTheNextStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves a zone behind when it goes, as an effect spawned on death would.
+struct SpawnZoneOnDestroy : Component {
+  void OnDestroy() override {
+    GameObject* left = world().CreateGameObject("left behind");
+    left->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  }
+};
+
+// A world shutting down frees what its last hooks created without running their hooks; the
+// physics world must let such colliders go quietly.
+TEST(TriggerShutdownTest, CollidersCreatedWhileTheWorldShutsDownAreFreedCleanly) {
+  auto world = std::make_unique<World>();
+  world->CreateGameObject("dying")->AddComponent<SpawnZoneOnDestroy>();
+  GameObject* zone = world->CreateGameObject("zone");
+  zone->AddComponent<BoxCollider>(Vector3(2, 2, 2))->SetIsTrigger(true);
+  GameObject* walker = world->CreateGameObject("walker");
+  walker->AddComponent<CharacterController>(0.5f, 2.0f);
+  world->Step(0.02f);
+  EXPECT_EQ(world->physics().activeTriggerPairCount(), 1);
+  world.reset();
+}
+
+}  // namespace
