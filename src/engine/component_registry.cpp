@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/box_collider.h"
+#include "engine/capsule_collider.h"
+#include "engine/character_controller.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/rigid_body.h"
+#include "engine/rope.h"
+#include "engine/sphere_collider.h"
 
 namespace engine {
 
@@ -47,6 +53,13 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
 
 // One Register line per engine component that prefabs may name. The transform is not among
 // them: every object has one from the start, and prefab nodes set it directly.
-void RegisterEngineComponents(ComponentRegistry& registry) { (void)registry; }
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Register<BoxCollider>("BoxCollider");
+  registry.Register<SphereCollider>("SphereCollider");
+  registry.Register<CapsuleCollider>("CapsuleCollider");
+  registry.Register<CharacterController>("CharacterController");
+  registry.Register<RigidBody>("RigidBody");
+  registry.Register<Rope>("Rope");
+}
 
 }  // namespace engine

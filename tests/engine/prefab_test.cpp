@@ -498,3 +498,17 @@ TEST(ComponentRegistryTest, ComponentsMadeByNameRunTheirFrameHooks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineComponentsTest, PhysicsComponentsAreCreatedByName) {
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  for (const char* name : {"BoxCollider", "SphereCollider", "CapsuleCollider", "CharacterController", "RigidBody",
+                           "Rope"}) {
+    auto created = registry.Create(name);
+    EXPECT_TRUE(created.component) << name;
+  }
+}
+
+}  // namespace
