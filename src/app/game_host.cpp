@@ -60,7 +60,9 @@ void GameHost::StartFramework() {
   std::filesystem::path saveFolder = SaveFolder(options_);
   framework_->settings().Open(saveFolder);
   ApplySettingOverrides();
-  framework_->root()->AddComponent<game::GF>(*framework_, game::GF::Options{saveFolder, game::AdConfig{}});
+  game::AdConfig adConfig;
+  adConfig.applicationVersion = ARENA_VERSION;
+  framework_->root()->AddComponent<game::GF>(*framework_, game::GF::Options{saveFolder, adConfig});
 }
 
 void GameHost::StopFramework() {
@@ -88,7 +90,6 @@ void GameHost::ApplySettingOverrides() {
 
 void GameHost::Frame(float dt) {
   engine::World& w = *world_;
-  w.input().NewFrame();
   w.BeginFrame(dt);
   framework_->Update(w.time().deltaTime, w.time().unscaledDeltaTime);
   w.RunUpdate();
@@ -96,6 +97,8 @@ void GameHost::Frame(float dt) {
   w.RunTweens();
   w.RunLateUpdate();
   w.EndFrame();
+  // What the platform reported was this frame's; the held pointer carries over.
+  w.input().NewFrame();
   ++frames_;
 
   switch (game::GF::requestedShutdown()) {

@@ -30,7 +30,7 @@ class GameHost {
 
   // Runs until the stop condition of the options; returns the process exit status.
   int Run();
-  // One frame of `dt` seconds of real time.
+  // One frame of `dt` seconds of real time, on the input the platform wrote since the last one.
   void Frame(float dt);
   // Quits as a player does: exit recorded, store saved, framework shut down.
   void Quit();

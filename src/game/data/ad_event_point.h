@@ -25,3 +25,6 @@ constexpr ADEventPoint MakeADEventPoint(ADOffer offer, ADOfferStep step) {
 }
 
 }  // namespace game
+
+// The names the game prints and parses these by; kept with the enums so no file sees them as numbers only.
+#include "game/util/enum_names.h"

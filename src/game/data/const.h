@@ -65,3 +65,6 @@ struct Const {
 };
 
 }  // namespace game
+
+// The names the game prints and parses these by; kept with the enums so no file sees them as numbers only.
+#include "game/util/enum_names.h"

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <sqlite3.h>
+
+#include "app/game_host.h"
+#include "engine/world.h"
+#include "framework/framework.h"
+#include "framework/temp_folder.h"
+#include "game/boot/gf.h"
+#include "game/boot/procedures/game_procedure.h"
+#include "game/boot/procedures/menu_procedure.h"
+#include "game/progress/user_data_component.h"
+#include "game/world/level_entity.h"
+
+namespace {
+
+// Whole-game runs, headless, the way `arena --headless` plays them.
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  app::CommandLine Options(int frames) const {
+    app::CommandLine options;
+    options.headless = true;
+    options.frames = frames;
+    options.saveDir = save.path().string();
+    options.logLevel = engine::LogLevel::Warning;
+    return options;
+  }
+
+  static int CountEvents(const std::filesystem::path& db, const char* name) {
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    std::string sql = std::string("SELECT COUNT(*) FROM events WHERE name = '") + name + "'";
+    int count = -1;
+    sqlite3_exec(
+        handle, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+          *static_cast<int*>(out) = std::atoi(values[0]);
+          return 0;
+        },
+        &count, nullptr);
+    sqlite3_close(handle);
+    return count;
+  }
+
+  TempFolder save;
+};
+
+TEST_F(HeadlessRunTest, AFreshRunReachesTheMenuWithLevelOneShownAndReportsIt) {
+  app::CommandLine options = Options(600);
+  options.report = (save.path() / "report.json").string();
+  app::GameHost host(options);
+  ASSERT_EQ(host.Run(), 0);
+
+  std::ifstream in(*options.report);
+  nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(report.is_object());
+  EXPECT_EQ(report["frames"], 600);
+  EXPECT_EQ(report["procedure"], "MenuProcedure");
+  EXPECT_EQ(report["forms_open"], nlohmann::json::array({"MenuUIForm"}));
+  EXPECT_EQ(report["level"], 1);
+  EXPECT_EQ(report["level_id"], 1);
+  EXPECT_EQ(report["money"], 40) << "level 1's starting money";
+  EXPECT_EQ(report["gems"], 20) << "the configured starting gems";
+  EXPECT_EQ(report["analytics_events"]["LaunchGame"], 1);
+  EXPECT_EQ(report["errors"], nlohmann::json::array());
+  EXPECT_NEAR(report["game_seconds"].get<double>(), 10.0, 1e-3);
+  EXPECT_EQ(CountEvents(save.path() / "analytics.db", "LaunchGame"), 1);
+}
+
+TEST_F(HeadlessRunTest, ASecondRunSeesTheFirstRunsExitTimeAndSettings) {
+  app::CommandLine first = Options(60);
+  first.settings.push_back({"Custom.Flag", true});
+  first.settings.push_back({"UserData.DIAMOND", 77});
+  {
+    app::GameHost host(first);
+    host.Run();
+  }
+  app::GameHost second(Options(60));
+  second.Frame(1.0f / 60);
+  framework::SettingsStore& settings = second.framework().settings();
+  EXPECT_FALSE(settings.GetString("UserData.EXIT_TIME").empty());
+  EXPECT_TRUE(settings.GetBool("Custom.Flag"));
+  while (second.frames() < 60) second.Frame(1.0f / 60);
+  EXPECT_EQ(second.Report().gems, 77);
+  EXPECT_GE(game::GF::UserData->GetOfflineTime().count(), 0);
+}
+
+TEST_F(HeadlessRunTest, ATapOnTheReadyLevelStartsTheGameAndADialogPausesIt) {
+  app::GameHost host(Options(0));
+  for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+  ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>());
+  host.world().input().PressPointer({270, 480});
+  host.Frame(1.0f / 60);
+  host.world().input().ReleasePointer({270, 480});
+  for (int i = 0; i < 5; ++i) host.Frame(1.0f / 60);
+  ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+  EXPECT_EQ(host.Report().forms_open, std::vector<std::string>{"GameUIForm"});
+  ASSERT_NE(game::LevelEntity::Instance, nullptr);
+  EXPECT_TRUE(game::LevelEntity::Instance->IsStart);
+  EXPECT_FALSE(host.framework().base().IsGamePaused());
+
+  // A dialog over the HUD stops game time; closing it lets time run again.
+  int dialog = host.framework().ui().OpenUIForm("Assets/MainGame/UI/UIForms/MenuUIForm.json", "Dialog", 0, false, {});
+  for (int i = 0; i < 3; ++i) host.Frame(1.0f / 60);
+  EXPECT_TRUE(host.framework().base().IsGamePaused());
+  float frozen = host.world().time().time;
+  host.Frame(1.0f / 60);
+  EXPECT_EQ(host.world().time().time, frozen);
+  host.framework().ui().CloseUIForm(dialog);
+  for (int i = 0; i < 3; ++i) host.Frame(1.0f / 60);
+  EXPECT_FALSE(host.framework().base().IsGamePaused());
+  EXPECT_GT(host.world().time().time, frozen);
+}
+
+TEST_F(HeadlessRunTest, QuittingBeforeTheFirstTutorialSavesNoLevelButAfterItDoes) {
+  {
+    app::GameHost host(Options(0));
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    host.world().input().PressPointer({270, 480});
+    for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
+    host.Quit();
+  }
+  {
+    app::GameHost host(Options(0));
+    host.Frame(1.0f / 60);
+    EXPECT_FALSE(host.framework().settings().HasSetting("LV_1"));
+  }
+  app::CommandLine guided = Options(0);
+  guided.settings.push_back({"LV_1_GUIDE", true});
+  {
+    app::GameHost host(guided);
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    host.world().input().PressPointer({270, 480});
+    for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
+    host.Quit();
+  }
+  app::GameHost host(Options(0));
+  host.Frame(1.0f / 60);
+  EXPECT_NE(host.framework().settings().GetString("LV_1").find("\"Money\":40"), std::string::npos);
+}
+
+}  // namespace
