@@ -24,9 +24,12 @@ void BuiltinViewComponent::ShowLoadingProgress() {
 
 void BuiltinViewComponent::SetLoadingProgress(float progress) {
   progress = std::clamp(progress, 0.0f, 1.0f);
+  // The preload asks every frame; a bar already on its way there keeps going.
+  if (progressTween_.IsActive() && progressTarget_ == progress) return;
   float distance = std::fabs(progress - progressFill_);
-  if (distance <= 0) return;
   progressTween_.Kill();
+  progressTarget_ = progress;
+  if (distance <= 0) return;
   progressTween_ = world()
                        .tweens()
                        .To([this] { return progressFill_; }, [this](float v) { SetFill(v); }, progress, distance)

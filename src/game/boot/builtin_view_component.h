@@ -63,6 +63,7 @@ class BuiltinViewComponent : public engine::Component {
 
   bool loadingShown_ = true;
   float progressFill_ = 0;
+  float progressTarget_ = 0;
   std::string progressText_ = "0%";
   bool joystickActive_ = true;
   float joystickAlpha_ = 0;

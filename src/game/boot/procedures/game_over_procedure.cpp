@@ -26,7 +26,8 @@ void GameOverProcedure::OnEnter(framework::ProcedureManager& fsm) {
   int level = GF::UserData->GAME_LEVEL();
   GF::AD->SendEvent(isWin_ ? "finish" : "fail", {{"levelID", std::to_string(level)}});
   if (isWin_) {
-    const LevelTable* last = GF::DataTable->GetDataTable<LevelTable>()->GetMaxIdDataRow();
+    auto* levels = GF::DataTable->GetDataTable<LevelTable>();
+  const LevelTable* last = levels ? levels->GetMaxIdDataRow() : nullptr;
     if (GF::Setting->GetBool(NewLevelKey(level), true) && last && level <= last->Id) {
       GF::AD->SendEvent("firstFinish", {{"levelID", std::to_string(level)}});
     }

@@ -26,7 +26,8 @@ namespace {
 std::string NewLevelKey(int level) { return engine::Format("NEW_LV{0}", level); }
 
 int MaxLevelId() {
-  const LevelTable* last = GF::DataTable->GetDataTable<LevelTable>()->GetMaxIdDataRow();
+  auto* levels = GF::DataTable->GetDataTable<LevelTable>();
+  const LevelTable* last = levels ? levels->GetMaxIdDataRow() : nullptr;
   return last ? last->Id : 0;
 }
 }  // namespace

@@ -52,7 +52,8 @@ void MenuProcedure::ShowLevel() {
   GF::Entity->HideAllLoadedEntities();
 
   int levelId = GF::UserData->GetCurrentLevelId();
-  const LevelTable* row = GF::DataTable->GetDataTable<LevelTable>()->GetDataRow(levelId);
+  auto* levels = GF::DataTable->GetDataTable<LevelTable>();
+  const LevelTable* row = levels ? levels->GetDataRow(levelId) : nullptr;
   if (!row) {
     engine::Log::Error("LevelTable不存在id:{0}", levelId);
     return;
