@@ -113,7 +113,7 @@ void EntityManager::Serve(Request& request) {
   EntityLogic* logic = entity->logic();
   entity->id_ = request.entityId;
   logic->entity_ = entity;
-  shown_[request.entityId] = Shown{entity, {}, {}};
+  shown_[request.entityId] = Shown{entity, &group, {}, {}};
   shownIds_[entity] = request.entityId;
   group.Add(*entity);
 
@@ -237,7 +237,7 @@ bool EntityManager::Hide(int entityId, const UserData& userData, bool isShutdown
   EntityGroup& group = *entity->entityGroup();
   shown_.erase(entityId);
   shownIds_.erase(entity);
-  group.Remove(*entity);
+  group.Remove(entity);
   if (!handle) return true;  // its own OnHide destroyed it: nothing is left to pool
   entity->gameObject().SetActive(false);
   group.instancePool().Put(entity->gameObject(), entity->entityAssetName(), logic ? logic->TypeName() : std::string());
@@ -445,7 +445,8 @@ void EntityManager::DropDestroyed() {
     Log::Error("Entity {0} was destroyed while shown; entities must be hidden through the entity manager.", id);
     Shown gone = std::move(shown_.at(id));
     shown_.erase(id);
-    std::erase_if(shownIds_, [id](const auto& entry) { return entry.second == id; });
+    shownIds_.erase(gone.entity.rawPointer());
+    gone.group->Remove(gone.entity.rawPointer());
     if (gone.parentId) {
       if (Shown* parent = FindShown(*gone.parentId)) std::erase(parent->childIds, id);
     }

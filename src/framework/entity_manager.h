@@ -121,6 +121,7 @@ class EntityManager {
   };
   struct Shown {
     engine::Ref<Entity> entity;
+    EntityGroup* group;
     std::optional<int> parentId;
     std::vector<int> childIds;
     bool hiding = false;  // its hide has begun; hooks asking to hide it again are ignored
