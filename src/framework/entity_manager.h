@@ -128,10 +128,12 @@ class EntityManager {
   };
 
   void Serve(Request& request);
+  void Present(Entity& entity, EntityGroup& group, const Request& request, bool isNew);
   Entity* TakeFromPool(EntityGroup& group, const Request& request);
   Entity* Build(EntityGroup& group, const Request& request, std::string& error);
   void Fail(const Request& request, const std::string& reason);
   bool Hide(int entityId, const UserData& userData, bool isShutdown);
+  void FireHidden(int entityId, const Entity& entity, const UserData& userData);
   bool Attach(int childEntityId, int parentEntityId, engine::Transform* parentTransform, const UserData& userData);
   bool Detach(int childEntityId, const UserData& userData);
   void DropDestroyed();

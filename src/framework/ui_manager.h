@@ -117,6 +117,7 @@ class UIManager {
   };
 
   void Serve(Request& request);
+  void Present(UIForm& form, UIGroup& group, const Request& request, bool isNew);
   UIForm* TakeFromPool(UIGroup& group, const Request& request);
   UIForm* Build(UIGroup& group, const Request& request, std::string& error);
   void Fail(const Request& request, const std::string& reason);
