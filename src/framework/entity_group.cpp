@@ -10,10 +10,7 @@ namespace framework {
 EntityGroup::EntityGroup(std::string name, engine::GameObject& root, int instanceCapacity, float instanceExpireTime)
     : name_(std::move(name)), root_(&root), pool_(root.world(), instanceCapacity, instanceExpireTime) {}
 
-std::size_t EntityGroup::entityCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(entities_.begin(), entities_.end(), [](const auto& e) { return bool(e); }));
-}
+std::size_t EntityGroup::entityCount() const { return entities_.size() - emptySlots_; }
 
 bool EntityGroup::HasEntity(int entityId) const { return GetEntity(entityId) != nullptr; }
 
@@ -32,10 +29,23 @@ std::vector<Entity*> EntityGroup::GetAllEntities() const {
   return out;
 }
 
-void EntityGroup::Add(Entity& entity) { entities_.emplace_back(&entity); }
+void EntityGroup::Add(Entity& entity) {
+  slots_[&entity] = entities_.size();
+  entities_.emplace_back(&entity);
+}
 
-void EntityGroup::Remove(const Entity& entity) {
-  std::erase_if(entities_, [&](const auto& e) { return !e || e.get() == &entity; });
+void EntityGroup::Remove(const Entity* entity) {
+  auto slot = slots_.find(entity);
+  if (slot == slots_.end()) return;
+  entities_[slot->second].reset();
+  slots_.erase(slot);
+  if (++emptySlots_ * 2 > entities_.size()) Compact();
+}
+
+void EntityGroup::Compact() {
+  std::erase_if(entities_, [](const auto& e) { return !e.rawPointer(); });
+  emptySlots_ = 0;
+  for (std::size_t i = 0; i < entities_.size(); ++i) slots_[entities_[i].rawPointer()] = i;
 }
 
 }  // namespace framework

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object.h"
@@ -39,12 +40,18 @@ class EntityGroup {
  private:
   friend class EntityManager;
   void Add(Entity& entity);
-  void Remove(const Entity& entity);
+  // Takes the entity out by address alone: it may have been destroyed already.
+  void Remove(const Entity* entity);
+  void Compact();
 
   std::string name_;
   engine::Ref<engine::GameObject> root_;
   InstancePool pool_;
+  // In show order; a hidden entity leaves an empty slot, and the slots are compacted once they
+  // outnumber the shown entities, so hiding any one of many entities costs the same.
   std::vector<engine::Ref<Entity>> entities_;
+  std::unordered_map<const Entity*, std::size_t> slots_;
+  std::size_t emptySlots_ = 0;
 };
 
 }  // namespace framework

@@ -73,9 +73,15 @@ std::vector<EntityGroup*> EntityManager::GetAllEntityGroups() const {
 
 void EntityManager::ShowEntity(int entityId, std::string logicTypeName, std::string entityAssetName,
                                std::string entityGroupName, int priority, UserData userData) {
-  Request request{nextSerial_++,          entityId, std::move(logicTypeName), std::move(entityAssetName),
-                  std::move(entityGroupName), priority, std::move(userData),  Now(),
-                  {}};
+  Request request{.serial = nextSerial_++,
+                  .entityId = entityId,
+                  .logicTypeName = std::move(logicTypeName),
+                  .assetName = std::move(entityAssetName),
+                  .groupName = std::move(entityGroupName),
+                  .priority = priority,
+                  .userData = std::move(userData),
+                  .requestedAt = Now(),
+                  .refusal = {}};
   if (!HasEntityGroup(request.groupName)) {
     request.refusal = Format("entity group '{0}' does not exist", request.groupName);
   } else if (HasEntity(entityId)) {
@@ -98,33 +104,33 @@ void EntityManager::Serve(Request& request) {
   loading_.erase(loading);
 
   EntityGroup& group = *GetEntityGroup(request.groupName);
+  std::string error;
   bool isNew = false;
   Entity* entity = TakeFromPool(group, request);
+  if (!entity && (entity = Build(group, request, error))) isNew = true;
   if (!entity) {
-    std::string error;
-    entity = Build(group, request, error);
-    if (!entity) {
-      Fail(request, error);
-      return;
-    }
-    isNew = true;
+    Fail(request, error);
+    return;
   }
+  Present(*entity, group, request, isNew);
+}
 
-  EntityLogic* logic = entity->logic();
-  entity->id_ = request.entityId;
-  logic->entity_ = entity;
-  shown_[request.entityId] = Shown{entity, {}, {}};
-  shownIds_[entity] = request.entityId;
-  group.Add(*entity);
+void EntityManager::Present(Entity& entity, EntityGroup& group, const Request& request, bool isNew) {
+  EntityLogic* logic = entity.logic();
+  entity.id_ = request.entityId;
+  logic->entity_ = &entity;
+  shown_[request.entityId] = Shown{&entity, &group, {}, {}};
+  shownIds_[&entity] = request.entityId;
+  group.Add(entity);
 
   if (isNew) logic->OnInit(request.userData);
   logic->available_ = true;
   logic->visible_ = true;
-  entity->gameObject().SetActive(true);
+  entity.gameObject().SetActive(true);
   logic->OnShow(request.userData);
 
   auto e = ShowEntitySuccessEventArgs::Acquire();
-  e->entity = entity;
+  e->entity = &entity;
   e->logic = logic;
   e->duration = Now() - request.requestedAt;
   e->userData = request.userData;
@@ -237,20 +243,22 @@ bool EntityManager::Hide(int entityId, const UserData& userData, bool isShutdown
   EntityGroup& group = *entity->entityGroup();
   shown_.erase(entityId);
   shownIds_.erase(entity);
-  group.Remove(*entity);
+  group.Remove(entity);
   if (!handle) return true;  // its own OnHide destroyed it: nothing is left to pool
   entity->gameObject().SetActive(false);
   group.instancePool().Put(entity->gameObject(), entity->entityAssetName(), logic ? logic->TypeName() : std::string());
 
-  if (!isShutdown) {
-    auto e = HideEntityCompleteEventArgs::Acquire();
-    e->entityId = entityId;
-    e->entityAssetName = entity->entityAssetName();
-    e->entityGroupName = group.name();
-    e->userData = userData;
-    events_.Fire(this, std::move(e));
-  }
+  if (!isShutdown) FireHidden(entityId, *entity, userData);
   return true;
+}
+
+void EntityManager::FireHidden(int entityId, const Entity& entity, const UserData& userData) {
+  auto e = HideEntityCompleteEventArgs::Acquire();
+  e->entityId = entityId;
+  e->entityAssetName = entity.entityAssetName();
+  e->entityGroupName = entity.entityGroup()->name();
+  e->userData = userData;
+  events_.Fire(this, std::move(e));
 }
 
 void EntityManager::HideAllLoadedEntities(UserData userData) {
@@ -445,7 +453,8 @@ void EntityManager::DropDestroyed() {
     Log::Error("Entity {0} was destroyed while shown; entities must be hidden through the entity manager.", id);
     Shown gone = std::move(shown_.at(id));
     shown_.erase(id);
-    std::erase_if(shownIds_, [id](const auto& entry) { return entry.second == id; });
+    shownIds_.erase(gone.entity.rawPointer());
+    gone.group->Remove(gone.entity.rawPointer());
     if (gone.parentId) {
       if (Shown* parent = FindShown(*gone.parentId)) std::erase(parent->childIds, id);
     }

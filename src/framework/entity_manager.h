@@ -121,16 +121,19 @@ class EntityManager {
   };
   struct Shown {
     engine::Ref<Entity> entity;
+    EntityGroup* group;
     std::optional<int> parentId;
     std::vector<int> childIds;
     bool hiding = false;  // its hide has begun; hooks asking to hide it again are ignored
   };
 
   void Serve(Request& request);
+  void Present(Entity& entity, EntityGroup& group, const Request& request, bool isNew);
   Entity* TakeFromPool(EntityGroup& group, const Request& request);
   Entity* Build(EntityGroup& group, const Request& request, std::string& error);
   void Fail(const Request& request, const std::string& reason);
   bool Hide(int entityId, const UserData& userData, bool isShutdown);
+  void FireHidden(int entityId, const Entity& entity, const UserData& userData);
   bool Attach(int childEntityId, int parentEntityId, engine::Transform* parentTransform, const UserData& userData);
   bool Detach(int childEntityId, const UserData& userData);
   void DropDestroyed();

@@ -18,11 +18,15 @@ void InstancePool::SetCapacity(int capacity) {
 }
 
 engine::GameObject* InstancePool::Take(std::string_view asset, std::string_view kind) {
-  DropDead();
-  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+  for (auto it = kept_.end(); it != kept_.begin();) {
+    --it;
+    if (!it->instance) {
+      it = kept_.erase(it);
+      continue;
+    }
     if (it->asset != asset || it->kind != kind) continue;
     engine::GameObject* instance = it->instance.get();
-    kept_.erase(std::next(it).base());
+    kept_.erase(it);
     return instance;
   }
   return nullptr;
@@ -59,16 +63,11 @@ void InstancePool::Release(Kept& kept) {
 }
 
 void InstancePool::Trim(std::size_t keep) {
-  DropDead();
-  if (kept_.size() <= keep) return;
-  auto excess = kept_.begin() + static_cast<std::ptrdiff_t>(kept_.size() - keep);
-  for (auto it = kept_.begin(); it != excess; ++it) Release(*it);
-  kept_.erase(kept_.begin(), excess);
-}
-
-// Something else destroyed these (their scene, a parent); there is nothing left to release.
-void InstancePool::DropDead() {
-  std::erase_if(kept_, [](const Kept& kept) { return !kept.instance; });
+  if (kept_.size() > keep) std::erase_if(kept_, [](const Kept& kept) { return !kept.instance; });
+  while (kept_.size() > keep) {
+    Release(kept_.front());
+    kept_.pop_front();
+  }
 }
 
 }  // namespace framework

@@ -8,10 +8,9 @@
 // instances it keeps; whoever shows one again sets it up afresh.
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
-
 #include "engine/object.h"
 
 namespace engine {
@@ -55,12 +54,13 @@ class InstancePool {
 
   void Release(Kept& kept);
   void Trim(std::size_t keep);
-  void DropDead();
 
   engine::World& world_;
   int capacity_;
   float expireTime_;
-  std::vector<Kept> kept_;  // oldest first
+  // Oldest first. Instances something else destroyed (their scene, a parent) are dropped when
+  // met; there is nothing left to release of them.
+  std::deque<Kept> kept_;
 };
 
 }  // namespace framework

@@ -81,8 +81,14 @@ void UIManager::SortGroups() {
 int UIManager::OpenUIForm(std::string uiFormAssetName, std::string uiGroupName, int priority, bool pauseCoveredUIForm,
                           UserData userData) {
   int serialId = nextSerialId_++;
-  Request request{serialId,           std::move(uiFormAssetName), std::move(uiGroupName), priority,
-                  pauseCoveredUIForm, std::move(userData),        Now(),                  {}};
+  Request request{.serialId = serialId,
+                  .assetName = std::move(uiFormAssetName),
+                  .groupName = std::move(uiGroupName),
+                  .priority = priority,
+                  .pauseCoveredUIForm = pauseCoveredUIForm,
+                  .userData = std::move(userData),
+                  .requestedAt = Now(),
+                  .refusal = {}};
   if (!HasUIGroup(request.groupName)) {
     request.refusal = Format("UI group '{0}' does not exist", request.groupName);
   } else {
@@ -100,35 +106,35 @@ void UIManager::Serve(Request& request) {
   if (loading_.erase(request.serialId) == 0) return;  // closed while loading
 
   UIGroup& group = *GetUIGroup(request.groupName);
+  std::string error;
   bool isNew = false;
   UIForm* form = TakeFromPool(group, request);
+  if (!form && (form = Build(group, request, error))) isNew = true;
   if (!form) {
-    std::string error;
-    form = Build(group, request, error);
-    if (!form) {
-      Fail(request, error);
-      return;
-    }
-    isNew = true;
+    Fail(request, error);
+    return;
   }
+  Present(*form, group, request, isNew);
+}
 
-  UIFormLogic* logic = form->logic();
-  form->serialId_ = request.serialId;
-  form->group_ = &group;
-  form->pauseCoveredUIForm_ = request.pauseCoveredUIForm;
-  logic->uiForm_ = form;
-  openIds_[form] = request.serialId;
-  group.AddOnTop(*form);
+void UIManager::Present(UIForm& form, UIGroup& group, const Request& request, bool isNew) {
+  UIFormLogic* logic = form.logic();
+  form.serialId_ = request.serialId;
+  form.group_ = &group;
+  form.pauseCoveredUIForm_ = request.pauseCoveredUIForm;
+  logic->uiForm_ = &form;
+  openIds_[&form] = request.serialId;
+  group.AddOnTop(form);
 
   if (isNew) logic->OnInit(request.userData);
   logic->available_ = true;
   logic->visible_ = true;
-  form->gameObject().SetActive(true);
+  form.gameObject().SetActive(true);
   logic->OnOpen(request.userData);
   group.Refresh();
 
   auto e = OpenUIFormSuccessEventArgs::Acquire();
-  e->uiForm = form;
+  e->uiForm = &form;
   e->duration = Now() - request.requestedAt;
   e->userData = request.userData;
   events_.Fire(this, std::move(e));

@@ -12,9 +12,8 @@
 // cannot be done (unknown group, missing or broken asset, no UIFormLogic) logs an error naming
 // the asset and the reason and fires OpenUIFormFailureEventArgs; it leaves nothing behind.
 //
-// CloseUIForm() calls OnClose, takes the form out of its group (revealing and resuming the
-// forms below as due), deactivates and pools the instance and fires
-// CloseUIFormCompleteEventArgs. Closing a form that is still loading cancels it: it never opens
+// CloseUIForm() takes the form out of its group, calls OnClose, deactivates and pools the
+// instance, reveals and resumes the forms below as due and fires CloseUIFormCompleteEventArgs. Closing a form that is still loading cancels it: it never opens
 // and fires nothing. The forms' OnUpdate runs from Update() for every open form that is not
 // paused, group by group in the order the groups were added, top form first.
 //
@@ -117,6 +116,7 @@ class UIManager {
   };
 
   void Serve(Request& request);
+  void Present(UIForm& form, UIGroup& group, const Request& request, bool isNew);
   UIForm* TakeFromPool(UIGroup& group, const Request& request);
   UIForm* Build(UIGroup& group, const Request& request, std::string& error);
   void Fail(const Request& request, const std::string& reason);
