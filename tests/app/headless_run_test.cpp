@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "engine/world.h"
+#include "framework/file_uri.h"
 #include "framework/framework.h"
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
@@ -140,6 +141,27 @@ TEST_F(HeadlessRunTest, QuittingBeforeTheFirstTutorialSavesNoLevelButAfterItDoes
   app::GameHost host(Options(0));
   host.Frame(1.0f / 60);
   EXPECT_NE(host.framework().settings().GetString("LV_1").find("\"Money\":40"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GFTest, WebRequestLoadReadsAFileAndIgnoresOtherAnswers) {
+  TempFolder save;
+  save.Write("package.bin", "PACKAGE");
+  app::CommandLine options;
+  options.headless = true;
+  options.saveDir = save.path().string();
+  options.logLevel = engine::LogLevel::None;
+  app::GameHost host(options);
+  host.Frame(1.0f / 60);
+  std::vector<std::string> answers;
+  game::GF::Instance->WebRequestLoad(save.path() / "package.bin", [&](const std::string& bytes) { answers.push_back(bytes); });
+  game::GF::Instance->WebRequestLoad(save.path() / "missing.bin", [&](const std::string& bytes) { answers.push_back(bytes); });
+  game::GF::WebRequest->AddWebRequest(framework::FileUri(save.path() / "package.bin"), 7);
+  for (int i = 0; i < 3; ++i) host.Frame(1.0f / 60);
+  EXPECT_EQ(answers, std::vector<std::string>{"PACKAGE"});
 }
 
 }  // namespace

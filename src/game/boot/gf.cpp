@@ -3,7 +3,9 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "framework/file_uri.h"
 #include "framework/framework.h"
+#include "framework/web_request_events.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/debugger_settings.h"
@@ -125,6 +127,27 @@ void GF::OnExitGame() {
   Setting->SetString(Const::UserData::EXIT_TIME, text);
   Setting->Save();
   engine::Log::Info("Exit Time:{0}", text);
+}
+
+void GF::WebRequestLoad(const std::filesystem::path& fullName, std::function<void(const std::string&)> onSuccess) {
+  // Each read waits for its own answer: the token it passes comes back with the response.
+  auto token = std::make_shared<int>(0);
+  auto subscriptions = std::make_shared<std::pair<framework::EventSubscription, framework::EventSubscription>>();
+  auto finish = [subscriptions] {
+    Event->Unsubscribe(subscriptions->first);
+    Event->Unsubscribe(subscriptions->second);
+  };
+  subscriptions->first = Event->Subscribe<framework::WebRequestSuccessEventArgs>(
+      [token, finish, onSuccess = std::move(onSuccess)](const void*, const framework::WebRequestSuccessEventArgs& e) {
+        if (!e.userData.Is(token.get())) return;
+        finish();
+        if (onSuccess) onSuccess(e.webResponseBytes);
+      });
+  subscriptions->second = Event->Subscribe<framework::WebRequestFailureEventArgs>(
+      [token, finish](const void*, const framework::WebRequestFailureEventArgs& e) {
+        if (e.userData.Is(token.get())) finish();
+      });
+  WebRequest->AddWebRequest(framework::FileUri(fullName), token.get());
 }
 
 void GF::Shutdown(ShutdownType type) { shutdown_ = type; }

@@ -78,6 +78,9 @@ class GF : public engine::Component {
   // Writes the exit time and saves the store; the level records itself first, through the
   // synchronous ExitGame event.
   void OnExitGame();
+  // Reads a file of the application through the web request service, the way package files
+  // are read on phones; `onSuccess` receives the bytes. A failed read calls nothing.
+  void WebRequestLoad(const std::filesystem::path& fullName, std::function<void(const std::string&)> onSuccess);
   // Asks the application to restart the framework or to quit at the end of the frame.
   static void Shutdown(ShutdownType type);
   static ShutdownType requestedShutdown() { return shutdown_; }
