@@ -9,22 +9,7 @@
 
 #include "trigger_scene.h"
 
-// Every allocation of the program is counted, to show that a step in steady state makes none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC takes the pairing of this new and delete with malloc and free for a mistake once inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "allocation_counter.h"
 
 namespace {
 
@@ -50,14 +35,14 @@ void BM_TriggerStep_Engine(benchmark::State& state) {
     scene.Step();
   }
   scene.count = 0;
-  long allocationsBefore = allocations;
+  long allocationsBefore = bench::allocations;
   for (auto _ : state) {
     scene.Place(Scene().frames[frame++ % Scene().frames.size()]);
     scene.Step();
   }
   state.counters["overlaps/step"] = benchmark::Counter(static_cast<double>(scene.count) / state.iterations());
   state.counters["allocations/step"] =
-      benchmark::Counter(static_cast<double>(allocations - allocationsBefore) / state.iterations());
+      benchmark::Counter(static_cast<double>(bench::allocations - allocationsBefore) / state.iterations());
 }
 BENCHMARK(BM_TriggerStep_Engine)->Unit(benchmark::kMicrosecond);
 

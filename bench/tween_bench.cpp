@@ -12,22 +12,7 @@
 #include "engine/tween_manager.h"
 #include "engine/world.h"
 
-namespace {
-long allocations = 0;
-}
-
-// A counting replacement of the global allocator. GCC takes the free() in these for a mismatch
-// with the operator new they pair with; they are that pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "allocation_counter.h"
 
 namespace {
 
@@ -41,10 +26,10 @@ void MeasureUpdates(benchmark::State& state, World& world) {
   world.BeginFrame(kFrame);  // tweens made before a frame start moving in it
   TweenManager& tweens = world.tweens();
   tweens.Update(kFrame, kFrame);
-  long before = allocations;
+  long before = bench::allocations;
   for (auto _ : state) tweens.Update(kFrame, kFrame);
   state.counters["allocations/update"] =
-      benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::allocations - before), benchmark::Counter::kAvgIterations);
   state.counters["tweens"] = kTweens;
 }
 
