@@ -42,7 +42,7 @@ std::string FloatToString(double value) {
   return s == "-0" ? "0" : s;
 }
 
-std::string FormatArg::ToString(std::string_view spec) const {
+std::string FormatArg::ToString(std::string_view numberFormat) const {
   if (const auto* s = std::get_if<std::string>(&value_)) return *s;
   if (const auto* b = std::get_if<bool>(&value_)) return *b ? "True" : "False";
   double number = 0;
@@ -53,13 +53,13 @@ std::string FormatArg::ToString(std::string_view spec) const {
   } else {
     number = std::get<double>(value_);
   }
-  if (!spec.empty() && (spec[0] == 'N' || spec[0] == 'n' || spec[0] == 'F' || spec[0] == 'f')) {
+  if (!numberFormat.empty() && (numberFormat[0] == 'N' || numberFormat[0] == 'n' || numberFormat[0] == 'F' || numberFormat[0] == 'f')) {
     int decimals = 2;
-    if (spec.size() > 1) {
-      std::from_chars(spec.data() + 1, spec.data() + spec.size(), decimals);
+    if (numberFormat.size() > 1) {
+      std::from_chars(numberFormat.data() + 1, numberFormat.data() + numberFormat.size(), decimals);
     }
     std::string fixed = Fixed(number, decimals);
-    return (spec[0] == 'N' || spec[0] == 'n') ? GroupThousands(fixed) : fixed;
+    return (numberFormat[0] == 'N' || numberFormat[0] == 'n') ? GroupThousands(fixed) : fixed;
   }
   if (isInt) return std::to_string(std::get<std::int64_t>(value_));
   return FloatToString(number);
@@ -84,15 +84,15 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
       std::size_t close = pattern.find('}', i);
       if (close != std::string_view::npos) {
         std::string_view inner = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view numberFormat;
         if (auto colon = inner.find(':'); colon != std::string_view::npos) {
-          spec = inner.substr(colon + 1);
+          numberFormat = inner.substr(colon + 1);
           inner = inner.substr(0, colon);
         }
         std::size_t index = 0;
         auto [ptr, ec] = std::from_chars(inner.data(), inner.data() + inner.size(), index);
         if (ec == std::errc() && ptr == inner.data() + inner.size() && index < args.size()) {
-          out += args[index].ToString(spec);
+          out += args[index].ToString(numberFormat);
           i = close;
           continue;
         }

@@ -28,7 +28,7 @@ class FormatArg {
   FormatArg(std::string_view v) : value_(std::string(v)) {}
   FormatArg(const std::string& v) : value_(v) {}
 
-  std::string ToString(std::string_view spec) const;
+  std::string ToString(std::string_view numberFormat) const;
 
  private:
   std::variant<std::int64_t, double, bool, std::string> value_;
