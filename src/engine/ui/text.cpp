@@ -1,0 +1,56 @@
+#include "engine/ui/text.h"
+
+namespace engine::ui {
+
+const Font* Text::resolvedFont() const { return Font::Shared(font); }
+
+Text::Key Text::CurrentKey() const {
+  RectTransform* rt = rectTransform();
+  return {text, fontSize, color, alignment, wrap, richText, rt ? rt->rect() : Rect{}, resolvedFont()};
+}
+
+void Text::Refresh() {
+  Key key = CurrentKey();
+  if (key == key_) return;
+  key_ = std::move(key);
+  if (richText) {
+    runs_ = ParseRichText(key_.text, fontSize, color);
+  } else {
+    runs_.assign(1, {TextRun::Kind::Text, key_.text, fontSize, color, false});
+  }
+  layout_ = key_.font ? LayoutText(runs_, *key_.font, key_.rect, alignment, wrap) : TextLayout{};
+  ++layoutCount_;
+}
+
+const std::vector<TextRun>& Text::runs() {
+  Refresh();
+  return runs_;
+}
+
+const TextLayout& Text::layout() {
+  Refresh();
+  return layout_;
+}
+
+float Text::PreferredSize(int axis) const {
+  const Font* face = resolvedFont();
+  if (!face) return 0;
+  std::vector<TextRun> parsed = richText ? ParseRichText(text, fontSize, color)
+                                         : std::vector<TextRun>{{TextRun::Kind::Text, text, fontSize, color, false}};
+  RectTransform* rt = rectTransform();
+  Rect rect = rt ? rt->rect() : Rect{};
+  bool wrapAtWidth = axis == 1 && wrap;
+  return LayoutText(parsed, *face, rect, alignment, wrapAtWidth).size[axis];
+}
+
+void Text::Reflect(FieldVisitor& v) {
+  Graphic::Reflect(v);
+  v.Field("text", text);
+  v.Field("fontSize", fontSize);
+  v.Field("alignment", alignment);
+  v.Field("wrap", wrap);
+  v.Field("richText", richText);
+  v.Field("font", font);
+}
+
+}  // namespace engine::ui
