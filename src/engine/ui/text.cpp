@@ -32,15 +32,20 @@ const TextLayout& Text::layout() {
   return layout_;
 }
 
+// Layout groups ask every frame, so the answer is kept like the layout itself.
 float Text::PreferredSize(int axis) const {
-  const Font* face = resolvedFont();
-  if (!face) return 0;
-  std::vector<TextRun> parsed = richText ? ParseRichText(text, fontSize, color)
-                                         : std::vector<TextRun>{{TextRun::Kind::Text, text, fontSize, color, false}};
-  RectTransform* rt = rectTransform();
-  Rect rect = rt ? rt->rect() : Rect{};
-  bool wrapAtWidth = axis == 1 && wrap;
-  return LayoutText(parsed, *face, rect, alignment, wrapAtWidth).size[axis];
+  Key key = CurrentKey();
+  if (key == preferredKeys_[axis]) return preferred_[axis];
+  preferredKeys_[axis] = key;
+  preferred_[axis] = 0;
+  if (key.font) {
+    std::vector<TextRun> parsed =
+        richText ? ParseRichText(text, fontSize, color)
+                 : std::vector<TextRun>{{TextRun::Kind::Text, text, fontSize, color, false}};
+    bool wrapAtWidth = axis == 1 && wrap;
+    preferred_[axis] = LayoutText(parsed, *key.font, key.rect, alignment, wrapAtWidth).size[axis];
+  }
+  return preferred_[axis];
 }
 
 void Text::Reflect(FieldVisitor& v) {

@@ -49,6 +49,8 @@ class Text : public Graphic {
   void Refresh();
 
   Key key_;
+  mutable Key preferredKeys_[2];
+  mutable float preferred_[2] = {0, 0};
   std::vector<TextRun> runs_;
   TextLayout layout_;
   int layoutCount_ = 0;

@@ -1,0 +1,36 @@
+#include "engine/ui/layout_group.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/layout_element.h"
+
+namespace engine::ui {
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> children;
+  for (auto& child : gameObject().children()) {
+    if (child->pendingDestroy() || !child->activeSelf()) continue;
+    RectTransform* rt = child->rectTransform();
+    if (!rt) continue;
+    LayoutElement* element = child->GetComponent<LayoutElement>();
+    if (element && element->enabled() && element->ignoreLayout) continue;
+    children.push_back(rt);
+  }
+  return children;
+}
+
+Rect LayoutGroup::OwnRect() const {
+  RectTransform* rt = gameObject().rectTransform();
+  return rt ? rt->rect() : Rect{};
+}
+
+float LayoutGroup::AlignmentAlong(int axis) const {
+  Vector2 fractions = AnchorFractions(childAlignment);
+  return axis == 0 ? fractions.x : 1 - fractions.y;
+}
+
+void LayoutGroup::Reflect(FieldVisitor& v) {
+  v.Field("padding", padding);
+  v.Field("childAlignment", childAlignment);
+}
+
+}  // namespace engine::ui
