@@ -128,8 +128,8 @@ TEST_P(GridLayoutCases, FourthCell) {
   for (int i = 0; i < 5; ++i) cells.push_back(&Element("Cell", &parent.gameObject(), {7, 7}));
   RebuildLayout(parent.gameObject());
   ExpectPlaced(*cells[3], c.fourth, c.name);
-  EXPECT_FLOAT_EQ(grid->Sizes(0).preferred, c.preferred.x) << c.name;
-  EXPECT_FLOAT_EQ(grid->Sizes(1).preferred, c.preferred.y) << c.name;
+  EXPECT_FLOAT_EQ(ElementSizes(parent.gameObject(), 0).preferred, c.preferred.x) << c.name;
+  EXPECT_FLOAT_EQ(ElementSizes(parent.gameObject(), 1).preferred, c.preferred.y) << c.name;
 }
 
 using C = GridLayoutGroup::Constraint;

@@ -5,16 +5,12 @@
 
 namespace engine::ui {
 
-void ContentSizeFitter::Fit() {
+void ContentSizeFitter::Fit(LayoutPass& pass, int axis) {
   RectTransform* rt = gameObject().rectTransform();
-  if (!rt) return;
-  const FitMode modes[2] = {horizontalFit, verticalFit};
-  // Width first: a wrapped text's preferred height depends on the width it was given.
-  for (int axis = 0; axis < 2; ++axis) {
-    if (modes[axis] == FitMode::Unconstrained) continue;
-    LayoutSizes sizes = ElementSizes(gameObject(), axis);
-    SetSizeAlongAxis(*rt, axis, modes[axis] == FitMode::MinSize ? sizes.min : sizes.preferred);
-  }
+  FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+  if (!rt || mode == FitMode::Unconstrained) return;
+  LayoutSizes sizes = pass.Sizes(gameObject(), axis);
+  SetSizeAlongAxis(*rt, axis, mode == FitMode::MinSize ? sizes.min : sizes.preferred);
 }
 
 void ContentSizeFitter::Reflect(FieldVisitor& v) {

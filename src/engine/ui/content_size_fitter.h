@@ -8,6 +8,8 @@
 
 namespace engine::ui {
 
+class LayoutPass;
+
 class ContentSizeFitter : public Component {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
@@ -15,8 +17,8 @@ class ContentSizeFitter : public Component {
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
 
-  // Applies the fit; called by the layout pass.
-  void Fit();
+  // Applies the fit along one axis; called by the layout pass.
+  void Fit(LayoutPass& pass, int axis);
   void Reflect(FieldVisitor& v) override;
 };
 

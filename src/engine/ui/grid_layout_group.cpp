@@ -29,7 +29,7 @@ Vector2Int GridLayoutGroup::GridShape(int count) const {
   return {columns, rows};
 }
 
-LayoutSizes GridLayoutGroup::Sizes(int axis) const {
+LayoutSizes GridLayoutGroup::Sizes(LayoutPass&, int axis) const {
   int count = static_cast<int>(LayoutChildren().size());
   Vector2Int shape = GridShape(count);
   int cells = count == 0 ? 0 : shape[axis];
@@ -37,22 +37,18 @@ LayoutSizes GridLayoutGroup::Sizes(int axis) const {
   return {size, size, 0};
 }
 
-void GridLayoutGroup::Arrange() {
+void GridLayoutGroup::Arrange(LayoutPass&, int axis) {
   std::vector<RectTransform*> children = LayoutChildren();
   if (children.empty()) return;
   Vector2Int shape = GridShape(static_cast<int>(children.size()));
-  Rect rect = OwnRect();
-  Vector2 start;
-  for (int axis = 0; axis < 2; ++axis) {
-    float inner = rect.size()[axis] - padding.along(axis);
-    float block = Span(shape[axis], cellSize[axis], spacing[axis]);
-    start[axis] = padding.start(axis) + (inner - block) * AlignmentAlong(axis);
-  }
+  float inner = OwnRect().size()[axis] - padding.along(axis);
+  float block = Span(shape[axis], cellSize[axis], spacing[axis]);
+  float start = padding.start(axis) + (inner - block) * AlignmentAlong(axis);
   for (int i = 0; i < static_cast<int>(children.size()); ++i) {
     int column = startAxis == Axis::Horizontal ? i % shape.x : i / shape.y;
     int row = startAxis == Axis::Horizontal ? i / shape.x : i % shape.y;
-    SetChildAlongAxis(*children[i], 0, start.x + column * (cellSize.x + spacing.x), cellSize.x);
-    SetChildAlongAxis(*children[i], 1, start.y + row * (cellSize.y + spacing.y), cellSize.y);
+    int cell = axis == 0 ? column : row;
+    SetChildAlongAxis(*children[i], axis, start + cell * (cellSize[axis] + spacing[axis]), cellSize[axis]);
   }
 }
 

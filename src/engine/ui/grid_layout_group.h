@@ -18,8 +18,8 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 
-  LayoutSizes Sizes(int axis) const override;
-  void Arrange() override;
+  LayoutSizes Sizes(LayoutPass& pass, int axis) const override;
+  void Arrange(LayoutPass& pass, int axis) override;
   void Reflect(FieldVisitor& v) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/ui_kind.h"
 
 namespace engine::ui {
 
@@ -11,9 +12,13 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     if (child->pendingDestroy() || !child->activeSelf()) continue;
     RectTransform* rt = child->rectTransform();
     if (!rt) continue;
-    LayoutElement* element = child->GetComponent<LayoutElement>();
-    if (element && element->enabled() && element->ignoreLayout) continue;
-    children.push_back(rt);
+    bool ignored = false;
+    for (auto& component : child->components()) {
+      if (KindOf(*component) != UiKind::LayoutElement || !component->enabled()) continue;
+      ignored = static_cast<LayoutElement&>(*component).ignoreLayout;
+      break;
+    }
+    if (!ignored) children.push_back(rt);
   }
   return children;
 }

@@ -31,8 +31,9 @@ class LayoutGroup : public Component {
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-  virtual LayoutSizes Sizes(int axis) const = 0;
-  virtual void Arrange() = 0;
+  virtual LayoutSizes Sizes(LayoutPass& pass, int axis) const = 0;
+  // Places the children along one axis.
+  virtual void Arrange(LayoutPass& pass, int axis) = 0;
 
   void Reflect(FieldVisitor& v) override;
 

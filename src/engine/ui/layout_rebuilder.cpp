@@ -8,20 +8,45 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_kind.h"
 
 namespace engine::ui {
 
-LayoutSizes ElementSizes(const GameObject& object, int axis) {
-  LayoutSizes sizes;
-  LayoutGroup* group = object.GetComponent<LayoutGroup>();
-  if (group && group->enabled()) {
-    sizes = group->Sizes(axis);
-  } else {
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (graphic->enabled()) sizes.preferred = std::max(sizes.preferred, graphic->PreferredSize(axis));
+LayoutPass::Parts& LayoutPass::PartsOf(const GameObject& object) {
+  auto [it, added] = parts_.try_emplace(&object);
+  Parts& parts = it->second;
+  if (!added) return parts;
+  for (auto& component : object.components()) {
+    Component* c = component.get();
+    if (c == &object.transform() || object.pendingDestroy() || !c->enabled()) continue;
+    switch (KindOf(*c)) {
+      case UiKind::Graphic: parts.graphics.push_back(static_cast<Graphic*>(c)); break;
+      case UiKind::LayoutGroup: if (!parts.group) parts.group = static_cast<LayoutGroup*>(c); break;
+      case UiKind::LayoutElement: if (!parts.element) parts.element = static_cast<LayoutElement*>(c); break;
+      case UiKind::ContentSizeFitter: if (!parts.fitter) parts.fitter = static_cast<ContentSizeFitter*>(c); break;
+      default: break;
     }
   }
-  if (LayoutElement* element = object.GetComponent<LayoutElement>(); element && element->enabled()) {
+  return parts;
+}
+
+LayoutSizes LayoutPass::Sizes(const GameObject& object, int axis) {
+  Parts& parts = PartsOf(object);
+  if (!parts.known[axis]) {
+    parts.sizes[axis] = Measure(object, parts, axis);
+    parts.known[axis] = true;
+  }
+  return parts.sizes[axis];
+}
+
+LayoutSizes LayoutPass::Measure(const GameObject&, Parts& parts, int axis) {
+  LayoutSizes sizes;
+  if (parts.group) {
+    sizes = parts.group->Sizes(*this, axis);
+  } else {
+    for (Graphic* graphic : parts.graphics) sizes.preferred = std::max(sizes.preferred, graphic->PreferredSize(axis));
+  }
+  if (LayoutElement* element = parts.element) {
     float min = axis == 0 ? element->minWidth : element->minHeight;
     float preferred = axis == 0 ? element->preferredWidth : element->preferredHeight;
     float flexible = axis == 0 ? element->flexibleWidth : element->flexibleHeight;
@@ -32,6 +57,25 @@ LayoutSizes ElementSizes(const GameObject& object, int axis) {
   sizes.preferred = std::max(sizes.preferred, sizes.min);
   return sizes;
 }
+
+void LayoutPass::Run(GameObject& root) {
+  for (int axis = 0; axis < 2; ++axis) {
+    Apply(root, axis);
+    parts_.clear();  // heights are measured at the widths just set
+  }
+}
+
+void LayoutPass::Apply(GameObject& object, int axis) {
+  if (!object.activeSelf()) return;  // the walk comes from above, so only its own flag is left to check
+  Parts& parts = PartsOf(object);
+  if (parts.fitter) parts.fitter->Fit(*this, axis);
+  if (parts.group) parts.group->Arrange(*this, axis);
+  for (auto& child : object.children()) {
+    if (!child->pendingDestroy()) Apply(*child, axis);
+  }
+}
+
+LayoutSizes ElementSizes(const GameObject& object, int axis) { return LayoutPass().Sizes(object, axis); }
 
 void SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
   Vector2 anchorMin = child.anchorMin(), anchorMax = child.anchorMax();
@@ -54,15 +98,6 @@ void SetSizeAlongAxis(RectTransform& element, int axis, float size) {
   if (sizeDelta != element.sizeDelta()) element.SetSizeDelta(sizeDelta);
 }
 
-void RebuildLayout(GameObject& root) {
-  if (!root.activeSelf()) return;  // the walk comes from above, so only its own flag is left to check
-  if (ContentSizeFitter* fitter = root.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
-    fitter->Fit();
-  }
-  if (LayoutGroup* group = root.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange();
-  for (auto& child : root.children()) {
-    if (!child->pendingDestroy()) RebuildLayout(*child);
-  }
-}
+void RebuildLayout(GameObject& root) { LayoutPass().Run(root); }
 
 }  // namespace engine::ui

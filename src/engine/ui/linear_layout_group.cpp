@@ -6,10 +6,10 @@
 
 namespace engine::ui {
 
-LayoutSizes LinearLayoutGroup::ChildSizes(const RectTransform& child, int axis) const {
+LayoutSizes LinearLayoutGroup::ChildSizes(LayoutPass& pass, const RectTransform& child, int axis) const {
   LayoutSizes sizes;
   if (controls(axis)) {
-    sizes = ElementSizes(child.gameObject(), axis);
+    sizes = pass.Sizes(child.gameObject(), axis);
   } else {
     float own = child.rect().size()[axis];
     sizes = {own, own, 0};
@@ -18,11 +18,11 @@ LayoutSizes LinearLayoutGroup::ChildSizes(const RectTransform& child, int axis) 
   return sizes;
 }
 
-LayoutSizes LinearLayoutGroup::Sizes(int axis) const {
+LayoutSizes LinearLayoutGroup::Sizes(LayoutPass& pass, int axis) const {
   std::vector<RectTransform*> children = LayoutChildren();
   LayoutSizes total;
   for (RectTransform* child : children) {
-    LayoutSizes s = ChildSizes(*child, axis);
+    LayoutSizes s = ChildSizes(pass, *child, axis);
     if (axis == mainAxis_) {
       total.min += s.min;
       total.preferred += s.preferred;
@@ -39,26 +39,23 @@ LayoutSizes LinearLayoutGroup::Sizes(int axis) const {
   return total;
 }
 
-void LinearLayoutGroup::Arrange() {
+void LinearLayoutGroup::Arrange(LayoutPass& pass, int axis) {
   std::vector<RectTransform*> children = LayoutChildren();
   if (children.empty()) return;
-  Rect rect = OwnRect();
-  for (int axis = 0; axis < 2; ++axis) {
-    float inner = rect.size()[axis] - padding.along(axis);
-    if (axis == mainAxis_) {
-      ArrangeMain(children, inner);
-    } else {
-      ArrangeCross(children, axis, inner);
-    }
+  float inner = OwnRect().size()[axis] - padding.along(axis);
+  if (axis == mainAxis_) {
+    ArrangeMain(pass, children, inner);
+  } else {
+    ArrangeCross(pass, children, axis, inner);
   }
 }
 
-void LinearLayoutGroup::ArrangeMain(const std::vector<RectTransform*>& children, float inner) {
+void LinearLayoutGroup::ArrangeMain(LayoutPass& pass, const std::vector<RectTransform*>& children, float inner) {
   const int axis = mainAxis_;
   std::vector<LayoutSizes> sizes;
   LayoutSizes total;
   for (RectTransform* child : children) {
-    sizes.push_back(ChildSizes(*child, axis));
+    sizes.push_back(ChildSizes(pass, *child, axis));
     total.min += sizes.back().min;
     total.preferred += sizes.back().preferred;
     total.flexible += sizes.back().flexible;
@@ -80,11 +77,11 @@ void LinearLayoutGroup::ArrangeMain(const std::vector<RectTransform*>& children,
   }
 }
 
-void LinearLayoutGroup::ArrangeCross(const std::vector<RectTransform*>& children, int axis, float inner) {
+void LinearLayoutGroup::ArrangeCross(LayoutPass& pass, const std::vector<RectTransform*>& children, int axis, float inner) {
   for (RectTransform* child : children) {
     float size = child->rect().size()[axis];
     if (controls(axis)) {
-      LayoutSizes s = ChildSizes(*child, axis);
+      LayoutSizes s = ChildSizes(pass, *child, axis);
       size = std::max(s.min, s.flexible > 0 ? inner : std::min(inner, s.preferred));
     }
     SetChildAlongAxis(*child, axis, padding.start(axis) + (inner - size) * AlignmentAlong(axis), size);

@@ -18,8 +18,8 @@ class LinearLayoutGroup : public LayoutGroup {
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;
 
-  LayoutSizes Sizes(int axis) const override;
-  void Arrange() override;
+  LayoutSizes Sizes(LayoutPass& pass, int axis) const override;
+  void Arrange(LayoutPass& pass, int axis) override;
   void Reflect(FieldVisitor& v) override;
 
  protected:
@@ -28,9 +28,9 @@ class LinearLayoutGroup : public LayoutGroup {
  private:
   bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
   bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
-  LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
-  void ArrangeMain(const std::vector<RectTransform*>& children, float inner);
-  void ArrangeCross(const std::vector<RectTransform*>& children, int axis, float inner);
+  LayoutSizes ChildSizes(LayoutPass& pass, const RectTransform& child, int axis) const;
+  void ArrangeMain(LayoutPass& pass, const std::vector<RectTransform*>& children, float inner);
+  void ArrangeCross(LayoutPass& pass, const std::vector<RectTransform*>& children, int axis, float inner);
 
   int mainAxis_;
 };

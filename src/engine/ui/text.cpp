@@ -2,7 +2,21 @@
 
 namespace engine::ui {
 
-const Font* Text::resolvedFont() const { return Font::Shared(font); }
+const Font* Text::resolvedFont() const {
+  if (!fontResolved_ || fontPath_ != font) {
+    fontPath_ = font;
+    font_ = Font::Shared(font);
+    fontResolved_ = true;
+  }
+  return font_;
+}
+
+bool Text::Matches(const Key& key) const {
+  RectTransform* rt = rectTransform();
+  return key.fontSize == fontSize && key.text == text && key.color == color && key.alignment == alignment &&
+         key.wrap == wrap && key.richText == richText && key.rect == (rt ? rt->rect() : Rect{}) &&
+         key.font == resolvedFont();
+}
 
 Text::Key Text::CurrentKey() const {
   RectTransform* rt = rectTransform();
@@ -10,9 +24,8 @@ Text::Key Text::CurrentKey() const {
 }
 
 void Text::Refresh() {
-  Key key = CurrentKey();
-  if (key == key_) return;
-  key_ = std::move(key);
+  if (Matches(key_)) return;
+  key_ = CurrentKey();
   if (richText) {
     runs_ = ParseRichText(key_.text, fontSize, color);
   } else {
@@ -34,8 +47,8 @@ const TextLayout& Text::layout() {
 
 // Layout groups ask every frame, so the answer is kept like the layout itself.
 float Text::PreferredSize(int axis) const {
+  if (Matches(preferredKeys_[axis])) return preferred_[axis];
   Key key = CurrentKey();
-  if (key == preferredKeys_[axis]) return preferred_[axis];
   preferredKeys_[axis] = key;
   preferred_[axis] = 0;
   if (key.font) {

@@ -46,10 +46,15 @@ class Text : public Graphic {
     friend bool operator==(const Key&, const Key&) = default;
   };
   Key CurrentKey() const;
+  // Compares in place: the per-frame check of an unchanged label copies nothing.
+  bool Matches(const Key& key) const;
   void Refresh();
 
   Key key_;
   mutable Key preferredKeys_[2];
+  mutable std::string fontPath_;
+  mutable const Font* font_ = nullptr;
+  mutable bool fontResolved_ = false;
   mutable float preferred_[2] = {0, 0};
   std::vector<TextRun> runs_;
   TextLayout layout_;

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_kind.h"
 
 namespace engine::ui {
 
@@ -32,16 +33,26 @@ class Caster {
  private:
   void Visit(GameObject& object, int sortingOrder, bool blocked) {
     if (!object.activeInHierarchy() || object.pendingDestroy()) return;
-    if (auto* nested = object.GetComponent<ui::Canvas>(); nested && nested != canvas_ && nested->enabled() &&
-                                                          nested->overrideSorting) {
-      sortingOrder = nested->sortingOrder;
-    }
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      blocked = (group->ignoreParentGroups ? false : blocked) || !group->blocksRaycasts;
+    bool target = false;
+    for (auto& component : object.components()) {
+      if (!component->enabled()) continue;
+      switch (KindOf(*component)) {
+        case UiKind::Canvas: {
+          auto& nested = static_cast<ui::Canvas&>(*component);
+          if (&nested != canvas_ && nested.overrideSorting) sortingOrder = nested.sortingOrder;
+          break;
+        }
+        case UiKind::CanvasGroup: {
+          auto& group = static_cast<CanvasGroup&>(*component);
+          blocked = (group.ignoreParentGroups ? false : blocked) || !group.blocksRaycasts;
+          break;
+        }
+        case UiKind::Graphic: target |= static_cast<Graphic&>(*component).raycastTarget; break;
+        default: break;
+      }
     }
     ++sequence_;
-    if (!blocked && Hits(object)) {
+    if (!blocked && target && Hits(object)) {
       Candidate candidate{sortingOrder, sequence_, {&object, canvas_}};
       if (!found_ || candidate.sortingOrder > best_.sortingOrder ||
           (candidate.sortingOrder == best_.sortingOrder && candidate.sequence > best_.sequence)) {
@@ -55,9 +66,6 @@ class Caster {
   bool Hits(GameObject& object) const {
     RectTransform* rt = object.rectTransform();
     if (!rt) return false;
-    bool target = false;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) target |= graphic->enabled() && graphic->raycastTarget;
-    if (!target) return false;
     Vector3 world = canvas_->transform().TransformPoint({canvasPoint_.x, canvasPoint_.y, 0});
     Vector3 local = rt->InverseTransformPoint(world);
     return rt->rect().Contains({local.x, local.y});
