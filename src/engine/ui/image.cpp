@@ -22,7 +22,7 @@ Rect Image::FilledRect() const {
 void Image::Reflect(FieldVisitor& v) {
   Graphic::Reflect(v);
   v.Field("sprite", sprite);
-  v.Field("type", type);
+  v.Field("imageType", type);  // "type" names the component in prefab data
   v.Field("fillMethod", fillMethod);
   v.Field("fillAmount", fillAmount);
   v.Field("fillOrigin", fillOrigin);

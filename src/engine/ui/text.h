@@ -62,10 +62,3 @@ class Text : public Graphic {
 };
 
 }  // namespace engine::ui
-
-template <>
-struct engine::EnumNames<engine::ui::TextAnchor> {
-  static constexpr EnumEntry entries[] = {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
-                                          {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-                                          {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}};
-};

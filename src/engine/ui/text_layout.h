@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/field_visitor.h"
 #include "engine/rect_transform.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rich_text.h"
@@ -36,3 +37,11 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const Font& font, const 
                       bool wrap);
 
 }  // namespace engine::ui
+
+// Declared with the enum so that every file reading or writing one sees the names.
+template <>
+struct engine::EnumNames<engine::ui::TextAnchor> {
+  static constexpr EnumEntry entries[] = {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
+                                          {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
+                                          {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}};
+};
