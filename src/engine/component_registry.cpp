@@ -20,6 +20,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -87,6 +89,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
   registry.Register<ui::ContentSizeFitter>("ContentSizeFitter");
   registry.Register<ui::EventSystem>("EventSystem");
+  registry.Register<ui::ScrollRect>("ScrollRect");
+  registry.Register<ui::RectMask>("RectMask");
 }
 
 }  // namespace engine

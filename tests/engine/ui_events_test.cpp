@@ -11,6 +11,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -241,6 +243,72 @@ TEST_F(UiEventsTest, UnchangedLabelIsLaidOutOnce) {
   label->rectTransform()->SetSizeDelta({300, 100});
   text->layout();
   EXPECT_EQ(text->layoutCount(), 3);
+}
+
+// A 400 x 400 unit scroll view (200 pixels, screen y 380 to 580) on a canvas above the rest,
+// scrolling a 1200-unit list whose first item, a button, fills its top 100 units.
+class UiScrollTest : public UiEventsTest {
+ protected:
+  void SetUp() override {
+    UiEventsTest::SetUp();
+    Canvas* top = MakeCanvas("Top", 30);
+    GameObject* view = Element("View", &top->gameObject(), {400, 400});
+    view->AddComponent<RectMask>();
+    scroll = view->AddComponent<ScrollRect>();
+    GameObject* list = world.CreateGameObject("List", view, true);
+    RectTransform* rt = list->rectTransform();
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 1200});
+    scroll->content = Ref<RectTransform>(rt);
+    GameObject* item = Element("Item", list, {400, 100});
+    item->rectTransform()->SetAnchorMin({0.5f, 1});
+    item->rectTransform()->SetAnchorMax({0.5f, 1});
+    item->rectTransform()->SetPivot({0.5f, 1});
+    AddButton(item, "item");
+  }
+  float offset() const { return scroll->content->anchoredPosition().y; }
+  ScrollRect* scroll = nullptr;
+};
+
+TEST_F(UiScrollTest, DragMovesTheContentAndStopsAtTheEnd) {
+  Press({270, 480});
+  MoveTo({270, 470});  // past the drag threshold: the drag starts here
+  MoveTo({270, 370});
+  EXPECT_NEAR(offset(), 200, 1e-3f);  // 100 pixels are 200 canvas units
+  MoveTo({270, -2000});
+  EXPECT_NEAR(offset(), 800, 1e-3f);  // the list's bottom reached the view's bottom
+  MoveTo({270, 3000});
+  EXPECT_NEAR(offset(), 0, 1e-3f);
+  Release({270, 3000});
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiScrollTest, ReleasedContentGlidesAndSlowsDown) {
+  Press({270, 560});
+  for (float y = 550; y >= 500; y -= 10) MoveTo({270, y});
+  Release({270, 500});
+  float released = offset();
+  float speed = scroll->velocity().y;
+  EXPECT_GT(speed, 0);
+  Frame();
+  EXPECT_GT(offset(), released);
+  EXPECT_LT(scroll->velocity().y, speed);
+  for (int i = 0; i < 600 && scroll->velocity() != Vector2(0, 0); ++i) Frame();
+  EXPECT_EQ(scroll->velocity(), Vector2(0, 0));
+  float rest = offset();
+  Frame();
+  EXPECT_FLOAT_EQ(offset(), rest);
+}
+
+TEST_F(UiScrollTest, ItemsClickOnTapAndNotOutsideTheMask) {
+  Tap({270, 400});
+  EXPECT_EQ(clicks, std::vector<std::string>{"item"});
+  clicks.clear();
+  scroll->content->SetAnchoredPosition({0, 200});
+  Tap({270, 250});  // where the item now is, above the view
+  EXPECT_EQ(clicks, std::vector<std::string>{"hud"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 
 namespace engine::ui {
 
@@ -21,6 +22,7 @@ UiKind Classify(const Component& c) {
   if (dynamic_cast<const ContentSizeFitter*>(&c)) return UiKind::ContentSizeFitter;
   if (dynamic_cast<const Canvas*>(&c)) return UiKind::Canvas;
   if (dynamic_cast<const CanvasGroup*>(&c)) return UiKind::CanvasGroup;
+  if (dynamic_cast<const RectMask*>(&c)) return UiKind::RectMask;
   return UiKind::None;
 }
 

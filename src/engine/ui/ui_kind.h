@@ -10,7 +10,7 @@ class Component;
 
 namespace engine::ui {
 
-enum class UiKind { None, Graphic, LayoutGroup, LayoutElement, ContentSizeFitter, Canvas, CanvasGroup };
+enum class UiKind { None, Graphic, LayoutGroup, LayoutElement, ContentSizeFitter, Canvas, CanvasGroup, RectMask };
 
 UiKind KindOf(const Component& component);
 

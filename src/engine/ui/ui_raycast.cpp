@@ -34,6 +34,7 @@ class Caster {
   void Visit(GameObject& object, int sortingOrder, bool blocked) {
     if (!object.activeInHierarchy() || object.pendingDestroy()) return;
     bool target = false;
+    bool masks = false;
     for (auto& component : object.components()) {
       if (!component->enabled()) continue;
       switch (KindOf(*component)) {
@@ -48,11 +49,12 @@ class Caster {
           break;
         }
         case UiKind::Graphic: target |= static_cast<Graphic&>(*component).raycastTarget; break;
+        case UiKind::RectMask: masks = true; break;
         default: break;
       }
     }
     ++sequence_;
-    if (!blocked && target && Hits(object)) {
+    if (!blocked && target && Contains(object)) {
       Candidate candidate{sortingOrder, sequence_, {&object, canvas_}};
       if (!found_ || candidate.sortingOrder > best_.sortingOrder ||
           (candidate.sortingOrder == best_.sortingOrder && candidate.sequence > best_.sequence)) {
@@ -60,10 +62,11 @@ class Caster {
         found_ = true;
       }
     }
+    if (masks && !Contains(object)) return;  // nothing clipped away can be touched
     for (auto& child : object.children()) Visit(*child, sortingOrder, blocked);
   }
 
-  bool Hits(GameObject& object) const {
+  bool Contains(GameObject& object) const {
     RectTransform* rt = object.rectTransform();
     if (!rt) return false;
     Vector3 world = canvas_->transform().TransformPoint({canvasPoint_.x, canvasPoint_.y, 0});

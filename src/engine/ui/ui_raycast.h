@@ -3,8 +3,8 @@
 // canvas of the world. Drawing order decides: the higher sorting order first, then tree order
 // (a later sibling is drawn over an earlier one, a child over its parent). Only enabled
 // graphics that are raycast targets count, and a canvas group with blocksRaycasts off makes
-// its whole subtree transparent to the pointer. Rotated elements are tested by their own
-// rectangle; masks are not considered.
+// its whole subtree transparent to the pointer; a RectMask hides its children outside its
+// rectangle. Rotated elements are tested by their own rectangle.
 
 #include "engine/math.h"
 
