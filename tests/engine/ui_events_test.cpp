@@ -16,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
 
@@ -142,6 +143,21 @@ TEST_F(UiEventsTest, WhatLetsThePressThrough) {
     EXPECT_EQ(clicks, expected) << c.name;
     clicks.clear();
   }
+}
+
+TEST_F(UiEventsTest, DrawListFollowsSortingOrderAndCombinesGroups) {
+  dialogGroup->alpha = 0.5f;
+  panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  std::vector<std::string> names;
+  std::vector<float> alphas;
+  for (const UiDrawItem& item : CollectUiDrawList(world)) {
+    names.push_back(item.graphic->gameObject().name());
+    alphas.push_back(item.at.alpha);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Back", "Panel", "Ok"}));
+  EXPECT_EQ(alphas, (std::vector<float>{1, 0.25f, 0.25f}));
+  dialogGroup->alpha = 0;
+  EXPECT_EQ(CollectUiDrawList(world).size(), 1u);  // an invisible dialog costs no drawing
 }
 
 TEST_F(UiEventsTest, LaterSiblingIsOnTop) {
@@ -300,6 +316,19 @@ TEST_F(UiScrollTest, ReleasedContentGlidesAndSlowsDown) {
   float rest = offset();
   Frame();
   EXPECT_FLOAT_EQ(offset(), rest);
+}
+
+TEST_F(UiScrollTest, MaskedItemsCarryTheViewAsClip) {
+  for (const UiDrawItem& item : CollectUiDrawList(world)) {
+    if (item.graphic->gameObject().name() != "Item") continue;
+    ASSERT_TRUE(item.at.clipped);
+    // The view: 400 units square at the middle of a 1080 x 1920 canvas whose origin is its centre.
+    EXPECT_NEAR(item.at.clipRect.x, -200, 1e-3f);
+    EXPECT_NEAR(item.at.clipRect.y, -200, 1e-3f);
+    EXPECT_NEAR(item.at.clipRect.width, 400, 1e-3f);
+    return;
+  }
+  FAIL() << "the item was not in the draw list";
 }
 
 TEST_F(UiScrollTest, ItemsClickOnTapAndNotOutsideTheMask) {
