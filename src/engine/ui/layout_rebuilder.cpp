@@ -33,13 +33,13 @@ LayoutPass::Parts& LayoutPass::PartsOf(const GameObject& object) {
 LayoutSizes LayoutPass::Sizes(const GameObject& object, int axis) {
   Parts& parts = PartsOf(object);
   if (!parts.known[axis]) {
-    parts.sizes[axis] = Measure(object, parts, axis);
+    parts.sizes[axis] = Measure(parts, axis);
     parts.known[axis] = true;
   }
   return parts.sizes[axis];
 }
 
-LayoutSizes LayoutPass::Measure(const GameObject&, Parts& parts, int axis) {
+LayoutSizes LayoutPass::Measure(const Parts& parts, int axis) {
   LayoutSizes sizes;
   if (parts.group) {
     sizes = parts.group->Sizes(*this, axis);

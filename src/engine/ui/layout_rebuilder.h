@@ -43,7 +43,7 @@ class LayoutPass {
     LayoutSizes sizes[2];
   };
   Parts& PartsOf(const GameObject& object);
-  LayoutSizes Measure(const GameObject& object, Parts& parts, int axis);
+  LayoutSizes Measure(const Parts& parts, int axis);
   void Apply(GameObject& object, int axis);
 
   std::unordered_map<const GameObject*, Parts> parts_;

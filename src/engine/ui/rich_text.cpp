@@ -1,5 +1,6 @@
 #include "engine/ui/rich_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -70,10 +71,22 @@ class Parser {
  private:
   // True when the tag was understood (and applied); false leaves it to be shown as text.
   bool Tag(std::string_view tag) {
-    if (tag == "b") return ++bold_, true;
-    if (tag == "/b") return bold_ = bold_ > 0 ? bold_ - 1 : 0, true;
-    if (tag == "/size") return Pop(sizes_), true;
-    if (tag == "/color") return Pop(colors_), true;
+    if (tag == "b") {
+      ++bold_;
+      return true;
+    }
+    if (tag == "/b") {
+      bold_ = std::max(0, bold_ - 1);
+      return true;
+    }
+    if (tag == "/size") {
+      Pop(sizes_);
+      return true;
+    }
+    if (tag == "/color") {
+      Pop(colors_);
+      return true;
+    }
     if (tag.starts_with("size=")) return SizeTag(Unquote(tag.substr(5)));
     if (tag.starts_with("color=")) {
       Color color = colors_.back();
