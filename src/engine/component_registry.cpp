@@ -10,6 +10,21 @@
 #include "engine/rigid_body.h"
 #include "engine/rope.h"
 #include "engine/sphere_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/linear_layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace engine {
 
@@ -60,6 +75,22 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<CharacterController>("CharacterController");
   registry.Register<RigidBody>("RigidBody");
   registry.Register<Rope>("Rope");
+  registry.Register<ui::Canvas>("Canvas");
+  registry.Register<ui::CanvasScaler>("CanvasScaler");
+  registry.Register<ui::CanvasGroup>("CanvasGroup");
+  registry.Register<ui::Image>("Image");
+  registry.Register<ui::Text>("Text");
+  registry.Register<ui::Button>("Button");
+  registry.Register<ui::Toggle>("Toggle");
+  registry.Register<ui::Slider>("Slider");
+  registry.Register<ui::LayoutElement>("LayoutElement");
+  registry.Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  registry.Register<ui::VerticalLayoutGroup>("VerticalLayoutGroup");
+  registry.Register<ui::GridLayoutGroup>("GridLayoutGroup");
+  registry.Register<ui::ContentSizeFitter>("ContentSizeFitter");
+  registry.Register<ui::EventSystem>("EventSystem");
+  registry.Register<ui::ScrollRect>("ScrollRect");
+  registry.Register<ui::RectMask>("RectMask");
 }
 
 }  // namespace engine

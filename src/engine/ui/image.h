@@ -1,0 +1,44 @@
+#pragma once
+// Image: a sprite (by atlas name) drawn over the element's rectangle: stretched, nine-sliced
+// (borders keep their size; the atlas knows them) or filled, showing only a fraction of itself
+// horizontally, vertically or as a clockwise sweep round the centre. It keeps no pixels: the
+// renderer looks the sprite up and builds the quads.
+
+#include <string>
+
+#include "engine/field_visitor.h"
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+  std::string sprite;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  float fillAmount = 1;
+  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
+  bool fillClockwise = true;
+
+  // The fill amount as drawn: data outside 0..1 is clamped rather than overdrawn.
+  float visibleFill() const;
+  // The part of the rectangle a horizontal or vertical fill shows (the whole rectangle
+  // otherwise), in the element's own space.
+  Rect FilledRect() const;
+
+  void Reflect(FieldVisitor& v) override;
+};
+
+}  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::Image::Type> {
+  static constexpr EnumEntry entries[] = {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}};
+};
+template <>
+struct engine::EnumNames<engine::ui::Image::FillMethod> {
+  static constexpr EnumEntry entries[] = {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}};
+};
