@@ -14,7 +14,11 @@
 #include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/menu_ui_form.h"
 #include "game/world/level_entity.h"
+#include "engine/game_object.h"
+#include "engine/rect_transform.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -114,6 +118,38 @@ TEST_F(HeadlessRunTest, ATapOnTheReadyLevelStartsTheGameAndADialogPausesIt) {
   for (int i = 0; i < 3; ++i) host.Frame(1.0f / 60);
   EXPECT_FALSE(host.framework().base().IsGamePaused());
   EXPECT_GT(host.world().time().time, frozen);
+}
+
+TEST_F(HeadlessRunTest, ATapOnAnInterfaceElementDoesNotStartTheGame) {
+  app::GameHost host(Options(0));
+  for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+  ASSERT_NE(game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>(), nullptr);
+  game::MenuUIForm* menu = game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>()->menuUIForm();
+  ASSERT_NE(menu, nullptr);
+  engine::GameObject* banner = menu->gameObject().CreateChild("Banner", true);
+  banner->rectTransform()->StretchToParent();
+  banner->AddComponent<engine::ui::Image>();
+  host.Frame(1.0f / 60);
+
+  host.world().input().PressPointer({270, 480});
+  host.Frame(1.0f / 60);
+  host.world().input().ReleasePointer({270, 480});
+  host.Frame(1.0f / 60);
+  EXPECT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>()) << "the press belonged to the banner";
+
+  banner->SetActive(false);
+  host.world().input().PressPointer({270, 480});
+  host.Frame(1.0f / 60);
+  EXPECT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+}
+
+TEST_F(HeadlessRunTest, TheCanvasMatchesHeightOnAWideScreen) {
+  app::CommandLine options = Options(0);
+  options.windowWidth = 1536;
+  options.windowHeight = 2048;
+  app::GameHost host(options);
+  host.Frame(1.0f / 60);
+  EXPECT_NEAR(game::GF::Instance->uiOrthographicSize(), 6.67f, 1e-3f);
 }
 
 TEST_F(HeadlessRunTest, QuittingBeforeTheFirstTutorialSavesNoLevelButAfterItDoes) {

@@ -1,6 +1,7 @@
 #include "game/boot/game_components.h"
 
 #include "engine/component_registry.h"
+#include "game/boot/screen_size_fitter.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/world/level_entity.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<LevelEntity>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
+  Register<ScreenSizeFitter>(registry);
 }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
 #include "framework/file_uri.h"
 #include "framework/framework.h"
@@ -9,6 +13,7 @@
 #include "game/ads/ad_component.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/debugger_settings.h"
+#include "game/boot/screen_size_fitter.h"
 #include "game/boot/procedures/change_scene_procedure.h"
 #include "game/boot/procedures/check_resource_procedure.h"
 #include "game/boot/procedures/game_over_procedure.h"
@@ -85,9 +90,30 @@ void GF::FillSlots() {
   adConfig.ApplyDeployment(f.settings());
   ad_ = std::make_unique<ADComponent>(f.settings(), std::move(adConfig), options_.saveFolder);
   AD = ad_.get();
+  SetUpCanvas();
   BuiltinView->SetAdHooks({[] { return AD->IsRewardedAdReady(); },
                            [](const std::string& text) { UIExtension::ShowToast(text, 2.0f); }});
   ad_->Start();
+}
+
+void GF::SetUpCanvas() {
+  engine::GameObject* canvas = framework_->ui().canvasRoot();
+  canvas->AddComponent<engine::ui::Canvas>();
+  canvasScaler_ = canvas->AddComponent<engine::ui::CanvasScaler>();
+  canvasScaler_->referenceResolution = framework_->ui().designSize();
+  screenFitter_ = canvas->AddComponent<ScreenSizeFitter>();
+  gameObject().AddComponent<engine::ui::EventSystem>();
+  engine::World* w = &world();
+  uiRaycast = [w](const engine::Vector2& position) { return engine::ui::IsPointerOverUI(*w, position); };
+  UpdateCanvasScaler();
+}
+
+void GF::UpdateCanvasScaler() {
+  if (!screenFitter_ || !canvasScaler_) return;
+  engine::Vector2 screen = world().input().screenSize;
+  ScreenFitMode mode = screenFitter_->ModeFor(screen.x, screen.y);
+  canvasScaler_->matchWidthOrHeight = ScreenSizeFitter::MatchFactor(mode);
+  uiOrthographicSize_ = screenFitter_->OrthographicSize(mode, screen.x, screen.y);
 }
 
 void GF::Update() {
@@ -100,6 +126,7 @@ void GF::OnDestroy() {
 
 void GF::ClearSlots() {
   Instance = nullptr;
+  uiRaycast = nullptr;
   Base = nullptr;
   Config = nullptr;
   DataTable = nullptr;

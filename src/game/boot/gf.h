@@ -30,9 +30,14 @@ class UIManager;
 class WebRequestManager;
 }  // namespace framework
 
+namespace engine::ui {
+class CanvasScaler;
+}
+
 namespace game {
 
 class ADComponent;
+class ScreenSizeFitter;
 class BuiltinViewComponent;
 class DebuggerSettings;
 class UserDataComponent;
@@ -78,6 +83,10 @@ class GF : public engine::Component {
   // Writes the exit time and saves the store; the level records itself first, through the
   // synchronous ExitGame event.
   void OnExitGame();
+  // Fits the UI canvases and the UI camera to the screen (see ScreenSizeFitter).
+  void UpdateCanvasScaler();
+  // Half the height the UI camera shows, in design units, after the last fitting.
+  float uiOrthographicSize() const { return uiOrthographicSize_; }
   // Reads a file of the application through the web request service, the way package files
   // are read on phones; `onSuccess` receives the bytes. A failed read calls nothing.
   void WebRequestLoad(const std::filesystem::path& fullName, std::function<void(const std::string&)> onSuccess);
@@ -92,6 +101,7 @@ class GF : public engine::Component {
 
  private:
   void FillSlots();
+  void SetUpCanvas();
   static void ClearSlots();
 
   framework::Framework* framework_;
@@ -99,6 +109,9 @@ class GF : public engine::Component {
   std::unique_ptr<DebuggerSettings> debugger_;
   std::unique_ptr<UserDataComponent> userData_;
   std::unique_ptr<ADComponent> ad_;
+  ScreenSizeFitter* screenFitter_ = nullptr;
+  engine::ui::CanvasScaler* canvasScaler_ = nullptr;
+  float uiOrthographicSize_ = 0;
   static inline ShutdownType shutdown_ = ShutdownType::None;
 };
 
