@@ -43,6 +43,13 @@ struct TransparentItem {
   engine::Matrix4x4 world{1};
   engine::Color color;
   float depth = 0;  // distance in front of the camera, for the sort
+
+  // Whether this item can go in one draw with the item before it: sprites all come from the
+  // one atlas, meshes need the same mesh and shading. Neighbours only, or the order breaks.
+  bool DrawsWith(const TransparentItem& previous) const {
+    if (kind != previous.kind) return false;
+    return kind == Kind::Sprite || (mesh == previous.mesh && material == previous.material);
+  }
 };
 
 struct LightData {
@@ -61,10 +68,11 @@ struct DrawList {
 
   std::vector<MeshBatch> opaque;
   std::vector<Instance> instances;
-  std::vector<TransparentItem> transparent;  // farthest first
+  std::vector<TransparentItem> transparent;  // farthest first; neighbours may share a draw
   // Flat discs on the ground under the casters, drawn as a unit quad lying on XZ.
   std::vector<engine::Matrix4x4> shadows;
 
+  // Opaque batches, runs of see-through neighbours that draw together, and the shadows.
   int drawCalls = 0;
 
   void Clear();

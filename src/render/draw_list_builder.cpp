@@ -37,6 +37,14 @@ std::size_t KeyHash(engine::PrimitiveType mesh, const engine::Material& material
   return material.ShadingHash() * 31 + static_cast<std::size_t>(mesh);
 }
 
+int TransparentRuns(const std::vector<TransparentItem>& items) {
+  int runs = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i == 0 || !items[i].DrawsWith(items[i - 1])) ++runs;
+  }
+  return runs;
+}
+
 }  // namespace
 
 void DrawListBuilder::CollectCameras(engine::World& world, std::vector<engine::Camera*>& out) {
@@ -74,7 +82,7 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
   EmitBatches(out);
   std::stable_sort(out.transparent.begin(), out.transparent.end(),
                    [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
-  out.drawCalls = static_cast<int>(out.opaque.size() + out.transparent.size()) + (out.shadows.empty() ? 0 : 1);
+  out.drawCalls = static_cast<int>(out.opaque.size()) + TransparentRuns(out.transparent) + (out.shadows.empty() ? 0 : 1);
   ForgetStaleSlots();
 }
 

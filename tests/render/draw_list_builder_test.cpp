@@ -142,6 +142,26 @@ TEST_F(DrawListBuilderTest, SeeThroughItemsComeFarthestFirst) {
   EXPECT_EQ(list.drawCalls, 4);
 }
 
+// Neighbours in the back-to-front order draw together; a different item between them splits
+// them, since blending must keep the order.
+TEST_F(DrawListBuilderTest, SeeThroughNeighboursShareADraw) {
+  Material glass = Tinted({0.5f, 0.8f, 1, 0.4f});
+  auto addSprite = [&](float z) {
+    auto* sprite = world.CreateGameObject("zone")->AddComponent<engine::SpriteRenderer>();
+    sprite->transform().SetPosition({0, 0, z});
+    sprite->SetSprite(z > 3 ? "Zone" : "Arrow");
+  };
+  addSprite(6);
+  addSprite(5);
+  AddMesh({0, 0, 4}, PrimitiveType::Sphere, glass);
+  AddMesh({1, 0, 3.5f}, PrimitiveType::Sphere, glass);
+  AddMesh({0, 0, 3}, PrimitiveType::Box, glass);
+  addSprite(2);
+  Build();
+  ASSERT_EQ(list.transparent.size(), 6u);
+  EXPECT_EQ(list.drawCalls, 4) << "two sprites | two glass balls | a glass box | a sprite";
+}
+
 TEST_F(DrawListBuilderTest, CastersShareOneShadowDrawOnTheGround) {
   for (int i = 0; i < 5; ++i) AddMesh({i * 1.0f, 1.5f, 0}, PrimitiveType::Capsule)->SetCastShadow(true);
   builder.SetGroundHeight(0.25f);
