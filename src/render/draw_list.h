@@ -42,7 +42,8 @@ struct TransparentItem {
   engine::Vector4 border{0};                   // sprites only: sliced borders
   engine::Matrix4x4 world{1};
   engine::Color color;
-  float depth = 0;  // distance in front of the camera, for the sort
+  float depth = 0;          // distance in front of the camera, for the sort
+  std::uint32_t order = 0;  // place in the object tree: settles ties, so equal depths never flicker
 
   // Whether this item can go in one draw with the item before it: sprites all come from the
   // one atlas, meshes need the same mesh and shading. Neighbours only, or the order breaks.

@@ -49,10 +49,14 @@ int TransparentRuns(const std::vector<TransparentItem>& items) {
 
 void DrawListBuilder::CollectCameras(engine::World& world, std::vector<engine::Camera*>& out) {
   out.clear();
+  // Inserted after every camera of no greater depth: tree order among equals, and no sort buffer.
   for (engine::Component* c : world.runningComponents()) {
-    if (typeid(*c) == typeid(engine::Camera)) out.push_back(static_cast<engine::Camera*>(c));
+    if (typeid(*c) != typeid(engine::Camera)) continue;
+    auto* camera = static_cast<engine::Camera*>(c);
+    auto at = std::upper_bound(out.begin(), out.end(), camera->depth(),
+                               [](float depth, const engine::Camera* other) { return depth < other->depth(); });
+    out.insert(at, camera);
   }
-  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->depth() < b->depth(); });
 }
 
 void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, const engine::Vector2& screenSize,
@@ -80,8 +84,10 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
   }
   SetLight(light, out);
   EmitBatches(out);
-  std::stable_sort(out.transparent.begin(), out.transparent.end(),
-                   [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
+  // A total order, so the sort needs no buffer of its own (a stable sort would allocate one).
+  std::sort(out.transparent.begin(), out.transparent.end(), [](const TransparentItem& a, const TransparentItem& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+  });
   out.drawCalls = static_cast<int>(out.opaque.size()) + TransparentRuns(out.transparent) + (out.shadows.empty() ? 0 : 1);
   ForgetStaleSlots();
 }
@@ -132,6 +138,7 @@ void DrawListBuilder::AddMesh(const engine::MeshRenderer& renderer, const Frustu
   item.world = world;
   item.color = material.color;
   item.depth = glm::dot(Origin(world) - cameraPosition_, cameraForward_);
+  item.order = static_cast<std::uint32_t>(out.transparent.size());
   out.transparent.push_back(item);
 }
 
@@ -150,6 +157,7 @@ void DrawListBuilder::AddSprite(const engine::SpriteRenderer& renderer, const Fr
   item.world = world;
   item.color = renderer.color();
   item.depth = glm::dot(Origin(world) - cameraPosition_, cameraForward_);
+  item.order = static_cast<std::uint32_t>(out.transparent.size());
   out.transparent.push_back(item);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/mesh_renderer.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world.h"
+#include "render/allocation_counter.h"
 #include "render/draw_list_builder.h"
 
 using engine::Color;
@@ -186,15 +187,24 @@ TEST_F(DrawListBuilderTest, TakesTheCameraAndTheScenesLight) {
   EXPECT_EQ(list.light.ambient, sun->ambientColor());
 }
 
-TEST_F(DrawListBuilderTest, SteadyFramesReuseTheirBuffers) {
-  for (int i = 0; i < 200; ++i) AddMesh({(i % 20) * 0.3f - 3, 0, (i / 20) * 0.3f}, i % 2 ? PrimitiveType::Box : PrimitiveType::Sphere);
+TEST_F(DrawListBuilderTest, SteadyFramesAllocateNothing) {
+  for (int i = 0; i < 200; ++i) {
+    MeshRenderer* renderer = AddMesh({(i % 20) * 0.3f - 3, 0, (i / 20) * 0.3f},
+                                     i % 2 ? PrimitiveType::Box : PrimitiveType::Sphere,
+                                     Tinted({1, 1, 1, i % 10 ? 1.0f : 0.5f}));
+    renderer->SetCastShadow(i % 3 == 0);
+  }
+  auto* zone = world.CreateGameObject("zone")->AddComponent<engine::SpriteRenderer>();
+  zone->SetSprite("A sprite name too long to be stored inline");
+  world.CreateGameObject("Sun")->AddComponent<engine::Light>();
   Build();
-  const render::Instance* instances = list.instances.data();
+  Build();
   const Material* material = list.opaque[0].material;
+  render::AllocationCounter counter;
   for (int frame = 0; frame < 5; ++frame) Build();
-  EXPECT_EQ(list.instances.data(), instances);
+  EXPECT_EQ(counter.count(), 0);
   EXPECT_EQ(list.opaque[0].material, material);
-  EXPECT_EQ(list.instances.size(), 200u);
+  EXPECT_EQ(list.instances.size(), 180u);
 }
 
 // A fill amount animated every frame makes a new shading each frame; the old ones must not
