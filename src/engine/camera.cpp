@@ -90,6 +90,7 @@ void Camera::Reflect(FieldVisitor& v) {
   v.Field("farClipPlane", farClipPlane_);
   v.Field("backgroundColor", backgroundColor_);
   v.Field("depth", depth_);
+  v.Field("cullingMask", cullingMask_);
 }
 
 }  // namespace engine

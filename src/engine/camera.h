@@ -32,6 +32,11 @@ class Camera final : public Component {
   void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
   float depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }
+  // Bit n set: objects on layer n are drawn. The UI camera and the world camera split the
+  // layers between them.
+  int cullingMask() const { return cullingMask_; }
+  void SetCullingMask(int mask) { cullingMask_ = mask; }
+  bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer & 1); }
 
   static float Aspect(const Vector2& screenSize);
   Matrix4x4 ViewMatrix() const;
@@ -54,6 +59,7 @@ class Camera final : public Component {
   float farClipPlane_ = 1000;
   Color backgroundColor_{0.74f, 0.80f, 0.86f, 1};
   float depth_ = 0;
+  int cullingMask_ = ~0;
 };
 
 }  // namespace engine

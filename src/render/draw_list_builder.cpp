@@ -5,6 +5,7 @@
 
 #include "engine/camera.h"
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/light.h"
 #include "engine/mesh_renderer.h"
 #include "engine/sprite_renderer.h"
@@ -75,9 +76,9 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
   for (engine::Component* c : world.runningComponents()) {
     const std::type_info& type = typeid(*c);
     if (type == typeid(engine::MeshRenderer)) {
-      AddMesh(*static_cast<engine::MeshRenderer*>(c), frustum, out);
+      if (camera.Sees(c->gameObject().layer())) AddMesh(*static_cast<engine::MeshRenderer*>(c), frustum, out);
     } else if (type == typeid(engine::SpriteRenderer)) {
-      AddSprite(*static_cast<engine::SpriteRenderer*>(c), frustum, out);
+      if (camera.Sees(c->gameObject().layer())) AddSprite(*static_cast<engine::SpriteRenderer*>(c), frustum, out);
     } else if (!light && type == typeid(engine::Light)) {
       light = static_cast<engine::Light*>(c);
     }

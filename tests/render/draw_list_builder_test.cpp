@@ -115,6 +115,33 @@ TEST_F(DrawListBuilderTest, HiddenThingsAreNotDrawn) {
   EXPECT_TRUE(list.shadows.empty());
 }
 
+// The camera looks along +z from z = -10 with a 60 degree view on a portrait screen; at z = 0
+// it sees about 3.2 units either side. A ball is culled by its size in the world, not its mesh's.
+TEST_F(DrawListBuilderTest, CullingUsesTheScaledBounds) {
+  camera->transform().SetPosition({0, 0, -10});
+  camera->transform().SetRotation(engine::kIdentity);
+  AddMesh({9, 0, 0}, PrimitiveType::Sphere);
+  AddMesh({9, 0, 0}, PrimitiveType::Box)->transform().SetLocalScale({8, 8, 8});
+  AddMesh({0, 0, 1200}, PrimitiveType::Cylinder);  // beyond the far plane
+  Build();
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].mesh, PrimitiveType::Box);
+}
+
+TEST_F(DrawListBuilderTest, ACameraDrawsOnlyTheLayersOfItsMask) {
+  constexpr int kUiLayer = 5;
+  AddMesh({0, 0, 0});
+  AddMesh({1, 0, 0}, PrimitiveType::Sphere)->gameObject().SetLayer(kUiLayer);
+  camera->SetCullingMask(~(1 << kUiLayer));
+  Build();
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].mesh, PrimitiveType::Box);
+  camera->SetCullingMask(1 << kUiLayer);
+  Build();
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].mesh, PrimitiveType::Sphere);
+}
+
 TEST_F(DrawListBuilderTest, CullingCanBeSwitchedOff) {
   AddMesh({0, 0, -30});
   builder.SetCulling(false);

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "render/draw_list_builder.h"
 #include "render/headless_backend.h"
+#include "render/world_renderer.h"
 
 using namespace engine;
 
@@ -103,6 +104,32 @@ TEST(HeadlessBackendTest, ReportsTheDrawCallsOfTheLastWholeFrame) {
   render::Image image;
   EXPECT_FALSE(backend.ReadPixels(image));
   EXPECT_TRUE(image.rgba.empty());
+}
+
+TEST(WorldRendererTest, DrawsEveryCameraOfTheFrame) {
+  constexpr int kUiLayer = 5;
+  World world;
+  render::WorldRenderer renderer;
+  render::HeadlessBackend backend;
+  EXPECT_EQ(renderer.Render(world, backend, 540, 960), 0) << "no camera, nothing drawn";
+
+  auto* main = world.CreateGameObject("Main Camera")->AddComponent<Camera>();
+  main->transform().SetPosition({0, 0, -10});
+  main->SetCullingMask(~(1 << kUiLayer));
+  auto* ui = world.CreateGameObject("UI Camera")->AddComponent<Camera>();
+  ui->transform().SetPosition({0, 0, -10});
+  ui->SetOrthographic(true);
+  ui->SetDepth(1);
+  ui->SetCullingMask(1 << kUiLayer);
+  world.CreateGameObject("box")->AddComponent<MeshRenderer>();
+  world.CreateGameObject("ball")->AddComponent<MeshRenderer>()->SetMesh(PrimitiveType::Sphere);
+  auto* panel = world.CreateGameObject("panel")->AddComponent<SpriteRenderer>();
+  panel->gameObject().SetLayer(kUiLayer);
+
+  EXPECT_EQ(renderer.Render(world, backend, 540, 960), 3) << "box and ball for the world, the panel for the UI";
+  EXPECT_EQ(backend.framesDrawn(), 2);
+  ui->gameObject().SetActive(false);
+  EXPECT_EQ(renderer.Render(world, backend, 540, 960), 2);
 }
 
 }  // namespace
