@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/box_collider.h"
+#include "engine/camera.h"
 #include "engine/capsule_collider.h"
 #include "engine/character_controller.h"
 #include "engine/game_object.h"
+#include "engine/light.h"
 #include "engine/log.h"
+#include "engine/mesh_renderer.h"
 #include "engine/rigid_body.h"
 #include "engine/rope.h"
 #include "engine/sphere_collider.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -91,6 +95,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ui::EventSystem>("EventSystem");
   registry.Register<ui::ScrollRect>("ScrollRect");
   registry.Register<ui::RectMask>("RectMask");
+  registry.Register<Camera>("Camera");
+  registry.Register<Light>("Light");
+  registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#include "render/draw_list.h"
+
+namespace render {
+
+void DrawList::Clear() {
+  opaque.clear();
+  instances.clear();
+  transparent.clear();
+  shadows.clear();
+  drawCalls = 0;
+  light = {};
+}
+
+}  // namespace render
