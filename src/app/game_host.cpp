@@ -146,6 +146,8 @@ int GameHost::RunWindowed() {
   std::unique_ptr<platform::SdlWindow> window =
       platform::SdlWindow::Open(options_.windowWidth, options_.windowHeight, "Arena Idle");
   if (!window) return 2;
+  // The window manager may not grant the size asked for; the game fits to what it got.
+  world_->input().screenSize = {static_cast<float>(window->width()), static_cast<float>(window->height())};
   int status = 0;
   {
     platform::GlesBackend backend;

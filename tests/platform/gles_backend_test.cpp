@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/material.h"
 #include "engine/math.h"
 #include "platform/sdl/gles_backend.h"
 #include "platform/sdl/sdl_window.h"
@@ -77,6 +78,19 @@ TEST_F(GlesBackendTest, ClearsToTheCameraColourAndLightsTheFaceTowardsTheSun) {
   EXPECT_GT(centre[0], 240);
   EXPECT_LT(centre[2], 16);
   EXPECT_EQ(backend->drawCalls(), 1);
+}
+
+TEST_F(GlesBackendTest, AGrayscaleMaterialDrainsTheColour) {
+  engine::Material gray;
+  gray.SetFloat("_Grayscale", 1);
+  render::DrawList list = Scene();
+  AddBox(list, {0, 0, 4}, {1, 0, 0, 1});
+  list.opaque.back().material = &gray;
+  render::Image image = Render(list);
+  const std::uint8_t* centre = Pixel(image, kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre[0], 40);
+  EXPECT_NEAR(centre[0], centre[1], 2);
+  EXPECT_NEAR(centre[1], centre[2], 2);
 }
 
 TEST_F(GlesBackendTest, RowsComeTopFirst) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/log.h"
 #include "platform/sdl/gles_shaders.h"
@@ -36,6 +37,11 @@ void BindInstanceAttributes(std::size_t firstInstance) {
                         Offset(base + offsetof(render::Instance, color)));
 }
 
+std::string GlString(GLenum name) {
+  const GLubyte* text = glGetString(name);
+  return text ? reinterpret_cast<const char*>(text) : "an unknown driver";
+}
+
 void SetColor3(int location, const engine::Color& c, float scale = 1) {
   glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
 }
@@ -53,6 +59,7 @@ GlesBackend::GlesBackend()
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  engine::Log::Info("Drawing with {0} on {1}.", GlString(GL_VERSION), GlString(GL_RENDERER));
 }
 
 GlesBackend::~GlesBackend() {
@@ -161,6 +168,12 @@ void GlesBackend::UseMeshProgram(const render::DrawList& list) {
   SetColor3(meshProgram_.Uniform("uAmbient"), list.light.ambient);
 }
 
+void GlesBackend::SetShading(const engine::Material* material, bool forceUnlit) {
+  const bool unlit = forceUnlit || (material && material->unlit);
+  glUniform1f(meshProgram_.Uniform("uUnlit"), unlit ? 1.0f : 0.0f);
+  glUniform1f(meshProgram_.Uniform("uGrayscale"), material ? material->GetFloat("_Grayscale") : 0.0f);
+}
+
 void GlesBackend::DrawInstances(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count) {
   if (count == 0) return;
   glBindVertexArray(mesh.vertexArray);
@@ -176,9 +189,8 @@ void GlesBackend::DrawOpaque(const render::DrawList& list) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   UseMeshProgram(list);
-  const int unlit = meshProgram_.Uniform("uUnlit");
   for (const render::MeshBatch& batch : list.opaque) {
-    glUniform1f(unlit, batch.material && batch.material->unlit ? 1.0f : 0.0f);
+    SetShading(batch.material, false);
     DrawInstances(meshes_[static_cast<int>(batch.mesh)], batch.firstInstance, batch.instanceCount);
   }
 }
@@ -203,14 +215,13 @@ void GlesBackend::DrawTransparent(const render::DrawList& list) {
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   UseMeshProgram(list);
-  const int unlit = meshProgram_.Uniform("uUnlit");
   std::size_t start = 0;
   while (start < items.size()) {
     std::size_t end = start + 1;
     while (end < items.size() && items[end].DrawsWith(items[end - 1])) ++end;
     const render::TransparentItem& first = items[start];
     const bool sprite = first.kind == render::TransparentItem::Kind::Sprite;
-    glUniform1f(unlit, sprite || (first.material && first.material->unlit) ? 1.0f : 0.0f);
+    SetShading(first.material, sprite);
     const engine::PrimitiveType mesh = sprite ? engine::PrimitiveType::Quad : first.mesh;
     DrawInstances(meshes_[static_cast<int>(mesh)], transparentBase_ + start, end - start);
     start = end;

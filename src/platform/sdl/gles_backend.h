@@ -44,6 +44,7 @@ class GlesBackend final : public render::RenderBackend {
   void UploadMeshes();
   void UploadInstances(const render::DrawList& list);
   void UseMeshProgram(const render::DrawList& list);
+  void SetShading(const engine::Material* material, bool forceUnlit);
   void DrawInstances(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count);
   void DrawOpaque(const render::DrawList& list);
   void DrawShadows(const render::DrawList& list);

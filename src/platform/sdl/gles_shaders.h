@@ -1,6 +1,6 @@
 #pragma once
 // The GLSL ES 3.00 sources of the backend: the lit, instanced mesh shader of the low-poly look
-// (per-face normals, one directional light over ambient) and the soft round blob shadow. The
+// (per-face normals, one directional light over ambient, the material's "_Grayscale") and the soft round blob shadow. The
 // attribute locations here are the ones the backend's vertex arrays bind.
 
 namespace platform::shaders {
@@ -34,11 +34,15 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uUnlit;
+uniform float uGrayscale;
 out vec4 fragColor;
 void main() {
   float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
   vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
-  fragColor = vec4(mix(lit, vColor.rgb, uUnlit), vColor.a);
+  vec3 shaded = mix(lit, vColor.rgb, uUnlit);
+  // Locked and unaffordable things are shown drained of colour.
+  float luminance = dot(shaded, vec3(0.299, 0.587, 0.114));
+  fragColor = vec4(mix(shaded, vec3(luminance), uGrayscale), vColor.a);
 }
 )";
 
