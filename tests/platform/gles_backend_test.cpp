@@ -93,6 +93,26 @@ TEST_F(GlesBackendTest, AGrayscaleMaterialDrainsTheColour) {
   EXPECT_NEAR(centre[1], centre[2], 2);
 }
 
+TEST_F(GlesBackendTest, SeeThroughItemsBlendOverWhatIsBehindAndNeighboursShareADraw) {
+  engine::Material glass;
+  glass.unlit = true;
+  render::DrawList list = Scene();
+  for (float z : {6.0f, 5.0f}) {
+    render::TransparentItem item;
+    item.mesh = engine::PrimitiveType::Quad;
+    item.material = &glass;
+    item.world = glm::scale(glm::translate(engine::Matrix4x4(1), {0, 0, z}), engine::Vector3(10));
+    item.color = {1, 1, 1, 0.5f};
+    list.transparent.push_back(item);
+  }
+  render::Image image = Render(list);
+  // Two half-white layers over blue: a quarter of the blue is left.
+  const std::uint8_t* centre = Pixel(image, kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(centre[0], 191, 3);
+  EXPECT_NEAR(centre[2], 255, 1);
+  EXPECT_EQ(backend->drawCalls(), 1);
+}
+
 TEST_F(GlesBackendTest, RowsComeTopFirst) {
   render::DrawList list = Scene();
   AddBox(list, {0, 1.2f, 4}, {0, 1, 0, 1});
