@@ -40,6 +40,14 @@ std::filesystem::path AssetsFolder(const CommandLine& options) {
 // the game never leaps ahead.
 constexpr float kLongestFrame = 0.1f;
 
+bool SaveScreenshot(render::RenderBackend& backend, const std::string& path) {
+  render::Image image;
+  if (!backend.ReadPixels(image)) return false;
+  if (!platform::WritePng(image, path)) return false;
+  engine::Log::Info("Screenshot saved to '{0}'.", path);
+  return true;
+}
+
 std::filesystem::path SaveFolder(const CommandLine& options) {
   if (options.saveDir) return *options.saveDir;
   return framework::SettingsStore::DefaultFolder();
@@ -164,10 +172,8 @@ int GameHost::RunWindowed() {
       last = now;
       Frame(dt);
       drawCalls_ = renderer.Render(*world_, backend, window->width(), window->height());
-      if (options_.screenshot && ShouldStop()) {
-        render::Image image;
-        screenshotTaken = backend.ReadPixels(image) && platform::WritePng(image, *options_.screenshot);
-      }
+      // The last frame is read before it is presented: after that the back buffer is gone.
+      if (options_.screenshot && ShouldStop()) screenshotTaken = SaveScreenshot(backend, *options_.screenshot);
       window->Present();
     }
     if (options_.screenshot && !screenshotTaken) status = 1;
