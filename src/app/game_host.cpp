@@ -1,5 +1,7 @@
 #include "app/game_host.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <typeinfo>
@@ -16,6 +18,11 @@
 #include "game/boot/game_components.h"
 #include "game/boot/gf.h"
 #include "game/progress/user_data_component.h"
+#include "platform/sdl/gles_backend.h"
+#include "platform/sdl/png_file.h"
+#include "platform/sdl/sdl_window.h"
+#include "render/image.h"
+#include "render/world_renderer.h"
 
 namespace app {
 
@@ -27,6 +34,18 @@ std::filesystem::path AssetsFolder(const CommandLine& options) {
   if (options.assetsDir) return *options.assetsDir;
   if (const char* env = std::getenv("ARENA_ASSETS")) return env;
   return ARENA_DEFAULT_ASSETS;
+}
+
+// A frame that took longer than this (a breakpoint, a dragged window) counts as this long, so
+// the game never leaps ahead.
+constexpr float kLongestFrame = 0.1f;
+
+bool SaveScreenshot(render::RenderBackend& backend, const std::string& path) {
+  render::Image image;
+  if (!backend.ReadPixels(image)) return false;
+  if (!platform::WritePng(image, path)) return false;
+  engine::Log::Info("Screenshot saved to '{0}'.", path);
+  return true;
 }
 
 std::filesystem::path SaveFolder(const CommandLine& options) {
@@ -122,15 +141,45 @@ bool GameHost::ShouldStop() const {
   return false;
 }
 
-int GameHost::Run() {
-  if (!options_.headless) {
-    engine::Log::Error("This build has no window yet; run the game with --headless.");
-    return 2;
-  }
+int GameHost::Run() { return options_.headless ? RunHeadless() : RunWindowed(); }
+
+int GameHost::RunHeadless() {
   float dt = static_cast<float>(options_.dt);
   while (!ShouldStop()) Frame(dt);
   Quit();
   return 0;
+}
+
+int GameHost::RunWindowed() {
+  std::unique_ptr<platform::SdlWindow> window =
+      platform::SdlWindow::Open(options_.windowWidth, options_.windowHeight, "Arena Idle");
+  if (!window) return 2;
+  // The window manager may not grant the size asked for; the game fits to what it got.
+  world_->input().screenSize = {static_cast<float>(window->width()), static_cast<float>(window->height())};
+  int status = 0;
+  {
+    platform::GlesBackend backend;
+    render::WorldRenderer renderer;
+    bool screenshotTaken = false;
+    auto last = std::chrono::steady_clock::now();
+    while (!ShouldStop()) {
+      platform::WindowSignals signals = window->PumpEvents(world_->input());
+      if (signals.quit) break;
+      // A phone may end a backgrounded app without warning, so going away is saved like a quit.
+      if (signals.background && game::GF::Instance) game::GF::Instance->OnExitGame();
+      auto now = std::chrono::steady_clock::now();
+      float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+      last = now;
+      Frame(dt);
+      drawCalls_ = renderer.Render(*world_, backend, window->width(), window->height());
+      // The last frame is read before it is presented: after that the back buffer is gone.
+      if (options_.screenshot && ShouldStop()) screenshotTaken = SaveScreenshot(backend, *options_.screenshot);
+      window->Present();
+    }
+    if (options_.screenshot && !screenshotTaken) status = 1;
+  }
+  Quit();
+  return status;
 }
 
 void GameHost::Quit() {
@@ -160,6 +209,7 @@ RunReport GameHost::Report() const {
     }
   }
   if (game::GF::AD) r.analytics_events = game::GF::AD->sentEventCounts();
+  r.draw_calls = drawCalls_;
   r.errors = errors_.lines();
   return r;
 }

@@ -5,6 +5,7 @@
 // framework and the root anew inside the same run.
 
 #include <memory>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/error_collector.h"
@@ -45,6 +46,8 @@ class GameHost {
   void StopFramework();
   void ApplySettingOverrides();
   bool ShouldStop() const;
+  int RunHeadless();
+  int RunWindowed();
 
   CommandLine options_;
   ErrorCollector errors_;
@@ -53,6 +56,7 @@ class GameHost {
   std::unique_ptr<framework::Framework> framework_;
   int frames_ = 0;
   bool quit_ = false;
+  std::optional<int> drawCalls_;  // of the last frame drawn, in windowed runs only
 };
 
 }  // namespace app

@@ -7,7 +7,7 @@
 namespace app {
 
 nlohmann::json RunReport::ToJson() const {
-  return {{"frames", frames},
+  nlohmann::json j = {{"frames", frames},
           {"game_seconds", game_seconds},
           {"procedure", procedure},
           {"level", level},
@@ -18,6 +18,8 @@ nlohmann::json RunReport::ToJson() const {
           {"forms_open", forms_open},
           {"analytics_events", analytics_events},
           {"errors", errors}};
+  if (draw_calls) j["draw_calls"] = *draw_calls;
+  return j;
 }
 
 bool RunReport::Write(const std::filesystem::path& path) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct RunReport {
   std::vector<std::string> forms_open;
   std::map<std::string, int> analytics_events;
   std::vector<std::string> errors;
+  std::optional<int> draw_calls;  // of the last frame, only when the run drew frames
 
   nlohmann::json ToJson() const;
   // False (with an error line) when the file cannot be written.

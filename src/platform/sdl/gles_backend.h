@@ -1,0 +1,73 @@
+#pragma once
+// GlesBackend: draws render's draw lists with OpenGL ES 3.0 in the current context. The
+// primitive meshes go to the GPU once; each frame the instances go up in one buffer, every
+// opaque batch is one instanced draw, the blob shadows one more, and the see-through items
+// follow back to front with blending, neighbours that share a mesh and shading drawn together.
+// It does not own the context or the window: make it after the window, drop it before.
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/primitive_type.h"
+#include "platform/sdl/gles_program.h"
+#include "render/draw_list.h"
+#include "render/render_backend.h"
+
+namespace platform {
+
+class GlesBackend final : public render::RenderBackend {
+ public:
+  GlesBackend();
+  ~GlesBackend() override;
+  GlesBackend(const GlesBackend&) = delete;
+  GlesBackend& operator=(const GlesBackend&) = delete;
+
+  // False when the shaders did not build (the log says why): nothing would be drawn.
+  bool ready() const { return meshProgram_.valid() && shadowProgram_.valid(); }
+
+  void BeginFrame(int width, int height) override;
+  void Draw(const render::DrawList& list) override;
+  void EndFrame() override;
+  // The frame just ended, rows from the top; only until the window presents it.
+  bool ReadPixels(render::Image& out) override;
+  int drawCalls() const override { return lastDrawCalls_; }
+
+ private:
+  struct GpuMesh {
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int indexCount = 0;
+  };
+
+  void UploadMeshes();
+  void UploadInstances(const render::DrawList& list);
+  void UseMeshProgram(const render::DrawList& list);
+  void SetShading(const engine::Material* material, bool forceUnlit);
+  void DrawInstances(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count);
+  void DrawOpaque(const render::DrawList& list);
+  void DrawShadows(const render::DrawList& list);
+  void DrawTransparent(const render::DrawList& list);
+
+  GlesProgram meshProgram_;
+  GlesProgram shadowProgram_;
+  std::array<GpuMesh, engine::kPrimitiveTypeCount> meshes_{};
+  GpuMesh shadowQuad_;
+  unsigned instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;
+
+  // Where this list's shadows and see-through items start in the instance buffer.
+  std::size_t shadowBase_ = 0;
+  std::size_t transparentBase_ = 0;
+  std::vector<render::Instance> shadowInstances_;
+  std::vector<render::Instance> transparentInstances_;
+
+  int width_ = 0;
+  int height_ = 0;
+  bool cleared_ = false;
+  int frameDrawCalls_ = 0;
+  int lastDrawCalls_ = 0;
+};
+
+}  // namespace platform

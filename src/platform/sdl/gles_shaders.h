@@ -1,0 +1,70 @@
+#pragma once
+// The GLSL ES 3.00 sources of the backend: the lit, instanced mesh shader of the low-poly look
+// (per-face normals, one directional light over ambient, the material's "_Grayscale") and the soft round blob shadow. The
+// attribute locations here are the ones the backend's vertex arrays bind.
+
+namespace platform::shaders {
+
+inline constexpr int kPosition = 0;
+inline constexpr int kNormal = 1;
+inline constexpr int kInstanceWorld = 2;  // four columns: 2..5
+inline constexpr int kInstanceColor = 6;
+
+inline constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aWorld;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+  // The inverse transpose keeps face normals true under the stretched boxes of buildings.
+  vNormal = transpose(inverse(mat3(aWorld))) * aNormal;
+  vColor = aColor;
+  gl_Position = uViewProjection * aWorld * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uUnlit;
+uniform float uGrayscale;
+out vec4 fragColor;
+void main() {
+  float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+  vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 shaded = mix(lit, vColor.rgb, uUnlit);
+  // Locked and unaffordable things are shown drained of colour.
+  float luminance = dot(shaded, vec3(0.299, 0.587, 0.114));
+  fragColor = vec4(mix(shaded, vec3(luminance), uGrayscale), vColor.a);
+}
+)";
+
+inline constexpr const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aWorld;
+uniform mat4 uViewProjection;
+out vec2 vLocal;
+void main() {
+  vLocal = aPosition.xz * 2.0;
+  gl_Position = uViewProjection * aWorld * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vLocal;
+out vec4 fragColor;
+void main() {
+  float fade = 1.0 - smoothstep(0.55, 1.0, length(vLocal));
+  fragColor = vec4(0.08, 0.1, 0.16, 0.32 * fade);
+}
+)";
+
+}  // namespace platform::shaders
