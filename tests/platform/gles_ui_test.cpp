@@ -7,6 +7,7 @@
 #include "engine/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "platform/sdl/gles_backend.h"
@@ -106,6 +107,21 @@ TEST_F(GlesUiTest, DrawsTheImageAndTheLabelOverTheWorldInOneCall) {
   EXPECT_GT(inside, 200);
   EXPECT_EQ(outside, 0);
   EXPECT_EQ(backend->drawCalls(), 1);
+}
+
+TEST_F(GlesUiTest, AMaskClipsItsChildrenToItsRectangle) {
+  // A 40 x 40 mask in the upper half (screen x 80..120, y 80..120) over a child four times its size.
+  GameObject* mask = Element({0, 50}, {40, 40});
+  mask->AddComponent<RectMask>();
+  GameObject* child = world.CreateGameObject("Child", mask, true);
+  child->rectTransform()->SetSizeDelta({160, 160});
+  child->AddComponent<Image>()->color = {0, 1, 0, 1};
+  render::Image image = Render();
+  ASSERT_EQ(image.width, kWidth);
+  EXPECT_GT(Pixel(image, 100, 100)[1], 240);
+  for (auto [x, y] : {std::pair{100, 70}, {100, 130}, {70, 100}, {130, 100}}) {
+    EXPECT_GT(Pixel(image, x, y)[2], 240) << x << "," << y;
+  }
 }
 
 TEST_F(GlesUiTest, AGrowingAtlasKeepsEarlierGlyphsDrawable) {
