@@ -93,11 +93,12 @@ void main() {
 // Shapes: 0 solid, 1 glyph (texel coordinates into the atlas), 2 rounded square (0..1 across).
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vTexCoord;
+// Atlas coordinates are in texels: a phone's medium precision would lose the half texel.
+in highp vec2 vTexCoord;
 in vec4 vColor;
 in float vShape;
 uniform sampler2D uAtlas;
-uniform vec2 uAtlasSize;
+uniform highp vec2 uAtlasSize;
 out vec4 fragColor;
 void main() {
   float coverage = 1.0;
