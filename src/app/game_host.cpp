@@ -22,6 +22,7 @@
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/image.h"
+#include "render/ui_draw_list_builder.h"
 #include "render/world_renderer.h"
 
 namespace app {
@@ -160,6 +161,9 @@ int GameHost::RunWindowed() {
   {
     platform::GlesBackend backend;
     render::WorldRenderer renderer;
+    render::UiDrawListBuilder uiBuilder;
+    render::UiDrawList uiList;
+    backend.SetUiPass(&uiList);
     bool screenshotTaken = false;
     auto last = std::chrono::steady_clock::now();
     while (!ShouldStop()) {
@@ -171,6 +175,7 @@ int GameHost::RunWindowed() {
       float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
       last = now;
       Frame(dt);
+      uiBuilder.Build(*world_, uiList);
       drawCalls_ = renderer.Render(*world_, backend, window->width(), window->height());
       // The last frame is read before it is presented: after that the back buffer is gone.
       if (options_.screenshot && ShouldStop()) screenshotTaken = SaveScreenshot(backend, *options_.screenshot);

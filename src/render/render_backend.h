@@ -5,6 +5,7 @@
 
 #include "render/draw_list.h"
 #include "render/image.h"
+#include "render/ui_draw_list.h"
 
 namespace render {
 
@@ -17,6 +18,10 @@ class RenderBackend {
   // Draws one camera's list over what is there.
   virtual void Draw(const DrawList& list) = 0;
   virtual void EndFrame() = 0;
+  // The UI drawn over the world as each frame ends, until another is set; null for none. The
+  // list is read at EndFrame, so the caller keeps it alive and may rebuild it in between. A
+  // backend that shows nothing may ignore it.
+  virtual void SetUiPass(const UiDrawList* /*list*/) {}
   // The last finished frame's pixels; false when the backend has none to give.
   virtual bool ReadPixels(Image& out) = 0;
   // Draw calls issued in the last finished frame.

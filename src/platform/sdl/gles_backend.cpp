@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "platform/sdl/gles_shaders.h"
+#include "render/glyph_atlas.h"
 #include "render/primitive_meshes.h"
 
 namespace platform {
@@ -50,9 +51,11 @@ void SetColor3(int location, const engine::Color& c, float scale = 1) {
 
 GlesBackend::GlesBackend()
     : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "mesh"),
-      shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment, "shadow") {
+      shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment, "shadow"),
+      uiProgram_(shaders::kUiVertex, shaders::kUiFragment, "ui") {
   glGenBuffers(1, &instanceBuffer_);
   UploadMeshes();
+  CreateUiBuffers();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // The camera mirrors z, so the faces that look at it wind clockwise on screen.
@@ -71,6 +74,10 @@ GlesBackend::~GlesBackend() {
   for (GpuMesh& mesh : meshes_) release(mesh);
   release(shadowQuad_);
   glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteVertexArrays(1, &uiVertexArray_);
+  glDeleteBuffers(1, &uiVertexBuffer_);
+  glDeleteBuffers(1, &uiIndexBuffer_);
+  glDeleteTextures(1, &atlasTexture_);
 }
 
 void GlesBackend::UploadMeshes() {
@@ -130,7 +137,10 @@ void GlesBackend::Draw(const render::DrawList& list) {
   glBindVertexArray(0);
 }
 
-void GlesBackend::EndFrame() { lastDrawCalls_ = frameDrawCalls_; }
+void GlesBackend::EndFrame() {
+  if (uiPass_ && ready() && uiPass_->quadCount() > 0) DrawUi(*uiPass_);
+  lastDrawCalls_ = frameDrawCalls_;
+}
 
 void GlesBackend::UploadInstances(const render::DrawList& list) {
   shadowInstances_.clear();
@@ -227,6 +237,103 @@ void GlesBackend::DrawTransparent(const render::DrawList& list) {
     start = end;
   }
   glDepthMask(GL_TRUE);
+}
+
+void GlesBackend::CreateUiBuffers() {
+  glGenVertexArrays(1, &uiVertexArray_);
+  glGenBuffers(1, &uiVertexBuffer_);
+  glGenBuffers(1, &uiIndexBuffer_);
+  glBindVertexArray(uiVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
+  const std::size_t stride = sizeof(render::UiVertex);
+  auto attribute = [stride](int location, int size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, Offset(offset));
+  };
+  attribute(shaders::kUiPosition, 2, offsetof(render::UiVertex, position));
+  attribute(shaders::kUiTexCoord, 2, offsetof(render::UiVertex, uv));
+  attribute(shaders::kUiColor, 4, offsetof(render::UiVertex, color));
+  attribute(shaders::kUiShape, 1, offsetof(render::UiVertex, shape));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer_);
+  glBindVertexArray(0);
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlesBackend::UploadUi(const render::UiDrawList& list) {
+  const std::size_t quads = list.quadCount();
+  glBindVertexArray(uiVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
+  if (quads > uiQuadCapacity_) {
+    uiQuadCapacity_ = quads * 2;
+    glBufferData(GL_ARRAY_BUFFER, uiQuadCapacity_ * 4 * sizeof(render::UiVertex), nullptr, GL_STREAM_DRAW);
+    // Every quad is two triangles over its four corners, so the indices depend on the count only.
+    std::vector<std::uint32_t> indices;
+    indices.reserve(uiQuadCapacity_ * 6);
+    for (std::uint32_t q = 0; q < uiQuadCapacity_; ++q) {
+      for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, list.vertices.size() * sizeof(render::UiVertex), list.vertices.data());
+}
+
+void GlesBackend::UploadAtlas(const render::GlyphAtlas& atlas) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  if (atlas.version() == atlasVersion_) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (atlas.height() != atlasHeight_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.pixels().data());
+    atlasHeight_ = atlas.height();
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width(), atlas.height(), GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.pixels().data());
+  }
+  atlasVersion_ = atlas.version();
+}
+
+void GlesBackend::DrawUi(const render::UiDrawList& list) {
+  if (!cleared_) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    cleared_ = true;
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glUseProgram(uiProgram_.handle());
+  glUniform2f(uiProgram_.Uniform("uScreenSize"), static_cast<float>(width_), static_cast<float>(height_));
+  if (list.atlas) {
+    UploadAtlas(*list.atlas);
+    glUniform1i(uiProgram_.Uniform("uAtlas"), 0);
+    glUniform2f(uiProgram_.Uniform("uAtlasSize"), static_cast<float>(list.atlas->width()),
+                static_cast<float>(list.atlas->height()));
+  }
+  UploadUi(list);
+  for (const render::UiBatch& batch : list.batches) {
+    if (batch.quadCount == 0) continue;
+    if (batch.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(batch.scissor.x, height_ - batch.scissor.y - batch.scissor.height, batch.scissor.width,
+                batch.scissor.height);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                   Offset(batch.firstQuad * 6 * sizeof(std::uint32_t)));
+    ++frameDrawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
 }
 
 bool GlesBackend::ReadPixels(render::Image& out) {

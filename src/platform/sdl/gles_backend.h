@@ -3,6 +3,8 @@
 // primitive meshes go to the GPU once; each frame the instances go up in one buffer, every
 // opaque batch is one instanced draw, the blob shadows one more, and the see-through items
 // follow back to front with blending, neighbours that share a mesh and shading drawn together.
+// The UI pass goes last, blended over everything without depth: one draw per run of quads that
+// share a mask clip, the glyph atlas uploaded again only when it changed.
 // It does not own the context or the window: make it after the window, drop it before.
 
 #include <array>
@@ -24,11 +26,12 @@ class GlesBackend final : public render::RenderBackend {
   GlesBackend& operator=(const GlesBackend&) = delete;
 
   // False when the shaders did not build (the log says why): nothing would be drawn.
-  bool ready() const { return meshProgram_.valid() && shadowProgram_.valid(); }
+  bool ready() const { return meshProgram_.valid() && shadowProgram_.valid() && uiProgram_.valid(); }
 
   void BeginFrame(int width, int height) override;
   void Draw(const render::DrawList& list) override;
   void EndFrame() override;
+  void SetUiPass(const render::UiDrawList* list) override { uiPass_ = list; }
   // The frame just ended, rows from the top; only until the window presents it.
   bool ReadPixels(render::Image& out) override;
   int drawCalls() const override { return lastDrawCalls_; }
@@ -49,9 +52,14 @@ class GlesBackend final : public render::RenderBackend {
   void DrawOpaque(const render::DrawList& list);
   void DrawShadows(const render::DrawList& list);
   void DrawTransparent(const render::DrawList& list);
+  void CreateUiBuffers();
+  void UploadUi(const render::UiDrawList& list);
+  void UploadAtlas(const render::GlyphAtlas& atlas);
+  void DrawUi(const render::UiDrawList& list);
 
   GlesProgram meshProgram_;
   GlesProgram shadowProgram_;
+  GlesProgram uiProgram_;
   std::array<GpuMesh, engine::kPrimitiveTypeCount> meshes_{};
   GpuMesh shadowQuad_;
   unsigned instanceBuffer_ = 0;
@@ -62,6 +70,15 @@ class GlesBackend final : public render::RenderBackend {
   std::size_t transparentBase_ = 0;
   std::vector<render::Instance> shadowInstances_;
   std::vector<render::Instance> transparentInstances_;
+
+  const render::UiDrawList* uiPass_ = nullptr;
+  unsigned uiVertexArray_ = 0;
+  unsigned uiVertexBuffer_ = 0;
+  unsigned uiIndexBuffer_ = 0;
+  std::size_t uiQuadCapacity_ = 0;
+  unsigned atlasTexture_ = 0;
+  int atlasVersion_ = -1;
+  int atlasHeight_ = 0;
 
   int width_ = 0;
   int height_ = 0;

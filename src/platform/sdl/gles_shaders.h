@@ -1,6 +1,7 @@
 #pragma once
 // The GLSL ES 3.00 sources of the backend: the lit, instanced mesh shader of the low-poly look
-// (per-face normals, one directional light over ambient, the material's "_Grayscale") and the soft round blob shadow. The
+// (per-face normals, one directional light over ambient, the material's "_Grayscale"), the soft round blob shadow and
+// the UI shader (solid quads, distance-field glyphs and rounded squares in one pass). The
 // attribute locations here are the ones the backend's vertex arrays bind.
 
 namespace platform::shaders {
@@ -9,6 +10,10 @@ inline constexpr int kPosition = 0;
 inline constexpr int kNormal = 1;
 inline constexpr int kInstanceWorld = 2;  // four columns: 2..5
 inline constexpr int kInstanceColor = 6;
+inline constexpr int kUiPosition = 0;
+inline constexpr int kUiTexCoord = 1;
+inline constexpr int kUiColor = 2;
+inline constexpr int kUiShape = 3;
 
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -64,6 +69,50 @@ out vec4 fragColor;
 void main() {
   float fade = 1.0 - smoothstep(0.55, 1.0, length(vLocal));
   fragColor = vec4(0.08, 0.1, 0.16, 0.32 * fade);
+}
+)";
+
+inline constexpr const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aShape;
+uniform vec2 uScreenSize;
+out vec2 vTexCoord;
+out vec4 vColor;
+out float vShape;
+void main() {
+  vTexCoord = aTexCoord;
+  vColor = aColor;
+  vShape = aShape;
+  vec2 ndc = vec2(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0);
+  gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+// Shapes: 0 solid, 1 glyph (texel coordinates into the atlas), 2 rounded square (0..1 across).
+inline constexpr const char* kUiFragment = R"(#version 300 es
+precision mediump float;
+// Atlas coordinates are in texels: a phone's medium precision would lose the half texel.
+in highp vec2 vTexCoord;
+in vec4 vColor;
+in float vShape;
+uniform sampler2D uAtlas;
+uniform highp vec2 uAtlasSize;
+out vec4 fragColor;
+void main() {
+  float coverage = 1.0;
+  if (vShape > 1.5) {
+    vec2 fromCentre = abs(vTexCoord - 0.5);
+    float distance = length(max(fromCentre - 0.3, 0.0)) - 0.2;
+    coverage = 1.0 - smoothstep(-fwidth(distance), 0.0, distance);
+  } else if (vShape > 0.5) {
+    // The field is 0.5 on the outline; one screen pixel of it is the width of the soft edge.
+    float field = texture(uAtlas, vTexCoord / uAtlasSize).r;
+    float edge = max(fwidth(field) * 0.5, 0.01);
+    coverage = smoothstep(0.5 - edge, 0.5 + edge, field);
+  }
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
 
