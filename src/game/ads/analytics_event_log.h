@@ -2,7 +2,7 @@
 // AnalyticsEventLog: the local analytics SDK. Each event becomes a row of an SQLite database,
 // "analytics.db" in the given folder (the settings store's), with its name, its parameters as a
 // JSON object and the UTC time it was sent ("2026-12-18T00:10:05.250Z"), so runs can be
-// inspected and counted afterwards. The file is opened at the first event; if it cannot be
+// read back and counted afterwards. The file is opened at the first event; if it cannot be
 // used the failure is logged once and events from then on only reach the log. It sends nothing
 // anywhere and never deletes old events. Safe to call from any thread.
 

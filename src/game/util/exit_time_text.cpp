@@ -32,7 +32,10 @@ class Scanner {
   // How many spaces were skipped.
   int Spaces() {
     int count = 0;
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_, ++count;
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) {
+      ++pos_;
+      ++count;
+    }
     return count;
   }
   bool AtEnd() const { return pos_ == text_.size(); }
