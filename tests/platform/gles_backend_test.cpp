@@ -4,30 +4,19 @@
 
 #include "engine/material.h"
 #include "engine/math.h"
-#include "platform/sdl/gles_backend.h"
-#include "platform/sdl/sdl_window.h"
+#include "gles_window_test.h"
 #include "render/draw_list.h"
 #include "render/image.h"
 
 namespace {
 
 // Draws straight into a real window; runs only where there is a display to open one on.
-class GlesBackendTest : public ::testing::Test {
+class GlesBackendTest : public GlesWindowTest {
  protected:
   static constexpr int kWidth = 64;
   static constexpr int kHeight = 96;
 
-  void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-    window = platform::SdlWindow::Open(kWidth, kHeight, "backend test");
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 window on this display";
-    backend = std::make_unique<platform::GlesBackend>();
-    ASSERT_TRUE(backend->ready());
-  }
-  void TearDown() override {
-    backend.reset();
-    window.reset();
-  }
+  void SetUp() override { OpenWindow(kWidth, kHeight, "backend test"); }
 
   // A camera at the origin looking down +z, as the engine's camera builds its matrices.
   static render::DrawList Scene() {
@@ -60,8 +49,6 @@ class GlesBackendTest : public ::testing::Test {
     return &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
   }
 
-  std::unique_ptr<platform::SdlWindow> window;
-  std::unique_ptr<platform::GlesBackend> backend;
 };
 
 TEST_F(GlesBackendTest, ClearsToTheCameraColourAndLightsTheFaceTowardsTheSun) {

@@ -10,8 +10,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
-#include "platform/sdl/gles_backend.h"
-#include "platform/sdl/sdl_window.h"
+#include "gles_window_test.h"
 #include "render/draw_list.h"
 #include "render/image.h"
 #include "render/ui_draw_list_builder.h"
@@ -23,27 +22,18 @@ namespace {
 
 // Draws a canvas into a real window over a blue world; runs only where a display exists. The
 // canvas has no scaler, so canvas units are screen pixels and its centre is the window's.
-class GlesUiTest : public ::testing::Test {
+class GlesUiTest : public GlesWindowTest {
  protected:
   static constexpr int kWidth = 200;
   static constexpr int kHeight = 300;
 
   void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-    window = platform::SdlWindow::Open(kWidth, kHeight, "ui test");
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 window on this display";
-    if (window->width() != kWidth || window->height() != kHeight) GTEST_SKIP() << "window size not granted";
-    backend = std::make_unique<platform::GlesBackend>();
-    ASSERT_TRUE(backend->ready());
+    OpenWindow(kWidth, kHeight, "ui test");
+    if (IsSkipped() || HasFatalFailure()) return;
     world.input().screenSize = {kWidth, kHeight};
     canvas = world.CreateGameObject("Canvas", nullptr, true);
     canvas->AddComponent<Canvas>();
   }
-  void TearDown() override {
-    backend.reset();
-    window.reset();
-  }
-
   GameObject* Element(Vector2 at, Vector2 size) {
     GameObject* go = world.CreateGameObject("Element", canvas, true);
     go->rectTransform()->SetSizeDelta(size);
@@ -73,8 +63,6 @@ class GlesUiTest : public ::testing::Test {
 
   World world;
   GameObject* canvas = nullptr;
-  std::unique_ptr<platform::SdlWindow> window;
-  std::unique_ptr<platform::GlesBackend> backend;
   render::UiDrawListBuilder builder;
   render::UiDrawList ui;
 };
