@@ -66,7 +66,12 @@ GameHost::GameHost(CommandLine options) : options_(std::move(options)) {
   registry_ = std::make_unique<engine::ComponentRegistry>();
   engine::RegisterEngineComponents(*registry_);
   game::RegisterGameComponents(*registry_);
+  inputDriver_ = std::make_unique<InputDriver>(*world_);
   StartFramework();
+}
+
+void GameHost::SetScript(std::vector<ScriptStep> steps) {
+  script_ = std::make_unique<ScriptPlayer>(std::move(steps), *inputDriver_);
 }
 
 GameHost::~GameHost() {
@@ -110,6 +115,7 @@ void GameHost::ApplySettingOverrides() {
 
 void GameHost::Frame(float dt) {
   engine::World& w = *world_;
+  if (script_) script_->Update(w.time().unscaledTime);
   w.BeginFrame(dt);
   framework_->Update(w.time().deltaTime, w.time().unscaledDeltaTime);
   w.RunUpdate();

@@ -9,7 +9,10 @@
 
 #include "app/command_line.h"
 #include "app/error_collector.h"
+#include "app/input_driver.h"
+#include "app/input_script.h"
 #include "app/run_report.h"
+#include "app/script_player.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -29,6 +32,9 @@ class GameHost {
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
+  // Plays these steps through the input driver from the next frame on.
+  void SetScript(std::vector<ScriptStep> steps);
+
   // Runs until the stop condition of the options; returns the process exit status.
   int Run();
   // One frame of `dt` seconds of real time, on the input the platform wrote since the last one.
@@ -37,6 +43,7 @@ class GameHost {
   void Quit();
 
   engine::World& world() { return *world_; }
+  InputDriver& inputDriver() { return *inputDriver_; }
   framework::Framework& framework() { return *framework_; }
   int frames() const { return frames_; }
   RunReport Report() const;
@@ -54,6 +61,8 @@ class GameHost {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::ComponentRegistry> registry_;
   std::unique_ptr<framework::Framework> framework_;
+  std::unique_ptr<InputDriver> inputDriver_;
+  std::unique_ptr<ScriptPlayer> script_;
   int frames_ = 0;
   bool quit_ = false;
   std::optional<int> drawCalls_;  // of the last frame drawn, in windowed runs only

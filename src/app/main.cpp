@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/game_host.h"
+#include "app/input_script.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,16 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
+  std::vector<app::ScriptStep> script;
+  if (parsed.options->script) {
+    app::InputScriptParse loaded = app::LoadInputScript(*parsed.options->script);
+    if (!loaded.steps) {
+      std::fprintf(stderr, "%s\n", loaded.error.c_str());
+      return 2;
+    }
+    script = std::move(*loaded.steps);
+  }
   app::GameHost host(std::move(*parsed.options));
+  if (!script.empty()) host.SetScript(std::move(script));
   return host.Run();
 }

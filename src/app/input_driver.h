@@ -1,0 +1,75 @@
+#pragma once
+// InputDriver: performs player actions through the same input a person uses: one finger that
+// holds the on-screen stick, taps a point, or taps a button where it is drawn, and the back
+// key. It never calls game logic, so a scripted or automatic run exercises exactly what a
+// player's run does. Walking to an object steers the stick from the player's position and
+// lets go on arrival.
+//
+// One finger means one thing at a time: a tap lifts a held stick and puts it back afterwards,
+// and every press and release gets a frame of its own, as the event system expects.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/collision_shapes.h"
+#include "engine/math.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class InputDriver {
+ public:
+  explicit InputDriver(engine::World& world);
+
+  // Holds the stick at `direction` (-1..1 each, y up the screen); (0, 0) lets go. Ends a walk.
+  void HoldStick(const engine::Vector2& direction);
+  // Presses and releases at a screen point in pixels from the top left.
+  void Tap(const engine::Vector2& screenPoint);
+  // The same at a point given as fractions of the screen from the top left.
+  void TapFraction(const engine::Vector2& fraction);
+  // Taps the centre of the topmost visible button with this id; false (and an error line)
+  // when no such button shows.
+  bool Click(const std::string& buttonId);
+  void PressBack();
+  // Steers to the named object's zone (its first trigger, else the object itself); false (and
+  // an error line) when no live object has that name.
+  bool WalkTo(const std::string& objectName);
+  bool walking() const { return walkTarget_.has_value(); }
+  bool busy() const { return !taps_.empty() || tapHeld_; }
+
+  // Who the walks steer; the first object tagged "Player" unless set.
+  void SetPlayerFinder(std::function<engine::GameObject*()> finder) { playerFinder_ = std::move(finder); }
+  // Pixels the finger moves from where it went down for a full deflection.
+  void SetStickReach(float pixels) { stickReach_ = pixels; }
+
+  // Writes this frame's finger and key into the world's input; call before the frame runs.
+  void Apply();
+
+ private:
+  struct WalkTarget {
+    std::string name;
+    engine::Aabb zone;  // in the ground plane; a point for an object without a trigger
+  };
+
+  void SteerWalk();
+  void MoveFinger();
+  engine::Vector2 StickAnchor() const;
+
+  engine::World& world_;
+  std::function<engine::GameObject*()> playerFinder_;
+  std::optional<engine::Vector2> stick_;
+  std::optional<WalkTarget> walkTarget_;
+  std::deque<engine::Vector2> taps_;
+  std::optional<engine::Vector2> tapHeld_;  // a tap pressed last frame, released this one
+  bool fingerOnStick_ = false;
+  bool backPending_ = false;
+  float stickReach_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// InputScript: a timed list of player actions read from JSON lines, so a run can be steered the
+// way a person would (stick, taps, button clicks, the back key). Each line is one object with
+// "at" (unscaled seconds since start) and exactly one action. The script only describes the
+// actions; the InputDriver performs them. Blank lines and lines starting with '#' are skipped.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace app {
+
+struct HoldStick {
+  engine::Vector2 direction;  // -1..1 on both axes; (0, 0) releases the stick
+};
+struct WalkTo {
+  std::string objectName;
+};
+struct TapAt {
+  engine::Vector2 screenFraction;  // 0..1 from the top left
+};
+struct ClickButton {
+  std::string buttonId;
+};
+struct PressBack {};
+
+using ScriptAction = std::variant<HoldStick, WalkTo, TapAt, ClickButton, PressBack>;
+
+struct ScriptStep {
+  double at = 0;
+  int line = 0;  // 1-based, for messages
+  ScriptAction action;
+};
+
+struct InputScriptParse {
+  std::optional<std::vector<ScriptStep>> steps;  // in time order; ties keep file order
+  std::string error;                              // one line naming the line, when steps is empty
+};
+
+InputScriptParse ParseInputScript(const std::string& text);
+InputScriptParse LoadInputScript(const std::string& path);
+
+}  // namespace app

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/input_driver.h"
+#include "app/script_player.h"
+#include "engine/box_collider.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/world.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// What the finger did in one frame, as the game saw it.
+struct FingerFrame {
+  bool down, pressed, released;
+  Vector2 position;
+};
+
+// A 540 x 960 screen with a HUD and a dialog above it that share a button id, a player and a
+// zone to walk to.
+class InputDriverTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    world.input().screenSize = {540, 960};
+    world.CreateGameObject("EventSystem")->AddComponent<EventSystem>();
+    hud = MakeCanvas("Hud", 0);
+    hudOk = AddButton(&hud->gameObject(), "ok", {-150, -300}, "hud");
+    AddButton(&hud->gameObject(), "shop", {150, 300}, "shop");
+    player = world.CreateGameObject("Player");
+    player->SetTag("Player");
+    zone = world.CreateGameObject("BusStop_1");
+    zone->transform().SetPosition({10, 0, 0});
+    auto* trigger = zone->AddComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({4, 1, 4});
+    Frame();
+  }
+
+  Canvas* MakeCanvas(const char* name, int order) {
+    GameObject* go = world.CreateGameObject(name, nullptr, true);
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->sortingOrder = order;
+    go->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    return canvas;
+  }
+  Button* AddButton(GameObject* parent, const std::string& id, Vector2 at, const std::string& tag) {
+    GameObject* go = world.CreateGameObject(tag, parent, true);
+    go->rectTransform()->SetSizeDelta({200, 100});
+    go->rectTransform()->SetAnchoredPosition(at);
+    go->AddComponent<Image>();
+    auto* button = go->AddComponent<Button>();
+    button->id = id;
+    button->onClick.AddListener([this, tag] { clicks.push_back(tag); });
+    return button;
+  }
+  FingerFrame Frame() {
+    driver.Apply();
+    const Input& in = world.input();
+    FingerFrame seen{in.pointerDown, in.pointerPressed, in.pointerReleased, in.pointerPosition};
+    world.Step(kFrame);
+    world.input().NewFrame();
+    return seen;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+
+  World world;
+  app::InputDriver driver{world};
+  Canvas* hud = nullptr;
+  Button* hudOk = nullptr;
+  GameObject* player = nullptr;
+  GameObject* zone = nullptr;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(InputDriverTest, AClickTapsTheTopmostVisibleButtonWithThatId) {
+  ASSERT_TRUE(driver.Click("ok"));
+  Frames(3);
+  EXPECT_EQ(clicks, std::vector<std::string>{"hud"});
+
+  // A dialog drawn above the HUD with its own "ok": that one is the player's to press.
+  Canvas* dialog = MakeCanvas("Dialog", 10);
+  AddButton(&dialog->gameObject(), "ok", {0, 0}, "dialog");
+  Frame();
+  clicks.clear();
+  ASSERT_TRUE(driver.Click("ok"));
+  Frames(3);
+  EXPECT_EQ(clicks, std::vector<std::string>{"dialog"});
+}
+
+TEST_F(InputDriverTest, HiddenOrDisabledButtonsAreNotClicked) {
+  hudOk->interactable = false;
+  engine::Log::SetPrintLevel(engine::LogLevel::None);
+  EXPECT_FALSE(driver.Click("ok"));
+  hudOk->interactable = true;
+  hudOk->gameObject().SetActive(false);
+  EXPECT_FALSE(driver.Click("ok"));
+  EXPECT_FALSE(driver.Click("missing"));
+  engine::Log::SetPrintLevel(engine::LogLevel::Info);
+  Frames(3);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(InputDriverTest, TheStickIsAFingerHeldFromWhereItWentDown) {
+  driver.SetStickReach(100);
+  driver.HoldStick({1, 0.5f});
+  FingerFrame down = Frame();
+  EXPECT_TRUE(down.pressed);
+  FingerFrame held = Frame();
+  EXPECT_TRUE(held.down);
+  // Right on the screen is +x; up the stick is up the screen, whose y grows downwards.
+  EXPECT_EQ(held.position - down.position, Vector2(100, -50));
+  driver.HoldStick({0, 0});
+  EXPECT_TRUE(Frame().released);
+  EXPECT_FALSE(Frame().down);
+}
+
+TEST_F(InputDriverTest, ATapLiftsAHeldStickAndPutsItBackAfterwards) {
+  driver.HoldStick({0, 1});
+  Frames(2);
+  driver.TapFraction({0.5f, 0.25f});
+  std::vector<FingerFrame> seen;
+  for (int i = 0; i < 5; ++i) seen.push_back(Frame());
+  EXPECT_TRUE(seen[0].released);
+  EXPECT_TRUE(seen[1].pressed);
+  EXPECT_EQ(seen[1].position, Vector2(270, 240));
+  EXPECT_TRUE(seen[2].released);
+  EXPECT_TRUE(seen[3].pressed);
+  EXPECT_TRUE(seen[4].down);
+}
+
+TEST_F(InputDriverTest, AWalkSteersTowardsTheZoneAndLetsGoInsideIt) {
+  driver.SetStickReach(100);
+  ASSERT_TRUE(driver.WalkTo("BusStop_1"));
+  FingerFrame down = Frame();
+  FingerFrame steering = Frame();
+  EXPECT_GT(steering.position.x - down.position.x, 99.0f);
+  EXPECT_NEAR(steering.position.y, down.position.y, 0.01f);
+
+  player->transform().SetPosition({10, 0, 9});  // past the zone: now the stick points back down
+  FingerFrame back = Frame();
+  EXPECT_GT(back.position.y, down.position.y);
+  EXPECT_TRUE(driver.walking());
+
+  player->transform().SetPosition({10.5f, 0, -0.5f});
+  EXPECT_TRUE(Frame().released);
+  EXPECT_FALSE(driver.walking());
+}
+
+TEST_F(InputDriverTest, WalkingToAnUnknownObjectIsAnError) {
+  std::vector<std::string> errors;
+  int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  EXPECT_FALSE(driver.WalkTo("Nowhere"));
+  engine::Log::RemoveListener(listener);
+  EXPECT_EQ(errors, std::vector<std::string>{"No object 'Nowhere' to walk to."});
+}
+
+TEST_F(InputDriverTest, AScriptRunsEachStepWhenItsTimeComes) {
+  app::ScriptPlayer script({{0.1, 1, app::ClickButton{"shop"}}, {0.5, 2, app::PressBack{}}}, driver);
+  std::vector<bool> backSeen;
+  for (int i = 0; i < 40; ++i) {
+    script.Update(world.time().unscaledTime);
+    backSeen.push_back(world.input().backPressed);
+    world.Step(kFrame);
+    world.input().NewFrame();
+  }
+  EXPECT_EQ(clicks, std::vector<std::string>{"shop"});
+  EXPECT_EQ(std::count(backSeen.begin(), backSeen.end(), true), 1);
+  EXPECT_TRUE(script.finished());
+}
+
+}  // namespace
