@@ -12,6 +12,7 @@
 #include "engine/mesh_renderer.h"
 #include "engine/rigid_body.h"
 #include "engine/rope.h"
+#include "engine/road_path.h"
 #include "engine/sphere_collider.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -75,6 +76,7 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<BoxCollider>("BoxCollider");
   registry.Register<SphereCollider>("SphereCollider");
+  registry.Register<RoadPath>("RoadPath");
   registry.Register<CapsuleCollider>("CapsuleCollider");
   registry.Register<CharacterController>("CharacterController");
   registry.Register<RigidBody>("RigidBody");
