@@ -13,6 +13,8 @@
 #include "engine/rigid_body.h"
 #include "engine/rope.h"
 #include "engine/road_path.h"
+#include "engine/grid_path_finder.h"
+#include "engine/path_mover.h"
 #include "engine/sphere_collider.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -76,6 +78,8 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<BoxCollider>("BoxCollider");
   registry.Register<SphereCollider>("SphereCollider");
+  registry.Register<GridPathFinder>("GridPathFinder");
+  registry.Register<PathMover>("PathMover");
   registry.Register<RoadPath>("RoadPath");
   registry.Register<CapsuleCollider>("CapsuleCollider");
   registry.Register<CharacterController>("CharacterController");
