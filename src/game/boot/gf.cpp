@@ -1,5 +1,6 @@
 #include "game/boot/gf.h"
 
+#include "engine/asset_registry.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
@@ -25,6 +26,7 @@
 #include "game/data/data_table_extension.h"
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/text_sprite_asset.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/enum_names.h"
 #include "game/util/exit_time_text.h"
@@ -175,6 +177,18 @@ void GF::WebRequestLoad(const std::filesystem::path& fullName, std::function<voi
         if (e.userData.Is(token.get())) finish();
       });
   WebRequest->AddWebRequest(framework::FileUri(fullName), token.get());
+}
+
+std::shared_ptr<const TextSpriteAsset> GF::GetTextSpriteAsset(std::string_view name) {
+  auto it = spriteAssets_.find(name);
+  if (it != spriteAssets_.end() && it->second) return it->second;
+  std::shared_ptr<const TextSpriteAsset> asset = LoadTextSpriteAsset(world().assets(), name);
+  if (it != spriteAssets_.end()) {
+    it->second = asset;
+  } else {
+    spriteAssets_.emplace(std::string(name), asset);
+  }
+  return asset;
 }
 
 void GF::Shutdown(ShutdownType type) { shutdown_ = type; }
