@@ -14,6 +14,12 @@ struct Input {
   bool pointerReleased = false;  // it went up this frame
   Vector2 pointerPosition{0, 0};
   bool backPressed = false;      // the back key (Escape on the desktop) this frame
+  // Pixels at the top and the bottom of the screen that a notch or a home bar covers. Zero on
+  // a plain screen, so a platform that knows nothing of them leaves the whole screen safe.
+  float safeAreaTop = 0;
+  float safeAreaBottom = 0;
+
+  float SafeAreaHeight() const { return screenSize.y - safeAreaTop - safeAreaBottom; }
 
   // Clears the this-frame flags; the held state carries over.
   void NewFrame() {

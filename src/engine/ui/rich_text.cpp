@@ -12,6 +12,7 @@ struct Style {
   float size;
   Color color;
   bool bold;
+  std::string_view link;
 };
 
 struct NamedColor {
@@ -41,7 +42,7 @@ std::string_view Unquote(std::string_view text) {
 
 class Parser {
  public:
-  Parser(float baseSize, const Color& baseColor) : base_{baseSize, baseColor, false} {
+  Parser(float baseSize, const Color& baseColor) : base_{baseSize, baseColor, false, {}} {
     sizes_.push_back(baseSize);
     colors_.push_back(baseColor);
   }
@@ -87,6 +88,16 @@ class Parser {
       Pop(colors_);
       return true;
     }
+    if (tag == "/link") {
+      if (!links_.empty()) links_.pop_back();
+      return true;
+    }
+    if (tag.starts_with("link=")) {
+      std::string_view id = Unquote(tag.substr(5));
+      if (id.empty()) return false;
+      links_.emplace_back(id);
+      return true;
+    }
     if (tag.starts_with("size=")) return SizeTag(Unquote(tag.substr(5)));
     if (tag.starts_with("color=")) {
       Color color = colors_.back();
@@ -117,14 +128,16 @@ class Parser {
     if (stack.size() > 1) stack.pop_back();
   }
 
-  Style Current() const { return {sizes_.back(), colors_.back(), bold_ > 0}; }
+  Style Current() const {
+    return {sizes_.back(), colors_.back(), bold_ > 0, links_.empty() ? std::string_view() : links_.back()};
+  }
 
   void AppendText(std::string_view text) {
     Style style = Current();
     if (!runs_.empty()) {
       TextRun& last = runs_.back();
       if (last.kind == TextRun::Kind::Text && last.size == style.size && last.color == style.color &&
-          last.bold == style.bold) {
+          last.bold == style.bold && last.link == style.link) {
         last.text += text;
         return;
       }
@@ -134,13 +147,14 @@ class Parser {
 
   void Emit(TextRun::Kind kind, std::string_view text) {
     Style style = Current();
-    runs_.push_back({kind, std::string(text), style.size, style.color, style.bold});
+    runs_.push_back({kind, std::string(text), style.size, style.color, style.bold, std::string(style.link)});
   }
 
   Style base_;
   std::vector<float> sizes_;
   std::vector<Color> colors_;
   int bold_ = 0;
+  std::vector<std::string> links_;
   std::vector<TextRun> runs_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // RichText: turns the label markup the game writes into styled runs. It knows <size=N>,
-// <size=N%> (of the label's own size), <color=#RRGGBB[AA]> and a few colour names, <b>, their
-// closing tags, <sprite name=X> and line breaks. A tag it does not know stays in the text as
+// <size=N%> (of the label's own size), <color=#RRGGBB[AA]> and a few colour names, <b>,
+// <link="id"> (the id a click on the span reports), their closing tags, <sprite name=X> and
+// line breaks. A tag it does not know stays in the text as
 // written, so a typo shows on screen instead of silently eating words. It measures nothing.
 
 #include <string>
@@ -19,6 +20,7 @@ struct TextRun {
   float size = 0;
   Color color;
   bool bold = false;
+  std::string link{};  // the id of the <link> span the run lies in; empty outside links
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 

@@ -154,4 +154,13 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const Font& font, const 
   return layout;
 }
 
+std::string_view LinkAt(const TextLayout& layout, const std::vector<TextRun>& runs, const Vector2& point) {
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    if (glyph.run < 0 || glyph.run >= static_cast<int>(runs.size())) continue;
+    const std::string& link = runs[glyph.run].link;
+    if (!link.empty() && glyph.box.Contains(point)) return link;
+  }
+  return {};
+}
+
 }  // namespace engine::ui

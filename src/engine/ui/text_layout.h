@@ -5,6 +5,7 @@
 // block. An inline sprite takes a square as tall as its line. Coordinates are the rectangle's
 // own (canvas units, y up). It draws nothing and caches nothing; the Text component caches.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/field_visitor.h"
@@ -35,6 +36,10 @@ struct TextLayout {
 
 TextLayout LayoutText(const std::vector<TextRun>& runs, const Font& font, const Rect& rect, TextAnchor alignment,
                       bool wrap);
+
+// The link id of the glyph whose box holds `point` (in the rectangle's own space), or empty
+// when the point is on no link. `runs` are the ones the layout was made from.
+std::string_view LinkAt(const TextLayout& layout, const std::vector<TextRun>& runs, const Vector2& point);
 
 }  // namespace engine::ui
 

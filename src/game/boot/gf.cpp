@@ -1,5 +1,6 @@
 #include "game/boot/gf.h"
 
+#include "engine/asset_registry.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
@@ -9,6 +10,7 @@
 #include "engine/world.h"
 #include "framework/file_uri.h"
 #include "framework/framework.h"
+#include "framework/ui_group.h"
 #include "framework/web_request_events.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/builtin_view_component.h"
@@ -25,6 +27,8 @@
 #include "game/data/data_table_extension.h"
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/custom_ui_group_helper.h"
+#include "game/ui/text_sprite_asset.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/enum_names.h"
 #include "game/util/exit_time_text.h"
@@ -82,7 +86,10 @@ void GF::FillSlots() {
     f.entities().AddEntityGroup(std::string(engine::EnumName(group)));
   }
   for (Const::UIGroup group : {Const::UIGroup::UIForm, Const::UIGroup::Dialog, Const::UIGroup::Tips}) {
-    f.ui().AddUIGroup(std::string(engine::EnumName(group)), static_cast<int>(group));
+    framework::UIGroup* uiGroup = f.ui().AddUIGroup(std::string(engine::EnumName(group)), static_cast<int>(group));
+    if (engine::GameObject* root = uiGroup ? uiGroup->root() : nullptr) {
+      root->AddComponent<CustomUIGroupHelper>()->SetDepth(uiGroup->depth());
+    }
   }
   userData_ = std::make_unique<UserDataComponent>(f.settings(), f.config(), f.events(), f.dataTables());
   UserData = userData_.get();
@@ -175,6 +182,18 @@ void GF::WebRequestLoad(const std::filesystem::path& fullName, std::function<voi
         if (e.userData.Is(token.get())) finish();
       });
   WebRequest->AddWebRequest(framework::FileUri(fullName), token.get());
+}
+
+std::shared_ptr<const TextSpriteAsset> GF::GetTextSpriteAsset(std::string_view name) {
+  auto it = spriteAssets_.find(name);
+  if (it != spriteAssets_.end() && it->second) return it->second;
+  std::shared_ptr<const TextSpriteAsset> asset = LoadTextSpriteAsset(world().assets(), name);
+  if (it != spriteAssets_.end()) {
+    it->second = asset;
+  } else {
+    spriteAssets_.emplace(std::string(name), asset);
+  }
+  return asset;
 }
 
 void GF::Shutdown(ShutdownType type) { shutdown_ = type; }

@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -38,6 +41,7 @@ namespace game {
 
 class ADComponent;
 class ScreenSizeFitter;
+struct TextSpriteAsset;
 class BuiltinViewComponent;
 class DebuggerSettings;
 class UserDataComponent;
@@ -85,6 +89,9 @@ class GF : public engine::Component {
   void OnExitGame();
   // Fits the UI canvases and the UI camera to the screen (see ScreenSizeFitter).
   void UpdateCanvasScaler();
+  // The icon set rich text inlines sprites from ("Sprite Assets/Icons"). Each name is read once;
+  // a set that could not be read is remembered as absent and read again on the next request.
+  std::shared_ptr<const TextSpriteAsset> GetTextSpriteAsset(std::string_view name);
   // Half the height the UI camera shows, in design units, after the last fitting.
   float uiOrthographicSize() const { return uiOrthographicSize_; }
   // Reads a file of the application through the web request service, the way package files
@@ -112,6 +119,7 @@ class GF : public engine::Component {
   ScreenSizeFitter* screenFitter_ = nullptr;
   engine::ui::CanvasScaler* canvasScaler_ = nullptr;
   float uiOrthographicSize_ = 0;
+  std::map<std::string, std::shared_ptr<const TextSpriteAsset>, std::less<>> spriteAssets_;
   static inline ShutdownType shutdown_ = ShutdownType::None;
 };
 

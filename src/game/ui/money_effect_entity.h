@@ -1,0 +1,29 @@
+#pragma once
+// MoneyEffectEntity: one coin of the reward fly-in ("Effect/EffectMoney" in the Effect group).
+// On every show it takes its pose from the "position", "rotation" and "localScale" parameters
+// and hands itself to the "OnShow" action, which flies it; the coin itself decides nothing
+// about where it goes. `label` is the rich text its 3D caption shows.
+
+#include <string>
+#include <string_view>
+
+#include "framework/entity_logic.h"
+
+namespace game {
+
+class MoneyEffectEntity : public framework::EntityLogic {
+ public:
+  static constexpr std::string_view kTypeName = "MoneyEffectEntity";
+
+  void OnShow(const framework::UserData& userData) override;
+  // A hidden coin stops flying, so a pooled coin never moves for an earlier fly-in.
+  void OnHide(bool isShutdown, const framework::UserData& userData) override;
+
+  const std::string& label() const { return label_; }
+  void SetLabel(std::string label) { label_ = std::move(label); }
+
+ private:
+  std::string label_;
+};
+
+}  // namespace game
