@@ -116,6 +116,7 @@ void GameHost::ApplySettingOverrides() {
 void GameHost::Frame(float dt) {
   engine::World& w = *world_;
   if (script_) script_->Update(w.time().unscaledTime);
+  inputDriver_->Apply();
   w.BeginFrame(dt);
   framework_->Update(w.time().deltaTime, w.time().unscaledDeltaTime);
   w.RunUpdate();

@@ -30,7 +30,6 @@ void ScriptPlayer::Update(double unscaledTime) {
   // A hair of slack so a step at 1.0 s runs on the frame that starts at 1.0 s despite float
   // accumulation of the frame times.
   while (next_ < steps_.size() && steps_[next_].at <= unscaledTime + 1e-6) Perform(steps_[next_++].action);
-  driver_.Apply();
 }
 
 }  // namespace app

@@ -15,7 +15,7 @@ class ScriptPlayer {
  public:
   ScriptPlayer(std::vector<ScriptStep> steps, InputDriver& driver) : steps_(std::move(steps)), driver_(driver) {}
 
-  // Runs the steps due by `unscaledTime`, then lets the driver write this frame's input.
+  // Hands the steps due by `unscaledTime` to the driver; the driver writes the input.
   void Update(double unscaledTime);
   bool finished() const { return next_ >= steps_.size(); }
 

@@ -100,7 +100,8 @@ TEST_F(HeadlessRunTest, ATapOnTheReadyLevelStartsTheGameAndADialogPausesIt) {
   host.world().input().PressPointer({270, 480});
   host.Frame(1.0f / 60);
   host.world().input().ReleasePointer({270, 480});
-  for (int i = 0; i < 5; ++i) host.Frame(1.0f / 60);
+  // The menu fades out for 0.2 s before it closes.
+  for (int i = 0; i < 20; ++i) host.Frame(1.0f / 60);
   ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
   EXPECT_EQ(host.Report().forms_open, std::vector<std::string>{"GameUIForm"});
   ASSERT_NE(game::LevelEntity::Instance, nullptr);

@@ -164,11 +164,14 @@ TEST_F(InputDriverTest, AWalkSteersTowardsTheZoneAndLetsGoInsideIt) {
 
 TEST_F(InputDriverTest, WalkingToAnUnknownObjectIsAnError) {
   std::vector<std::string> errors;
+  engine::LogLevel oldLevel = engine::Log::MinimumLevel();
+  engine::Log::SetMinimumLevel(engine::LogLevel::Info);
   int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view text) {
     if (level == engine::LogLevel::Error) errors.emplace_back(text);
   });
   EXPECT_FALSE(driver.WalkTo("Nowhere"));
   engine::Log::RemoveListener(listener);
+  engine::Log::SetMinimumLevel(oldLevel);
   EXPECT_EQ(errors, std::vector<std::string>{"No object 'Nowhere' to walk to."});
 }
 
@@ -177,6 +180,7 @@ TEST_F(InputDriverTest, AScriptRunsEachStepWhenItsTimeComes) {
   std::vector<bool> backSeen;
   for (int i = 0; i < 40; ++i) {
     script.Update(world.time().unscaledTime);
+    driver.Apply();
     backSeen.push_back(world.input().backPressed);
     world.Step(kFrame);
     world.input().NewFrame();

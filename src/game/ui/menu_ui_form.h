@@ -1,17 +1,59 @@
 #pragma once
-// MenuUIForm: the form over the level before play. The menu procedure waits for a tap on the
-// level while this form is on top; the form's own buttons (level switch, settings, offline
-// bonus, privacy) arrive with its layout.
+// MenuUIForm: the bar over the level before play: money and gems, the level number with the
+// arrows that switch it, and the settings and add-money buttons. The menu procedure waits for a
+// tap on the level (not on this form's buttons) while this form is on top; the form itself
+// only shows progress and reacts to its buttons. It also offers the offline bonus once per
+// launch and counts the money up when a bonus is claimed.
 
 #include <string_view>
 
+#include "engine/object.h"
+#include "engine/tween_handle.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "framework/event_pool.h"
 #include "game/ui/ui_form_base.h"
 
 namespace game {
 
+class PlayerEventArgs;
+class UserDataChangedEventArgs;
+
 class MenuUIForm : public UIFormBase {
  public:
   static constexpr std::string_view kTypeName = "MenuUIForm";
+  static constexpr int kClaimCoins = 30;
+
+  engine::Ref<engine::ui::Text> moneyText;
+  engine::Ref<engine::ui::Text> levelText;
+  engine::Ref<engine::ui::Text> nextLevelText;
+  engine::Ref<engine::ui::Text> diamondText;
+  engine::Ref<engine::ui::Slider> levelProgress;
+  engine::Ref<engine::ui::Text> curLvNumText;
+
+  void OnInit(const framework::UserData& userData) override;
+  void OnOpen(const framework::UserData& userData) override;
+  void OnClose(bool isShutdown, const framework::UserData& userData) override;
+  void OnButtonClick(engine::Object* sender, const std::string& btId) override;
+
+  // Moves the level number by `dir` and, while the menu procedure runs, shows that level.
+  void SwitchLevel(int dir);
+  // Opens the privacy notice while the player has not accepted it.
+  void CheckPrivacy();
+
+  void Reflect(engine::FieldVisitor& v) override;
+
+ private:
+  void ShowLevelTexts(int level);
+  void ShowMoney(int money);
+  void ShowGems(int gems);
+  void CheckOfflineBonus();
+  void OnUserDataChanged(const UserDataChangedEventArgs& e);
+  void OnPlayerEvent(const PlayerEventArgs& e);
+
+  framework::EventSubscription userDataChanged_;
+  framework::EventSubscription playerEvent_;
+  engine::TweenHandle moneyCount_;
 };
 
 }  // namespace game

@@ -1,0 +1,180 @@
+#include "game/ui/menu_ui_form.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/format.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "engine/tween_manager.h"
+#include "framework/data_table_manager.h"
+#include "framework/procedure_manager.h"
+#include "framework/settings_store.h"
+#include "game/boot/gf.h"
+#include "game/boot/procedures/menu_procedure.h"
+#include "game/data/const.h"
+#include "game/data/level_table.h"
+#include "game/data/events/event_data_map.h"
+#include "game/data/events/player_event_args.h"
+#include "game/data/events/user_data_changed_event_args.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/ui_extension.h"
+#include "game/util/valuer.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kCoinDelay = 0.25f;
+constexpr float kCountSeconds = 1.0f;
+constexpr std::string_view kPrivacyAccept = "PrivacyAccept";
+
+template <class T>
+T DataOr(const EventDataMap& data, std::string_view key, T fallback) {
+  auto it = data.find(key);
+  if (it == data.end()) return fallback;
+  const T* value = std::any_cast<T>(&it->second);
+  return value ? *value : fallback;
+}
+
+// The largest level the level table knows: the "next" level label stops there unless levels
+// repeat.
+int LastLevel() {
+  const auto* levels = GF::DataTable ? GF::DataTable->GetDataTable<LevelTable>() : nullptr;
+  return levels && levels->Count() > 0 ? levels->GetMaxIdDataRow()->Id : 1;
+}
+
+}  // namespace
+
+void MenuUIForm::OnInit(const framework::UserData& userData) {
+  UIFormBase::OnInit(userData);
+  if (engine::ui::Text* label = curLvNumText.get()) {
+    if (engine::GameObject* parent = label->gameObject().parent()) parent->SetActive(false);
+  }
+}
+
+void MenuUIForm::OnOpen(const framework::UserData& userData) {
+  UIFormBase::OnOpen(userData);
+  userDataChanged_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
+      [this](const void*, const UserDataChangedEventArgs& e) { OnUserDataChanged(e); });
+  playerEvent_ = GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) { OnPlayerEvent(e); });
+  ShowLevelTexts(GF::UserData->GAME_LEVEL());
+  if (engine::GameObject* icon = gameObject().Find("TopBar/Money/UsdIcon")) {
+    if (auto* label = icon->GetComponent<engine::ui::Text>()) {
+      label->SetText(engine::Format("<sprite name=CashStack_{0}>", GF::UserData->GetMoneyStyleId()));
+    }
+  }
+  ShowMoney(GF::UserData->MONEY());
+  ShowGems(GF::UserData->DIAMOND());
+  if (engine::ui::Slider* slider = levelProgress.get()) slider->SetValue(0);
+  CheckOfflineBonus();
+}
+
+void MenuUIForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  GF::Event->Unsubscribe(userDataChanged_);
+  GF::Event->Unsubscribe(playerEvent_);
+  moneyCount_.Kill();
+  UIFormBase::OnClose(isShutdown, userData);
+}
+
+void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) {
+  UIFormBase::OnButtonClick(sender, btId);
+  if (btId == "SETTING") {
+    UIExtension::ShowDialog(UIViews::SettingDialog);
+  } else if (btId == "AddMoney") {
+    UIExtension::ShowDialog(UIViews::EarnCashDialog);
+  } else if (btId == "LEVEL_PREV") {
+    SwitchLevel(-1);
+  } else if (btId == "LEVEL_NEXT") {
+    SwitchLevel(1);
+  } else if (btId == "PRIVACY") {
+    CheckPrivacy();
+  }
+}
+
+void MenuUIForm::SwitchLevel(int dir) {
+  GF::UserData->SetGAME_LEVEL(GF::UserData->GAME_LEVEL() + dir);
+  if (auto* menu = dynamic_cast<MenuProcedure*>(GF::Fsm->currentProcedure())) menu->ShowLevel();
+}
+
+void MenuUIForm::CheckPrivacy() {
+  if (!GF::Setting->HasSetting(kPrivacyAccept)) UIExtension::ShowDialog(UIViews::PrivacyDialog);
+}
+
+void MenuUIForm::ShowLevelTexts(int level) {
+  int next = Const::RepeatLevel ? level + 1 : std::min(level + 1, LastLevel());
+  if (engine::ui::Text* label = levelText.get()) label->SetText(engine::Format("Level {0}", level));
+  if (engine::ui::Text* label = curLvNumText.get()) label->SetText(engine::Format("{0}", level));
+  if (engine::ui::Text* label = nextLevelText.get()) label->SetText(engine::Format("{0}", next));
+}
+
+void MenuUIForm::ShowMoney(int money) {
+  if (engine::ui::Text* label = moneyText.get()) label->SetText(Valuer::ToCoins(money));
+}
+
+void MenuUIForm::ShowGems(int gems) {
+  if (engine::ui::Text* label = diamondText.get()) label->SetText(Valuer::ToCoins(gems));
+}
+
+void MenuUIForm::CheckOfflineBonus() {
+  if (!GF::UserData->OfflineBonusTrigger) return;
+  GF::UserData->OfflineBonusTrigger = false;
+  auto [base, withAd] = GF::UserData->GetOfflineBonus();
+  if (base < 1) return;
+  ParamMap parms;
+  parms["OfflineBonus"] = engine::Vector2Int(base, withAd);
+  UIExtension::ShowDialog(UIViews::OfflineBonusDialog, std::move(parms));
+}
+
+void MenuUIForm::OnUserDataChanged(const UserDataChangedEventArgs& e) {
+  const int* value = e.New<int>();
+  if (!value) return;
+  if (e.Is(UserDataType::MONEY)) {
+    ShowMoney(*value);
+  } else if (e.Is(UserDataType::GAME_LEVEL)) {
+    ShowLevelTexts(*value);
+  } else if (e.Is(UserDataType::DIAMOND)) {
+    ShowGems(*value);
+  }
+}
+
+void MenuUIForm::OnPlayerEvent(const PlayerEventArgs& e) {
+  if (!e.Is(PlayerEventType::ClaimMoney)) return;
+  const EventDataMap* data = e.Data<EventDataMap>();
+  if (!data) return;
+  engine::ui::Text* label = moneyText.get();
+  if (DataOr(*data, "ShowFX", false) && label) {
+    engine::Vector3 spawn = DataOr(*data, "SpawnPoint", engine::Vector3(0));
+    UIExtension::ShowRewardEffect(spawn, label->transform().position(), kCoinDelay, {}, kClaimCoins);
+  }
+  // The label counts up from what the player had to what they have now; it shows the old
+  // amount while the coins fly rather than jumping ahead and back.
+  int startNum = DataOr(*data, "StartNum", GF::UserData->MONEY());
+  auto shown = std::make_shared<float>(static_cast<float>(startNum));
+  moneyCount_.Kill();
+  ShowMoney(startNum);
+  moneyCount_ = world()
+                    .tweens()
+                    .To([shown] { return *shown; },
+                        [this, shown](float v) {
+                          *shown = v;
+                          ShowMoney(static_cast<int>(v));
+                        },
+                        static_cast<float>(GF::UserData->MONEY()), kCountSeconds)
+                    .SetEase(engine::Ease::Linear)
+                    .SetDelay(kCoinDelay)
+                    .SetTarget(*this)
+                    .OnComplete([this] { ShowMoney(GF::UserData->MONEY()); });
+}
+
+void MenuUIForm::Reflect(engine::FieldVisitor& v) {
+  UIFormBase::Reflect(v);
+  v.Field("moneyText", moneyText);
+  v.Field("levelText", levelText);
+  v.Field("nextLevelText", nextLevelText);
+  v.Field("diamondText", diamondText);
+  v.Field("levelProgress", levelProgress);
+  v.Field("curLvNumText", curLvNumText);
+}
+
+}  // namespace game

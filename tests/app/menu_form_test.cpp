@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/game_host.h"
+#include "engine/game_object.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "framework/temp_folder.h"
+#include "game/boot/gf.h"
+#include "game/boot/procedures/menu_procedure.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/menu_ui_form.h"
+#include "game/util/valuer.h"
+#include "game/world/level_entity.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The menu of a freshly booted game, driven the way a player drives it.
+class MenuFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::CommandLine options;
+    options.headless = true;
+    options.saveDir = save.path().string();
+    options.logLevel = engine::LogLevel::Warning;
+    host = std::make_unique<app::GameHost>(options);
+    Frames(40);
+    auto* procedure = dynamic_cast<game::MenuProcedure*>(game::GF::Fsm->currentProcedure());
+    ASSERT_NE(procedure, nullptr);
+    menu = procedure->menuUIForm();
+    ASSERT_NE(menu, nullptr);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) host->Frame(kFrame);
+  }
+  static std::string TextOf(const engine::Ref<engine::ui::Text>& label) { return label ? label->text : "<none>"; }
+  game::MenuUIForm* CurrentMenu() const {
+    auto* procedure = dynamic_cast<game::MenuProcedure*>(game::GF::Fsm->currentProcedure());
+    return procedure ? procedure->menuUIForm() : nullptr;
+  }
+
+  TempFolder save;
+  std::unique_ptr<app::GameHost> host;
+  game::MenuUIForm* menu = nullptr;
+};
+
+TEST_F(MenuFormTest, ShowsTheLevelMoneyAndGemsOfTheStore) {
+  EXPECT_EQ(TextOf(menu->levelText), "Level 1");
+  EXPECT_EQ(TextOf(menu->nextLevelText), "2");
+  EXPECT_EQ(TextOf(menu->moneyText), game::Valuer::ToCoins(game::GF::UserData->MONEY()));
+  EXPECT_EQ(TextOf(menu->diamondText), game::Valuer::ToCoins(game::GF::UserData->DIAMOND()));
+  // The current-level badge's holder is hidden when the form is made.
+  EXPECT_FALSE(menu->curLvNumText->gameObject().parent()->activeSelf());
+
+  game::GF::UserData->SetMONEY(12345);
+  game::GF::UserData->SetDIAMOND(49);
+  Frames(2);
+  EXPECT_EQ(TextOf(menu->moneyText), game::Valuer::ToCoins(12345));
+  EXPECT_EQ(TextOf(menu->diamondText), "49");
+}
+
+TEST_F(MenuFormTest, TheArrowsSwitchTheLevelAndShowItBehindTheMenu) {
+  ASSERT_TRUE(host->inputDriver().Click("LEVEL_NEXT"));
+  Frames(40);
+  EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), 2);
+  EXPECT_EQ(host->Report().level_id, 2);
+  game::MenuUIForm* shown = CurrentMenu();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(TextOf(shown->levelText), "Level 2");
+
+  ASSERT_TRUE(host->inputDriver().Click("LEVEL_PREV"));
+  Frames(40);
+  EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), 1);
+  EXPECT_EQ(host->Report().level_id, 1);
+  // Tapping the arrows never started the game.
+  EXPECT_NE(dynamic_cast<game::MenuProcedure*>(game::GF::Fsm->currentProcedure()), nullptr);
+}
+
+TEST_F(MenuFormTest, AClaimedBonusCountsTheMoneyUpFromWhatThePlayerHad) {
+  int before = game::GF::UserData->MONEY();
+  game::GF::UserData->ClaimMoney(600, false, engine::Vector3(0));
+  Frames(2);
+  EXPECT_EQ(TextOf(menu->moneyText), game::Valuer::ToCoins(before));  // the count waits 0.25 s
+  Frames(45);                                                         // half-way through the second
+  int shown = std::stoi(TextOf(menu->moneyText));
+  EXPECT_GT(shown, before);
+  EXPECT_LT(shown, before + 600);
+  Frames(40);
+  EXPECT_EQ(TextOf(menu->moneyText), game::Valuer::ToCoins(before + 600));
+}
+
+}  // namespace
