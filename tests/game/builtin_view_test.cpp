@@ -105,4 +105,16 @@ TEST_F(BuiltinViewTest, JoystickShowsAndAsksForRelayoutAtTheEndOfTheFrame) {
   EXPECT_EQ(view->joystickAlpha(), 0);
 }
 
+TEST_F(BuiltinViewTest, TheJoystickControlIsTransparentUntilEnabled) {
+  engine::ui::VirtualJoystick& stick = view->Joystick();
+  EXPECT_FALSE(stick.isShown());
+  view->SetJoystickEnable(true);
+  EXPECT_TRUE(stick.isShown());
+  EXPECT_TRUE(stick.isActiveAndEnabled());
+  view->SetJoystickEnable(false);
+  EXPECT_FALSE(stick.isShown());
+  EXPECT_FALSE(stick.enabled());
+  EXPECT_FALSE(view->JoystickEnable());
+}
+
 }  // namespace
