@@ -22,7 +22,13 @@ void BuiltinViewComponent::Start() {
 }
 
 // Late, so the bar shows the value this frame's tweens gave it.
-void BuiltinViewComponent::LateUpdate() { ApplyState(); }
+void BuiltinViewComponent::LateUpdate() {
+  if (hidePending_ && !progressTween_.IsActive()) {
+    hidePending_ = false;
+    loadingShown_ = false;
+  }
+  ApplyState();
+}
 
 void BuiltinViewComponent::ApplyState() {
   FitCanvases();
@@ -64,6 +70,7 @@ void BuiltinViewComponent::FitCanvases() {
 
 void BuiltinViewComponent::ShowLoadingProgress() {
   loadingShown_ = true;
+  hidePending_ = false;
   progressTween_.Kill();
   SetFill(0);
 }
@@ -84,7 +91,11 @@ void BuiltinViewComponent::SetLoadingProgress(float progress) {
 }
 
 void BuiltinViewComponent::HideLoadingProgress() {
-  progressTween_.Kill();
+  // A boot faster than the bar would flash it; the bar finishes its last step first.
+  if (progressTween_.IsActive()) {
+    hidePending_ = true;
+    return;
+  }
   loadingShown_ = false;
 }
 

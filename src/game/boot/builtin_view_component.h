@@ -33,6 +33,7 @@ class BuiltinViewComponent : public engine::Component {
   // Animates the bar from its value to `progress` over |progress - value| seconds: a full bar
   // takes one second. The text follows the bar as a whole percentage.
   void SetLoadingProgress(float progress);
+  // Hides the bar; one still on its way to a value gets there first.
   void HideLoadingProgress();
 
   bool JoystickEnable() const { return joystickActive_ && Joystick().gameObject().activeSelf(); }
@@ -84,6 +85,7 @@ class BuiltinViewComponent : public engine::Component {
   void StopAdWait();
 
   bool loadingShown_ = true;
+  bool hidePending_ = false;
   float progressFill_ = 0;
   float progressTarget_ = 0;
   std::string progressText_ = "0%";

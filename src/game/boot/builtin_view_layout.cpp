@@ -69,7 +69,7 @@ GameObject* RootCanvas(GameObject& parent, std::string name, int order, engine::
 // A splash sky: bands from a deep evening blue at the top to a warm glow at the horizon,
 // standing in for a gradient until images can carry one.
 void BuildBackdrop(GameObject& backdrop) {
-  constexpr int kBands = 12;
+  constexpr int kBands = 32;
   const Color top{0.10f, 0.16f, 0.38f};
   const Color horizon{0.98f, 0.62f, 0.36f};
   for (int i = 0; i < kBands; ++i) {
@@ -80,9 +80,9 @@ void BuildBackdrop(GameObject& backdrop) {
   }
   Paint(*Band(backdrop, "Ground", {0, 0}, {1, 0.12f}), "", Color{0.16f, 0.12f, 0.20f});
   GameObject* title = Box(backdrop, "Title", {0.5f, 0.66f}, {700, 160});
-  Label(*title, "<b>ARENA IDLE</b>", 112, Color::White());
-  GameObject* subtitle = Box(backdrop, "Subtitle", {0.5f, 0.66f}, {700, 60}, {0, -100});
-  Label(*subtitle, "Gather a crowd. Run the games. Build the city.", 30, Color{1, 0.92f, 0.80f});
+  Label(*title, "<b>ARENA IDLE</b>", 88, Color::White());
+  GameObject* subtitle = Box(backdrop, "Subtitle", {0.5f, 0.66f}, {700, 60}, {0, -90});
+  Label(*subtitle, "Run the games. Build the city.", 30, Color{1, 0.92f, 0.80f});
 }
 
 void BuildLoadingBar(GameObject& overlay, BuiltinViewLayout& layout) {
