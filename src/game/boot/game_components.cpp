@@ -2,6 +2,9 @@
 
 #include "engine/component_registry.h"
 #include "game/boot/screen_size_fitter.h"
+#include "game/input/global_touch_manager3.h"
+#include "game/input/my_joystick_toggle.h"
+#include "game/input/ui_touch_tip.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/world/level_entity.h"
@@ -20,6 +23,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<ScreenSizeFitter>(registry);
+  Register<GlobalTouchManager3>(registry);
+  Register<MyJoystickToggle>(registry);
+  Register<UITouchTip>(registry);
 }
 
 }  // namespace game
