@@ -192,4 +192,21 @@ TEST_F(VirtualJoystickTest, RelayoutPutsTheRingAtItsRestPoint) {
   EXPECT_NEAR(at.y, 240, 1e-3f);
 }
 
+TEST_F(VirtualJoystickTest, ANewScreenSizeRestsTheRingAnewAndLetsGoOfAHeldStick) {
+  world.input().screenSize = {1080, 1920};
+  Frame();
+  Frame();
+  Vector2 rest = CanvasPosition(ring);
+  EXPECT_NEAR(rest.x, 540, 1e-3f);
+  EXPECT_NEAR(rest.y, 0.3f * 960, 1e-3f);
+  Press({200, 1800});
+  Move({260, 1800});
+  ASSERT_GT(stick->distance(), 0);
+  world.input().screenSize = {540, 960};
+  Frame();
+  EXPECT_FALSE(stick->isHeld());
+  EXPECT_EQ(stick->distance(), 0);
+  EXPECT_NEAR(CanvasPosition(ring).x, 270, 1e-3f);
+}
+
 }  // namespace

@@ -35,7 +35,7 @@ bool VirtualJoystick::isShown() const {
 }
 
 void VirtualJoystick::Relayout() {
-  if (held_) return;
+  if (held_) return;  // the ring stays under the finger
   RectTransform* area = gameObject().rectTransform();
   if (!area) return;
   Rect rect = area->rect();
@@ -57,10 +57,11 @@ void VirtualJoystick::Update() {
   if (!input.pointerDown) Release();
 }
 
-// The area changes size when the screen does, and once the canvas is first fitted.
+// The area changes size when the screen does, and once the canvas is first fitted. A held
+// stick lets go then: the point it was pressed at no longer means the same place.
 void VirtualJoystick::LateUpdate() {
   RectTransform* area = gameObject().rectTransform();
-  if (!held_ && area && area->rect() != placedFor_) Relayout();
+  if (area && area->rect() != placedFor_) Release();
 }
 
 void VirtualJoystick::OnDisable() { Release(); }

@@ -1,7 +1,7 @@
 #pragma once
 // BuiltinViewComponent: the view that exists from the first frame, before any form can load:
-// the loading bar of the boot and of a level being prepared, the on-screen joystick's
-// and its visibility, the waiting mask shown while a rewarded ad loads, and the ad-break notice.
+// the loading bar of the boot and of a level being prepared, the on-screen joystick and its
+// visibility, the waiting mask shown while a rewarded ad loads, and the ad-break notice.
 // This class holds the view's state and runs its timing; once a frame it brings its objects
 // (BuiltinViewLayout) in line with that state, touching only what changed.
 
