@@ -46,6 +46,24 @@ engine::Vector2 ScreenCentre(const engine::RectTransform& element, engine::ui::C
   return {c.x, screen.y - c.y};
 }
 
+// The scripted finger is both the primary pointer and the first touch, as a real finger is.
+constexpr std::int64_t kFingerId = 0;
+
+void Press(engine::Input& input, const engine::Vector2& p) {
+  input.PressPointer(p);
+  input.BeginTouch(kFingerId, p);
+}
+
+void Move(engine::Input& input, const engine::Vector2& p) {
+  input.MovePointer(p);
+  input.MoveTouch(kFingerId, p);
+}
+
+void Release(engine::Input& input, const engine::Vector2& p) {
+  input.ReleasePointer(p);
+  input.EndTouch(kFingerId, p);
+}
+
 }  // namespace
 
 InputDriver::InputDriver(engine::World& world) : world_(world) {
@@ -132,33 +150,33 @@ engine::Vector2 InputDriver::StickAnchor() const {
 void InputDriver::MoveFinger() {
   engine::Input& input = world_.input();
   if (tapHeld_) {
-    input.ReleasePointer(*tapHeld_);
+    Release(input, *tapHeld_);
     tapHeld_.reset();
     return;
   }
   if (!taps_.empty()) {
     if (fingerOnStick_) {
-      input.ReleasePointer(input.pointerPosition);
+      Release(input, input.pointerPosition);
       fingerOnStick_ = false;
       return;
     }
     tapHeld_ = taps_.front();
     taps_.pop_front();
-    input.PressPointer(*tapHeld_);
+    Press(input, *tapHeld_);
     return;
   }
   if (stick_) {
     if (!fingerOnStick_) {
-      input.PressPointer(StickAnchor());
+      Press(input, StickAnchor());
       fingerOnStick_ = true;
       return;
     }
     float reach = stickReach_ > 0 ? stickReach_ : input.screenSize.x * 0.12f;
-    input.MovePointer(StickAnchor() + engine::Vector2(stick_->x, -stick_->y) * reach);
+    Move(input, StickAnchor() + engine::Vector2(stick_->x, -stick_->y) * reach);
     return;
   }
   if (fingerOnStick_) {
-    input.ReleasePointer(input.pointerPosition);
+    Release(input, input.pointerPosition);
     fingerOnStick_ = false;
   }
 }

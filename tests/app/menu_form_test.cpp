@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// Until the boot splash has gone it takes every tap.
+constexpr int kBootFrames = 90;
 
 // The menu of a freshly booted game, driven the way a player drives it.
 class MenuFormTest : public ::testing::Test {
@@ -27,7 +29,7 @@ class MenuFormTest : public ::testing::Test {
     options.saveDir = save.path().string();
     options.logLevel = engine::LogLevel::Warning;
     host = std::make_unique<app::GameHost>(options);
-    Frames(40);
+    Frames(kBootFrames);
     auto* procedure = dynamic_cast<game::MenuProcedure*>(game::GF::Fsm->currentProcedure());
     ASSERT_NE(procedure, nullptr);
     menu = procedure->menuUIForm();
@@ -75,6 +77,11 @@ TEST_F(MenuFormTest, TheArrowsSwitchTheLevelAndShowItBehindTheMenu) {
   Frames(40);
   EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), 1);
   EXPECT_EQ(host->Report().level_id, 1);
+  // Level 1 is the first: the back arrow stays there.
+  ASSERT_TRUE(host->inputDriver().Click("LEVEL_PREV"));
+  Frames(40);
+  EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), 1);
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
   // Tapping the arrows never started the game.
   EXPECT_NE(dynamic_cast<game::MenuProcedure*>(game::GF::Fsm->currentProcedure()), nullptr);
 }

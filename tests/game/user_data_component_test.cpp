@@ -139,10 +139,11 @@ TEST_F(UserDataTest, LevelsRepeatThroughTheTable) {
   AddLevels(1, 20);
   const struct {
     int level, levelId;
-  } cases[] = {{1, 1}, {20, 20}, {21, 1}, {40, 20}, {41, 1}, {57, 17}};
+  } cases[] = {{1, 1}, {20, 20}, {21, 1}, {40, 20}, {41, 1}, {57, 17}, {0, 1}, {-3, 1}};
   for (auto c : cases) {
     userData.SetGAME_LEVEL(c.level);
     EXPECT_EQ(userData.GetCurrentLevelId(), c.levelId) << "level " << c.level;
+    EXPECT_GE(userData.GAME_LEVEL(), 1) << "level numbers start at 1";
   }
   userData.SetGAME_LEVEL(21);
   EXPECT_EQ(userData.GetMoneyStyleId(), 101) << "level 21 plays row 1";

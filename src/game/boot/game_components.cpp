@@ -2,6 +2,9 @@
 
 #include "engine/component_registry.h"
 #include "game/boot/screen_size_fitter.h"
+#include "game/input/global_touch_manager3.h"
+#include "game/input/my_joystick_toggle.h"
+#include "game/input/ui_touch_tip.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/game_ui_form.h"
@@ -32,6 +35,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<LocalizationKey>(registry);
   Register<CustomUIGroupHelper>(registry);
   Register<MoneyEffectEntity>(registry);
+  Register<GlobalTouchManager3>(registry);
+  Register<MyJoystickToggle>(registry);
+  Register<UITouchTip>(registry);
 }
 
 }  // namespace game

@@ -65,6 +65,9 @@ void UserDataComponent::ClaimMoney(int bonus, bool showFx, const engine::Vector3
 int UserDataComponent::GAME_LEVEL() const { return settings_.GetInt(Const::UserData::GAME_LEVEL, 1); }
 
 void UserDataComponent::SetGAME_LEVEL(int value) {
+  // Level numbers start at 1: the menu's back arrow on level 1 must not reach a level 0 that no
+  // table row plays.
+  value = std::max(value, 1);
   if (!Const::RepeatLevel) {
     const auto* levels = tables_.GetDataTable<LevelTable>();
     if (levels && levels->Count() > 0) {
