@@ -19,6 +19,9 @@ struct SoundPlayRequest {
   bool loop = false;
   // The sound's own volume times its group's; 0 in a muted group.
   float volume = 1;
+  // The sound's own volume alone, for an output that applies the group's volume itself and so
+  // can bring back a sound that started in a muted group.
+  float soundVolume = 1;
   int priority = 0;
   engine::Vector3 worldPosition{0, 0, 0};
 };
