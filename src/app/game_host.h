@@ -56,6 +56,7 @@ class GameHost {
   std::unique_ptr<framework::Framework> framework_;
   int frames_ = 0;
   bool quit_ = false;
+  bool musicStarted_ = false;
   std::optional<int> drawCalls_;  // of the last frame drawn, in windowed runs only
 };
 

@@ -1,0 +1,85 @@
+#include "engine/audio/synthesizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/envelope_shape.h"
+#include "engine/audio/oscillator.h"
+#include "engine/audio/state_variable_filter.h"
+#include "engine/log.h"
+
+namespace engine::audio {
+
+namespace {
+
+constexpr float kRate = AudioClip::kSampleRate;
+
+std::size_t ToSamples(float seconds) { return static_cast<std::size_t>(std::max(0.0f, std::round(seconds * kRate))); }
+
+// Exponential glide from `from` to `to` over `span` seconds, so a sweep sounds even to the ear.
+float Glide(float from, float to, float t, float span) {
+  if (to <= 0 || from <= 0 || span <= 0) return from;
+  float x = std::min(t / span, 1.0f);
+  return from * std::pow(to / from, x);
+}
+
+std::size_t ClipLength(const SoundRecipe& recipe) {
+  if (recipe.loop) return ToSamples(recipe.loopLength);
+  std::size_t length = 0;
+  for (const SynthVoice& voice : recipe.voices) length = std::max(length, ToSamples(voice.start + voice.length()));
+  return length;
+}
+
+void AddVoice(const SynthVoice& voice, std::uint32_t seed, std::vector<float>& mix, bool wrap) {
+  EnvelopeShape envelope(voice.envelope, voice.duration);
+  float sweep = voice.sweepTime > 0 ? voice.sweepTime : voice.length();
+  float spread = voice.detuneCents != 0 ? std::exp2(voice.detuneCents / 2400.0f) : 1.0f;
+  bool pair = voice.detuneCents != 0;
+  Oscillator low(voice.waveform, seed), high(voice.waveform, seed * 2654435761u + 1);
+  StateVariableFilter filter(voice.filter.type);
+  bool cutoffMoves = voice.filter.cutoffEnd > 0 && voice.filter.cutoffEnd != voice.filter.cutoff;
+  filter.SetCutoff(voice.filter.cutoff, voice.filter.resonance);
+  float gain = pair ? voice.gain * 0.5f : voice.gain;
+  std::size_t first = ToSamples(voice.start);
+  std::size_t count = ToSamples(voice.length());
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t at = first + i;
+    if (wrap) at %= mix.size();
+    if (at >= mix.size()) break;
+    float t = static_cast<float>(i) / kRate;
+    float frequency = Glide(voice.frequency, voice.frequencyEnd, t, sweep);
+    float sample = low.Next(frequency / spread);
+    if (pair) sample += high.Next(frequency * spread);
+    if (cutoffMoves) filter.SetCutoff(Glide(voice.filter.cutoff, voice.filter.cutoffEnd, t, voice.length()), voice.filter.resonance);
+    mix[at] += filter.Process(sample) * envelope.LevelAt(t) * gain;
+  }
+}
+
+}  // namespace
+
+AudioClip Synthesizer::Render(const SoundRecipe& recipe, std::string_view name) {
+  std::vector<float> mix(ClipLength(recipe), 0.0f);
+  AudioClip clip;
+  clip.loops = recipe.loop;
+  if (mix.empty()) return clip;
+  std::uint32_t seed = 1;
+  for (const SynthVoice& voice : recipe.voices) AddVoice(voice, seed++, mix, recipe.loop);
+
+  float peak = 0;
+  for (float& sample : mix) {
+    sample *= recipe.volume;
+    peak = std::max(peak, std::abs(sample));
+  }
+  float scale = 32767.0f;
+  if (peak > kPeakLimit) {
+    Log::Warning("Sound '{0}' peaks at {1} of full scale; it is turned down to {2}.", name, peak, kPeakLimit);
+    scale *= kPeakLimit / peak;
+  }
+  clip.samples.reserve(mix.size());
+  for (float sample : mix) clip.samples.push_back(static_cast<std::int16_t>(std::lround(sample * scale)));
+  return clip;
+}
+
+}  // namespace engine::audio
