@@ -7,9 +7,10 @@
 // A piece of music is written in beats, as tracks of notes played on one instrument each:
 //   { "loop": true, "tempo": 80, "beats": 32, "tracks": [ { "instrument": { voice fields },
 //       "notes": [ { "beat": 0, "beats": 4, "pitch": "C3 E3 G3", "velocity": 0.8 } ] } ] }
-// Frequencies are Hz or note names; a looping effect gives its "length" in seconds. A field of
-// the wrong kind or an unknown name is logged with the sound's name and keeps its default; a
-// document that is not a recipe at all is refused. It renders nothing.
+// Frequencies are Hz or note names; a filter without a type is a low-pass; a looping effect gives
+// its "length" in seconds. A field of the wrong kind or an unknown name is logged with the
+// sound's name and keeps its default; a document that is not a recipe at all is refused. It
+// renders nothing.
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
