@@ -37,8 +37,9 @@ constexpr Uint16 kBufferFrames = 512;
 
 SdlSoundOutput::SdlSoundOutput(engine::AssetRegistry& assets) : library_(assets) {
   OpenDevice();
+  if (!device_) return;
   library_.LoadAll();
-  if (device_) SDL_PauseAudioDevice(device_, 0);
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlSoundOutput::~SdlSoundOutput() {
@@ -52,6 +53,13 @@ void SdlSoundOutput::OpenDevice() {
     return;
   }
   subsystemStarted_ = true;
+  // A machine with no sound card at all is told apart before the driver is asked to open one,
+  // which on such machines fills the terminal with the driver's own complaints. (-1 means the
+  // driver cannot list its devices, and the default one may still open.)
+  if (SDL_GetNumAudioDevices(0) == 0) {
+    engine::Log::Info("No audio device on '{0}'; the game runs silent.", SDL_GetCurrentAudioDriver());
+    return;
+  }
   SDL_AudioSpec wanted{};
   wanted.freq = engine::audio::AudioClip::kSampleRate;
   wanted.format = AUDIO_S16SYS;
