@@ -42,18 +42,22 @@ void AddVoice(const SynthVoice& voice, std::uint32_t seed, std::vector<float>& m
   bool cutoffMoves = voice.filter.cutoffEnd > 0 && voice.filter.cutoffEnd != voice.filter.cutoff;
   filter.SetCutoff(voice.filter.cutoff, voice.filter.resonance);
   float gain = pair ? voice.gain * 0.5f : voice.gain;
-  std::size_t first = ToSamples(voice.start);
+  bool pitchMoves = voice.frequencyEnd > 0 && voice.frequencyEnd != voice.frequency;
+  float frequency = voice.frequency;
+  std::size_t at = ToSamples(voice.start);
+  if (wrap) at %= mix.size();
   std::size_t count = ToSamples(voice.length());
   for (std::size_t i = 0; i < count; ++i) {
-    std::size_t at = first + i;
-    if (wrap) at %= mix.size();
-    if (at >= mix.size()) break;
     float t = static_cast<float>(i) / kRate;
-    float frequency = Glide(voice.frequency, voice.frequencyEnd, t, sweep);
+    if (pitchMoves) frequency = Glide(voice.frequency, voice.frequencyEnd, t, sweep);
     float sample = low.Next(frequency / spread);
     if (pair) sample += high.Next(frequency * spread);
     if (cutoffMoves) filter.SetCutoff(Glide(voice.filter.cutoff, voice.filter.cutoffEnd, t, voice.length()), voice.filter.resonance);
     mix[at] += filter.Process(sample) * envelope.LevelAt(t) * gain;
+    if (++at == mix.size()) {
+      if (!wrap) break;
+      at = 0;
+    }
   }
 }
 
