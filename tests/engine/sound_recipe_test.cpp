@@ -82,11 +82,15 @@ TEST(SoundRecipeReader, ReadsAnEffectsVoicesWithNotesOrHertz) {
 
 TEST(SoundRecipeReader, TracksOfNotesBecomeOneVoicePerNoteInBeatTime) {
   ProblemCapture problems;
-  SoundRecipe recipe = Read(R"({ "loop": true, "tempo": 120, "beats": 8, "tracks": [
+  SoundRecipe recipe = Read(R"({ "loop": true, "tempo": 120, "beats": 8, "echo": { "beats": 0.75, "feedback": 0.4 },
+    "tracks": [
       { "name": "pad", "instrument": { "wave": "triangle", "gain": 0.2, "release": 0.3 },
         "notes": [ { "beat": 2, "beats": 1, "pitch": "C4 E4 G4", "velocity": 0.5 }, { "beat": 4, "pitch": "A3" } ] } ] })");
   EXPECT_TRUE(recipe.loop);
   EXPECT_FLOAT_EQ(recipe.loopLength, 4.0f);
+  EXPECT_FLOAT_EQ(recipe.echo.delay, 0.375f);
+  EXPECT_FLOAT_EQ(recipe.echo.feedback, 0.4f);
+  EXPECT_FLOAT_EQ(recipe.echo.mix, Echo{}.mix);
   ASSERT_EQ(recipe.voices.size(), 4u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(recipe.voices[i].waveform, Waveform::Triangle);
@@ -120,6 +124,7 @@ TEST(SoundRecipeReader, MistakesAreNamedAndKeepTheDefault) {
       {R"({ "loop": true, "voices": [ {} ] })", "loops but has no length", 1},
       {R"({ "tracks": [ { "notes": [ { "pitch": "C4 X4" } ] } ] })", "'X4' is not a note", 1, 261.626f},
       {R"({ "tempo": 0, "beats": 4, "loop": true, "voices": [ {} ] })", "tempo must be above 0", 1},
+      {R"({ "echo": { "delay": 0.2, "feedback": 1.5 }, "voices": [ {} ] })", "would ring for ever", 1},
   };
   const SynthVoice defaults;
   for (const Case& c : cases) {

@@ -50,7 +50,13 @@ SynthVoice Held(Waveform waveform, float frequency, float seconds) {
   return voice;
 }
 
-SoundRecipe OneVoice(const SynthVoice& voice) { return SoundRecipe{.voices = {voice}}; }
+SoundRecipe Voices(std::vector<SynthVoice> voices) {
+  SoundRecipe recipe;
+  recipe.voices = std::move(voices);
+  return recipe;
+}
+
+SoundRecipe OneVoice(const SynthVoice& voice) { return Voices({voice}); }
 
 TEST(NotePitch, ReadsNotesAsMusiciansWriteThem) {
   struct Case {
@@ -120,7 +126,7 @@ TEST(Synthesizer, RendersTheSameEveryTime) {
 TEST(Synthesizer, VoicesLayerAtTheirStartTimes) {
   SynthVoice late = Held(Waveform::Sine, 1000, 0.1f);
   late.start = 0.5f;
-  SoundRecipe recipe{.voices = {Held(Waveform::Sine, 1000, 0.1f), late}};
+  SoundRecipe recipe = Voices({Held(Waveform::Sine, 1000, 0.1f), late});
   AudioClip clip = Synthesizer::Render(recipe, "test");
   EXPECT_NEAR(clip.seconds(), 0.61f, 1e-3f);
   auto quiet = [&](float from, float to) {
@@ -152,7 +158,9 @@ TEST(Synthesizer, ALoopWrapsWhatRingsPastItsEndRoundToItsStart) {
   // A note held across the loop's end: cut off there, it would click; wrapped, it runs on.
   SynthVoice across = Held(Waveform::Sine, 220, 0.6f);
   across.start = 0.7f;
-  SoundRecipe recipe{.voices = {across}, .loop = true, .loopLength = 1.0f};
+  SoundRecipe recipe = OneVoice(across);
+  recipe.loop = true;
+  recipe.loopLength = 1.0f;
   AudioClip clip = Synthesizer::Render(recipe, "test");
   ASSERT_EQ(clip.samples.size(), static_cast<std::size_t>(kRate));
   EXPECT_TRUE(clip.loops);
@@ -164,6 +172,41 @@ TEST(Synthesizer, ALoopWrapsWhatRingsPastItsEndRoundToItsStart) {
   int opening = *std::max_element(clip.samples.begin(), clip.samples.begin() + 441);
   EXPECT_GT(opening, 5000) << "the note's tail is heard at the start";
   EXPECT_LE(join, largestStep);
+}
+
+// The loudest sample within 20 ms after `at` seconds.
+int PeakNear(const AudioClip& clip, float at) {
+  auto first = clip.samples.begin() + static_cast<std::ptrdiff_t>(at * kRate);
+  int peak = 0;
+  for (auto it = first; it != first + 882 && it != clip.samples.end(); ++it) peak = std::max(peak, std::abs(int{*it}));
+  return peak;
+}
+
+TEST(Synthesizer, AnEchoRepeatsTheSoundFainterEachTimeAndThenEnds) {
+  SoundRecipe recipe = OneVoice(Held(Waveform::Sine, 1000, 0.01f));
+  recipe.echo = {.delay = 0.1f, .feedback = 0.5f, .mix = 0.8f};
+  AudioClip clip = Synthesizer::Render(recipe, "test");
+  int dry = PeakNear(clip, 0);
+  EXPECT_NEAR(PeakNear(clip, 0.1f), dry * 0.8f, dry * 0.02f);
+  EXPECT_NEAR(PeakNear(clip, 0.2f), dry * 0.4f, dry * 0.02f);
+  EXPECT_NEAR(PeakNear(clip, 0.3f), dry * 0.2f, dry * 0.02f);
+  EXPECT_GT(clip.seconds(), 0.9f) << "long enough for the echoes to die away";
+  EXPECT_LT(clip.seconds(), 1.2f);
+  EXPECT_LE(PeakNear(clip, clip.seconds() - 0.02f), dry / 500);
+}
+
+TEST(Synthesizer, ALoopHearsTheEchoesOfTheLoopBefore) {
+  SynthVoice blip = Held(Waveform::Sine, 1000, 0.01f);
+  blip.start = 0.9f;
+  SoundRecipe recipe = OneVoice(blip);
+  recipe.loop = true;
+  recipe.loopLength = 1.0f;
+  recipe.echo = {.delay = 0.3f, .feedback = 0.5f, .mix = 1};
+  AudioClip clip = Synthesizer::Render(recipe, "test");
+  ASSERT_EQ(clip.samples.size(), static_cast<std::size_t>(kRate));
+  int dry = PeakNear(clip, 0.9f);
+  EXPECT_NEAR(PeakNear(clip, 0.2f), dry, dry * 0.03f) << "the blip's first echo, wrapped round";
+  EXPECT_NEAR(PeakNear(clip, 0.5f), dry * 0.5f, dry * 0.03f);
 }
 
 TEST(Synthesizer, AnEmptyRecipeIsAnEmptyClip) {

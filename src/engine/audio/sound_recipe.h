@@ -1,8 +1,8 @@
 #pragma once
 // SoundRecipe: the numbers a sound is synthesised from. A sound is a set of voices placed in
 // time; each voice is one oscillator (or a detuned pair) shaped by an ADSR envelope, with an
-// optional pitch sweep and an optional resonant filter whose cutoff may sweep too. It holds
-// data only: SoundRecipeReader fills it from JSON and the Synthesizer renders it.
+// optional pitch sweep and an optional resonant filter whose cutoff may sweep too; the whole
+// may echo. It holds data only: SoundRecipeReader fills it from JSON and the Synthesizer renders it.
 
 #include <vector>
 
@@ -48,9 +48,19 @@ struct SynthVoice {
   float length() const { return duration + envelope.release; }
 };
 
+// Repeats of the whole sound, each `delay` seconds after the last and `feedback` times as loud,
+// added in at `mix`: the room a dry synthesiser lacks.
+struct Echo {
+  // 0: no echo.
+  float delay = 0;
+  float feedback = 0.3f;
+  float mix = 0.25f;
+};
+
 struct SoundRecipe {
   std::vector<SynthVoice> voices;
   float volume = 1;
+  Echo echo;
   // A looping sound is exactly loopLength seconds long; what rings past its end is heard again
   // at its start, so the loop has no seam.
   bool loop = false;

@@ -37,7 +37,7 @@ class Reader {
       Log::Error("Sound recipe '{0}' is not a JSON object; the sound stays silent.", name_);
       return std::nullopt;
     }
-    CheckKeys(document, "the recipe", {"volume", "loop", "length", "tempo", "beats", "voices", "tracks"});
+    CheckKeys(document, "the recipe", {"volume", "loop", "length", "tempo", "beats", "echo", "voices", "tracks"});
     SoundRecipe recipe;
     Number(document, "volume", recipe.volume, "the recipe");
     Flag(document, "loop", recipe.loop, "the recipe");
@@ -51,6 +51,7 @@ class Reader {
     Number(document, "beats", beats, "the recipe");
     recipe.loopLength = beats * beatSeconds;
     Number(document, "length", recipe.loopLength, "the recipe");
+    if (document.contains("echo")) Echo(document["echo"], beatSeconds, recipe.echo);
     if (const json* voices = List(document, "voices")) {
       for (const json& v : *voices) {
         SynthVoice voice;
@@ -131,6 +132,24 @@ class Reader {
     Number(v, "release", voice.envelope.release, where);
     if (v.contains("filter")) Filter(v["filter"], voice.filter);
     return true;
+  }
+
+  void Echo(const json& e, float beatSeconds, audio::Echo& echo) {
+    if (!e.is_object()) {
+      Log::Warning("Sound recipe '{0}': the echo is not an object; there is none.", name_);
+      return;
+    }
+    CheckKeys(e, "the echo", {"delay", "beats", "feedback", "mix"});
+    float beats = 0;
+    Number(e, "beats", beats, "the echo");
+    echo.delay = beats * beatSeconds;
+    Number(e, "delay", echo.delay, "the echo");
+    Number(e, "feedback", echo.feedback, "the echo");
+    Number(e, "mix", echo.mix, "the echo");
+    if (echo.feedback > 0.9f) {
+      Log::Warning("Sound recipe '{0}': an echo feedback of {1} would ring for ever; 0.9 is used.", name_, echo.feedback);
+      echo.feedback = 0.9f;
+    }
   }
 
   void Filter(const json& f, FilterSettings& filter) {

@@ -25,11 +25,36 @@ float Glide(float from, float to, float t, float span) {
   return from * std::pow(to / from, x);
 }
 
+// Echoes fainter than this are left out of a sound that plays once.
+constexpr float kFaintestEcho = 0.001f;
+
+float EchoFeedback(const Echo& echo) { return std::clamp(echo.feedback, 0.0f, 0.9f); }
+
+std::size_t EchoTail(const Echo& echo) {
+  if (echo.delay <= 0) return 0;
+  float feedback = EchoFeedback(echo);
+  int repeats = feedback > 0 ? static_cast<int>(std::ceil(std::log(kFaintestEcho) / std::log(feedback))) : 1;
+  return ToSamples(echo.delay) * static_cast<std::size_t>(repeats);
+}
+
 std::size_t ClipLength(const SoundRecipe& recipe) {
   if (recipe.loop) return ToSamples(recipe.loopLength);
   std::size_t length = 0;
   for (const SynthVoice& voice : recipe.voices) length = std::max(length, ToSamples(voice.start + voice.length()));
-  return length;
+  return length + EchoTail(recipe.echo);
+}
+
+// A looping sound's echoes are those of the loop before as well: the echo runs over the loop
+// twice and the second time round, with every earlier repeat in it, is kept.
+void AddEcho(const Echo& echo, std::vector<float>& mix, bool wrap) {
+  std::size_t delay = ToSamples(echo.delay);
+  if (delay == 0 || mix.empty()) return;
+  std::size_t size = mix.size();
+  std::size_t passes = wrap ? 2 : 1;
+  float feedback = EchoFeedback(echo);
+  std::vector<float> wet(size * passes, 0.0f);
+  for (std::size_t m = delay; m < wet.size(); ++m) wet[m] = mix[(m - delay) % size] + feedback * wet[m - delay];
+  for (std::size_t n = 0; n < size; ++n) mix[n] += echo.mix * wet[(passes - 1) * size + n];
 }
 
 void AddVoice(const SynthVoice& voice, std::uint32_t seed, std::vector<float>& mix, bool wrap) {
@@ -70,6 +95,7 @@ AudioClip Synthesizer::Render(const SoundRecipe& recipe, std::string_view name) 
   if (mix.empty()) return clip;
   std::uint32_t seed = 1;
   for (const SynthVoice& voice : recipe.voices) AddVoice(voice, seed++, mix, recipe.loop);
+  AddEcho(recipe.echo, mix, recipe.loop);
 
   float peak = 0;
   for (float& sample : mix) {
