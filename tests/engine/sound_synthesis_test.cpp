@@ -209,6 +209,15 @@ TEST(Synthesizer, ALoopHearsTheEchoesOfTheLoopBefore) {
   EXPECT_NEAR(PeakNear(clip, 0.5f), dry * 0.5f, dry * 0.03f);
 }
 
+TEST(Synthesizer, AnEndlessNoteIsCutRatherThanTakingAllMemory) {
+  arena_test::ErrorCapture quiet;
+  SynthVoice endless = Held(Waveform::Sine, 440, 1e9f);
+  SoundRecipe recipe = OneVoice(endless);
+  recipe.voices.push_back(endless);
+  recipe.voices.back().start = 1e9f;
+  EXPECT_LE(Synthesizer::Render(recipe, "endless").seconds(), 120.0f);
+}
+
 TEST(Synthesizer, AnEmptyRecipeIsAnEmptyClip) {
   EXPECT_TRUE(Synthesizer::Render(SoundRecipe{}, "empty").samples.empty());
 }

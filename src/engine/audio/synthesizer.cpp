@@ -15,8 +15,13 @@ namespace engine::audio {
 namespace {
 
 constexpr float kRate = AudioClip::kSampleRate;
+// No sound of the game comes near this; a recipe that asks for more is a slip that would
+// otherwise take all the memory there is.
+constexpr float kLongestSound = 120;
 
-std::size_t ToSamples(float seconds) { return static_cast<std::size_t>(std::max(0.0f, std::round(seconds * kRate))); }
+std::size_t ToSamples(float seconds) {
+  return static_cast<std::size_t>(std::clamp(std::round(seconds * kRate), 0.0f, kLongestSound * kRate));
+}
 
 // Exponential glide from `from` to `to` over `span` seconds, so a sweep sounds even to the ear.
 float Glide(float from, float to, float t, float span) {
@@ -71,6 +76,7 @@ void AddVoice(const SynthVoice& voice, std::uint32_t seed, std::vector<float>& m
   float frequency = voice.frequency;
   std::size_t at = ToSamples(voice.start);
   if (wrap) at %= mix.size();
+  if (at >= mix.size()) return;
   std::size_t count = ToSamples(voice.length());
   for (std::size_t i = 0; i < count; ++i) {
     float t = static_cast<float>(i) / kRate;
@@ -89,7 +95,12 @@ void AddVoice(const SynthVoice& voice, std::uint32_t seed, std::vector<float>& m
 }  // namespace
 
 AudioClip Synthesizer::Render(const SoundRecipe& recipe, std::string_view name) {
-  std::vector<float> mix(ClipLength(recipe), 0.0f);
+  std::size_t length = ClipLength(recipe);
+  if (length >= ToSamples(kLongestSound)) {
+    Log::Warning("Sound '{0}' would last longer than {1} s; it is cut there.", name, kLongestSound);
+    length = ToSamples(kLongestSound);
+  }
+  std::vector<float> mix(length, 0.0f);
   AudioClip clip;
   clip.loops = recipe.loop;
   if (mix.empty()) return clip;
