@@ -1,10 +1,10 @@
 #pragma once
 // SdlSoundOutput: the desktop's speakers behind the sound manager. It opens the default audio
 // device once (mono, 16-bit, 44.1 kHz; SDL converts to what the device wants), renders every
-// sound recipe when it starts, and mixes the playing clips in SDL's audio callback. Group
-// volume and mute changes reach sounds that are already playing. Without an audio device (a
-// server, CI) it says so once and stays silent; requests are still checked, so an unknown
-// sound is reported the same either way. Vibration is not its business.
+// sound recipe as soon as it has the device, and mixes the playing clips in SDL's audio
+// callback. Group volume and mute changes reach sounds that are already playing. Without an
+// audio device (a server, CI) it says so once and stays silent; requests are still checked, so
+// an unknown sound is reported the same either way. Vibration is not its business.
 
 #include <cstdint>
 
