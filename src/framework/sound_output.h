@@ -1,9 +1,9 @@
 #pragma once
-// SoundOutput: the seam between the sound manager and whatever makes sound. The platform layer
-// implements it with a real audio backend; until then LoggingSoundOutput accepts every request
-// and logs it at debug level. The manager has already applied group volume and mute to the
-// volume it passes, and tells the output when a group's effective volume changes so that
-// playing sounds follow.
+// SoundOutput: the seam between the sound manager and whatever makes sound. The desktop
+// implements it with SDL audio (platform/sdl/sdl_sound_output.h); headless runs keep
+// LoggingSoundOutput, which accepts every request and logs it at debug level. The manager has
+// already applied group volume and mute to the volume it passes, and tells the output when a
+// group's effective volume changes so that playing sounds follow.
 
 #include <string>
 #include <string_view>
