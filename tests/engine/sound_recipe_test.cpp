@@ -178,6 +178,21 @@ TEST_F(SoundLibraryTest, RendersARecipeOnceAndKeepsTheClip) {
   EXPECT_EQ(library.Load("Assets/MainGame/Audio/beep.wav"), clip);
 }
 
+TEST_F(SoundLibraryTest, LoadAllRendersEveryRecipeBelowTheFolderBeforeItsFirstPlay) {
+  {
+    ProblemCapture problems;
+    EXPECT_EQ(library.LoadAll(), 0);
+    EXPECT_TRUE(problems.Has("folder 'Assets/MainGame/Sound/' is missing")) << problems.All();
+  }
+  folder.Write("Sound/UI/tap.json", R"({ "voices": [ { "duration": 0.05 } ] })");
+  folder.Write("Sound/README.md", "not a recipe");
+  EXPECT_EQ(library.LoadAll(), 1);
+  std::filesystem::remove_all(folder.root() / "Sound");
+  const AudioClip* tap = library.Load("Assets/MainGame/Audio/UI/tap.wav");
+  ASSERT_NE(tap, nullptr) << "rendered before the file went";
+  EXPECT_FALSE(tap->samples.empty());
+}
+
 TEST_F(SoundLibraryTest, AnUnknownOrBrokenSoundIsOneProblemAndSilence) {
   folder.Write("Sound/broken.json", "{ \"voices\": [ ");
   struct Case {
