@@ -18,8 +18,10 @@
 #include "game/boot/game_components.h"
 #include "game/boot/gf.h"
 #include "game/progress/user_data_component.h"
+#include "game/util/asset_path.h"
 #include "platform/sdl/gles_backend.h"
 #include "platform/sdl/png_file.h"
+#include "platform/sdl/sdl_sound_output.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/image.h"
 #include "render/ui_draw_list_builder.h"
@@ -40,6 +42,9 @@ std::filesystem::path AssetsFolder(const CommandLine& options) {
 // A frame that took longer than this (a breakpoint, a dragged window) counts as this long, so
 // the game never leaps ahead.
 constexpr float kLongestFrame = 0.1f;
+
+// The one calm track that loops under the whole game.
+constexpr std::string_view kMusic = "music_calm.wav";
 
 bool SaveScreenshot(render::RenderBackend& backend, const std::string& path) {
   render::Image image;
@@ -81,7 +86,11 @@ GameHost::~GameHost() {
 
 void GameHost::StartFramework() {
   game::GF::ClearShutdownRequest();
-  framework_ = std::make_unique<framework::Framework>(*world_, *registry_);
+  // Headless runs stay silent and never touch SDL; the window plays through the speakers.
+  framework::FrameworkOptions frameworkOptions;
+  if (!options_.headless) frameworkOptions.soundOutput = std::make_unique<platform::SdlSoundOutput>(world_->assets());
+  framework_ = std::make_unique<framework::Framework>(*world_, *registry_, std::move(frameworkOptions));
+  musicStarted_ = false;
   std::filesystem::path saveFolder = SaveFolder(options_);
   framework_->settings().Open(saveFolder);
   ApplySettingOverrides();
@@ -124,6 +133,13 @@ void GameHost::Frame(float dt) {
   w.RunTweens();
   w.RunLateUpdate();
   w.EndFrame();
+  // The game applies the player's sound settings in its first frame; starting the music after
+  // it means a player who muted the music never hears a note of it.
+  if (!musicStarted_) {
+    framework_->sound().PlaySound(game::AssetPath::GetSoundPath(kMusic), framework::SoundManager::kMusicGroup,
+                                  {.loop = true});
+    musicStarted_ = true;
+  }
   // What the platform reported was this frame's; the held pointer carries over.
   w.input().NewFrame();
   ++frames_;

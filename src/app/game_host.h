@@ -65,6 +65,7 @@ class GameHost {
   std::unique_ptr<ScriptPlayer> script_;
   int frames_ = 0;
   bool quit_ = false;
+  bool musicStarted_ = false;
   std::optional<int> drawCalls_;  // of the last frame drawn, in windowed runs only
 };
 

@@ -34,6 +34,7 @@ int SoundManager::PlaySound(std::string_view assetAddress, std::string_view grou
   request.groupName = group->name();
   request.loop = params.loop;
   request.volume = params.volume * group->effectiveVolume();
+  request.soundVolume = params.volume;
   request.priority = params.priority;
   request.worldPosition = params.worldPosition;
   output_->Play(request);

@@ -1,9 +1,9 @@
 #pragma once
-// SoundOutput: the seam between the sound manager and whatever makes sound. The platform layer
-// implements it with a real audio backend; until then LoggingSoundOutput accepts every request
-// and logs it at debug level. The manager has already applied group volume and mute to the
-// volume it passes, and tells the output when a group's effective volume changes so that
-// playing sounds follow.
+// SoundOutput: the seam between the sound manager and whatever makes sound. The desktop
+// implements it with SDL audio (platform/sdl/sdl_sound_output.h); headless runs keep
+// LoggingSoundOutput, which accepts every request and logs it at debug level. The manager has
+// already applied group volume and mute to the volume it passes, and tells the output when a
+// group's effective volume changes so that playing sounds follow.
 
 #include <string>
 #include <string_view>
@@ -19,6 +19,9 @@ struct SoundPlayRequest {
   bool loop = false;
   // The sound's own volume times its group's; 0 in a muted group.
   float volume = 1;
+  // The sound's own volume alone, for an output that applies the group's volume itself and so
+  // can bring back a sound that started in a muted group.
+  float soundVolume = 1;
   int priority = 0;
   engine::Vector3 worldPosition{0, 0, 0};
 };

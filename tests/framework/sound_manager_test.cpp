@@ -65,6 +65,8 @@ TEST_F(SoundManagerTest, GroupVolumeAndMuteShapeWhatThePlayerHears) {
   EXPECT_TRUE(played[0].loop);
   EXPECT_FLOAT_EQ(played[0].volume, 0.4f);
   EXPECT_FLOAT_EQ(played[1].volume, 0.0f) << "a muted group plays silently";
+  EXPECT_FLOAT_EQ(played[0].soundVolume, 0.8f);
+  EXPECT_FLOAT_EQ(played[1].soundVolume, 1.0f) << "the own volume survives the group's mute";
   EXPECT_EQ(volumes, (std::vector<std::string>{"Sound=0.500000", "Sound=0.000000"}))
       << "playing sounds follow group changes";
   effects.SetMute(false);
