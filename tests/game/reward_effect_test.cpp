@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text_mesh.h"
 #include "framework/entity.h"
 #include "framework/entity_group.h"
 #include "framework/sound_group.h"
@@ -37,7 +38,12 @@ TEST_F(RewardEffectTest, ThreeCoinsCompleteOnceAfterTheThirdArrives) {
   std::vector<game::MoneyEffectEntity*> coins = Coins();
   ASSERT_EQ(coins.size(), 3u);
   std::string label = engine::Format("<sprite name=USD_{0}>", GF::UserData->GetMoneyStyleId());
-  for (auto* coin : coins) EXPECT_EQ(coin->label(), label);
+  for (auto* coin : coins) {
+    EXPECT_EQ(coin->label(), label);
+    auto* caption = coin->gameObject().GetComponentInChildren<engine::TextMesh>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, label);
+  }
 
   // Scatter within 3 units takes at most 0.15 s, then 0.25 s of rest, then at most
   // 0.05 s per unit of the way to the target (at most 23 units).
