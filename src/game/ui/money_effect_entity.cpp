@@ -30,7 +30,6 @@ void MoneyEffectEntity::SetLabel(std::string label) {
 
 void MoneyEffectEntity::OnHide(bool, const framework::UserData&) {
   world().tweens().Kill(*this);
-  world().tweens().Kill(transform());
 }
 
 }  // namespace game
