@@ -107,6 +107,7 @@ TEST_F(HeadlessRunTest, ATapOnTheReadyLevelStartsTheGameAndADialogPausesIt) {
   // The menu fades out for 0.2 s before it closes.
   for (int i = 0; i < 20; ++i) host.Frame(1.0f / 60);
   ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+  for (int i = 0; i < 15; ++i) host.Frame(1.0f / 60);  // the menu form fades out over 0.2 s
   EXPECT_EQ(host.Report().forms_open, std::vector<std::string>{"GameUIForm"});
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   EXPECT_TRUE(game::LevelEntity::Instance->IsStart);

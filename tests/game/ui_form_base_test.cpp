@@ -189,6 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BackKeyCase{"menuOnTopRefuses", false, false, false, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UIFormBaseTest, OnePressClosesOneFormEvenWhenTheTopClosesAtOnce) {
+  int lower = Open(ui_test::kProbeInstantDialog);
+  int upper = Open(ui_test::kProbeInstantDialog);
+  ASSERT_NE(lower, upper);
+  PressBack();
+  EXPECT_FALSE(GF::UI->HasUIForm(upper));
+  EXPECT_TRUE(GF::UI->HasUIForm(lower));
+  PressBack();
+  EXPECT_FALSE(GF::UI->HasUIForm(lower));
+}
+
 class NotchTest : public UIFormBaseTest, public ::testing::WithParamInterface<float> {
  protected:
   void BeforeBoot() override { world.input().safeAreaTop = GetParam(); }

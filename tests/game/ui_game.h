@@ -78,16 +78,19 @@ inline constexpr const char* kProbePrefab = R"({
   ]
 })";
 
-// Probe rows: a UIForm-group form and two dialogs, all fading; ids not taken by the game.
+// Probe rows, on ids the game does not use: fading forms in both groups, and forms that open
+// and close at once.
 inline constexpr game::UIViews kProbeForm = static_cast<game::UIViews>(91);
 inline constexpr game::UIViews kProbeDialog = static_cast<game::UIViews>(92);
 inline constexpr game::UIViews kProbeDialog2 = static_cast<game::UIViews>(93);
 inline constexpr game::UIViews kProbeInstant = static_cast<game::UIViews>(94);
+inline constexpr game::UIViews kProbeInstantDialog = static_cast<game::UIViews>(95);
 inline constexpr const char* kProbeRows =
     "\t91\tProbeForm\t40\tProbeForm\tfalse\tUIForm\t1\t1\ttrue\n"
     "\t92\tProbeDialog\t140\tProbeDialog\tfalse\tDialog\t1\t1\ttrue\n"
     "\t93\tProbeDialog2\t150\tProbeDialog2\tfalse\tDialog\t1\t1\tfalse\n"
-    "\t94\tProbeInstant\t10\tProbeInstant\tfalse\tUIForm\t0\t0\tfalse\n";
+    "\t94\tProbeInstant\t10\tProbeInstant\tfalse\tUIForm\t0\t0\tfalse\n"
+    "\t95\tProbeInstantDialog\t110\tProbeInstantDialog\tfalse\tDialog\t0\t0\ttrue\n";
 
 class UiGame : public ::testing::Test {
  protected:
@@ -99,7 +102,7 @@ class UiGame : public ::testing::Test {
                                         : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     std::filesystem::path shipped = root / "assets/MainGame";
     std::filesystem::copy(shipped, content(), std::filesystem::copy_options::recursive);
-    for (const char* name : {"ProbeForm", "ProbeDialog", "ProbeDialog2", "ProbeInstant"}) {
+    for (const char* name : {"ProbeForm", "ProbeDialog", "ProbeDialog2", "ProbeInstant", "ProbeInstantDialog"}) {
       folder.Write(std::filesystem::path("content/UI/UIForms") / (std::string(name) + ".json"), kProbePrefab);
     }
     std::ofstream(content() / "DataTable/UITable.txt", std::ios::app) << kProbeRows;

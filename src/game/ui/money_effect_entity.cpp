@@ -8,8 +8,12 @@
 
 namespace game {
 
+void MoneyEffectEntity::OnInit(const framework::UserData&) {
+  caption_ = gameObject().GetComponentInChildren<engine::TextMesh>(true);
+}
+
 void MoneyEffectEntity::OnShow(const framework::UserData& userData) {
-  label_.clear();
+  SetLabel({});
   const ParamMap* params = userData.As<ParamMap>();
   if (!params) return;
   engine::Transform& t = transform();
@@ -19,9 +23,13 @@ void MoneyEffectEntity::OnShow(const framework::UserData& userData) {
   if (const auto* onShow = FindParam<EntityShowAction>(*params, "OnShow"); onShow && *onShow) (*onShow)(this);
 }
 
+void MoneyEffectEntity::SetLabel(std::string label) {
+  label_ = std::move(label);
+  if (engine::TextMesh* caption = caption_.get()) caption->SetText(label_);
+}
+
 void MoneyEffectEntity::OnHide(bool, const framework::UserData&) {
   world().tweens().Kill(*this);
-  world().tweens().Kill(transform());
 }
 
 }  // namespace game

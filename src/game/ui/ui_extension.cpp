@@ -1,24 +1,15 @@
 #include "game/ui/ui_extension.h"
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/scheduler.h"
-#include "engine/tween_manager.h"
-#include "engine/world.h"
 #include "framework/data_table_manager.h"
-#include "framework/resource_manager.h"
 #include "framework/ui_form.h"
 #include "framework/ui_group.h"
 #include "framework/ui_manager.h"
 #include "game/boot/gf.h"
 #include "game/data/const.h"
 #include "game/data/ui_table.h"
-#include "game/progress/user_data_component.h"
-#include "game/ui/money_effect_entity.h"
-#include "game/ui/sound_extension.h"
 #include "game/ui/ui_form_base.h"
 #include "game/util/asset_path.h"
-#include "game/util/entity_extension.h"
 
 namespace game::UIExtension {
 
@@ -102,107 +93,6 @@ void ShowToast(const std::string& content, float duration) {
   parms["content"] = content;
   parms["duration"] = duration;
   ShowUIForm(UIViews::ToastTips, std::move(parms));
-}
-
-namespace {
-
-// Loads the asset behind `name` and hands its kind to `onLoaded`; a missing asset is only
-// a warning, since a form keeps showing what it had.
-void LoadImageAsset(const std::string& name, std::function<void(const UIImageAsset&)> onLoaded) {
-  if (!GF::Resource || !GF::Resource->HasAsset(name)) {
-    engine::Log::Warning("UIExtension.SetSprite()失败, 资源不存在:{0}", name);
-    return;
-  }
-  GF::Resource->LoadAsset(
-      name,
-      [onLoaded = std::move(onLoaded)](const std::string& assetName, std::shared_ptr<const std::string> bytes,
-                                       const framework::UserData&) {
-        onLoaded(bytes ? ReadUIImageAsset(assetName, *bytes) : UIImageAsset{});
-      },
-      [](const std::string& assetName, const std::string& errorMessage, const framework::UserData&) {
-        engine::Log::Warning("Can not load the image '{0}': {1}", assetName, errorMessage);
-      });
-}
-
-}  // namespace
-
-void LoadSprite(const std::string& spriteName, std::function<void(std::shared_ptr<const UISprite>)> onSpriteLoaded) {
-  LoadImageAsset(spriteName, [onSpriteLoaded = std::move(onSpriteLoaded)](const UIImageAsset& asset) {
-    if (!onSpriteLoaded) return;
-    if (const auto* sprite = std::get_if<std::shared_ptr<const UISprite>>(&asset)) {
-      onSpriteLoaded(*sprite);
-    } else if (const auto* texture = std::get_if<std::shared_ptr<const UITexture>>(&asset)) {
-      onSpriteLoaded(SpriteOfTexture(*texture));
-    } else {
-      onSpriteLoaded(nullptr);
-    }
-  });
-}
-
-void LoadTexture(const std::string& spriteName,
-                 std::function<void(std::shared_ptr<const UITexture>)> onSpriteLoaded) {
-  LoadImageAsset(spriteName, [onSpriteLoaded = std::move(onSpriteLoaded)](const UIImageAsset& asset) {
-    if (!onSpriteLoaded) return;
-    const auto* texture = std::get_if<std::shared_ptr<const UITexture>>(&asset);
-    onSpriteLoaded(texture ? *texture : nullptr);
-  });
-}
-
-namespace {
-
-constexpr float kScatterRadius = 3;
-constexpr float kSecondsPerUnit = 0.05f;
-constexpr float kScatterPause = 0.25f;
-
-float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) {
-  return glm::length(engine::Vector2(b.x - a.x, b.y - a.y));
-}
-
-// Bursts one coin out to a random point around the centre, lets it hang there a moment, then
-// flies it in a straight line to the target.
-void FlyCoin(MoneyEffectEntity& coin, const engine::Vector3& centerPos, const engine::Vector3& fly2Pos,
-             std::function<void()> onArrived) {
-  engine::World& world = coin.world();
-  engine::Vector2 r = world.random().insideUnitCircle();
-  engine::Vector3 scatter = centerPos + engine::Vector3(kScatterRadius * r.x, kScatterRadius * r.y, 0);
-  engine::Transform& t = coin.transform();
-  engine::TweenManager& tweens = world.tweens();
-  tweens.Sequence()
-      .Append(tweens.Move(t, scatter, kSecondsPerUnit * PlanarDistance(t.position(), scatter)))
-      .AppendInterval(kScatterPause)
-      .Append(tweens.Move(t, fly2Pos, kSecondsPerUnit * PlanarDistance(scatter, fly2Pos)).SetEase(engine::Ease::Linear))
-      .SetTarget(coin)
-      .OnComplete(std::move(onArrived));
-}
-
-}  // namespace
-
-void ShowRewardEffect(const engine::Vector3& centerPos, const engine::Vector3& fly2Pos, float flyDelay,
-                      UIAction onAnimComplete, int num) {
-  if (engine::World* world = engine::World::Current()) {
-    world->scheduler().DelayedCall(flyDelay, [] { SoundExtension::PlayEffect("add_money.wav"); }, nullptr, true);
-  }
-  std::string label = engine::Format("<sprite name=USD_{0}>", GF::UserData ? GF::UserData->GetMoneyStyleId() : 0);
-  auto remaining = std::make_shared<int>(num);
-  for (int i = 0; i < num; ++i) {
-    EntityShowAction onShow = [=](framework::EntityLogic* logic) {
-      auto* coin = dynamic_cast<MoneyEffectEntity*>(logic);
-      if (!coin) return;
-      coin->SetLabel(label);
-      FlyCoin(*coin, centerPos, fly2Pos, [coin, remaining, onAnimComplete] {
-        EntityExtension::HideEntitySafe(coin);
-        if (--*remaining == 0 && onAnimComplete) onAnimComplete();
-        SoundExtension::PlayEffect("Collect_Gem_2.wav");
-        SoundExtension::PlayVibrate(Const::DefaultVibrateDuration);
-      });
-    };
-    ParamMap params;
-    params["position"] = centerPos;
-    params["rotation"] = engine::Quaternion(1, 0, 0, 0);
-    params["localScale"] = engine::Vector3(1);
-    params["OnShow"] = std::move(onShow);
-    EntityExtension::ShowEntity<MoneyEffectEntity>("Effect/EffectMoney", Const::EntityGroup::Effect, std::move(params));
-  }
 }
 
 }  // namespace game::UIExtension

@@ -21,6 +21,16 @@ namespace game {
 
 namespace {
 
+// The press of the back key that has already closed a form: one press closes one form, even
+// when the form above closed at once and left the next one on top within the same update. A
+// press is known by the frame and the UI canvas, which is new with every framework.
+struct BackPress {
+  int canvasId = 0;
+  int frame = -1;
+  friend bool operator==(const BackPress&, const BackPress&) = default;
+};
+BackPress handledBackPress;
+
 template <class T>
 T* FetchOrAdd(engine::GameObject& object) {
   T* found = object.GetComponent<T>();
@@ -67,6 +77,7 @@ void UIFormBase::WireButtons() {
 void UIFormBase::OnOpen(const framework::UserData& userData) {
   const ParamMap* parms = userData.As<ParamMap>();
   uiParms_ = parms ? *parms : ParamMap();
+  closing_ = false;
   if (engine::ui::Canvas* canvas = canvas_.get()) {
     canvas->overrideSorting = true;
     canvas->sortingOrder = GetParam<int>(uiParms_, Const::UIParmKey::SortOrder);
@@ -87,7 +98,11 @@ void UIFormBase::OnClose(bool isShutdown, const framework::UserData&) {
 
 void UIFormBase::OnUpdate(float, float) {
   if (!isOnEscape_ || !world().input().backPressed) return;
-  if (UIExtension::GetTopUIFormId() == serialId()) OnClickClose();
+  engine::GameObject* canvas = GF::UI->canvasRoot();
+  BackPress press{canvas ? canvas->GetInstanceID() : 0, world().time().frameCount};
+  if (press == handledBackPress || UIExtension::GetTopUIFormId() != serialId()) return;
+  handledBackPress = press;
+  OnClickClose();
 }
 
 void UIFormBase::OnUIShowComplete() { SetInteractable(true); }
@@ -116,6 +131,8 @@ void UIFormBase::OpenUIAnim(int style, std::function<void()> onAnimComplete) {
 }
 
 void UIFormBase::CloseUIAnim(std::function<void()> onAnimComplete) {
+  if (closing_) return;
+  closing_ = true;
   SetInteractable(false);
   // The form is closed by the pointer it has now: by the time a fade ends its serial id may
   // belong to nothing.

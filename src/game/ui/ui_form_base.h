@@ -49,6 +49,7 @@ class UIFormBase : public framework::UIFormLogic {
   void ClickUIButton(const std::string& btTag);
 
   void OpenUIAnim(int style, std::function<void()> onAnimComplete);
+  // Ignored while the form is already closing: a second close would restart the fade.
   void CloseUIAnim(std::function<void()> onAnimComplete = {});
   // Fades the canvas group from `s` to `e` on real time; `onComplete` runs only if the form is
   // still open when the fade ends.
@@ -73,6 +74,7 @@ class UIFormBase : public framework::UIFormLogic {
 
   ParamMap uiParms_;
   bool isOnEscape_ = false;
+  bool closing_ = false;
   engine::Ref<engine::ui::CanvasGroup> canvasGroup_;
   engine::Ref<engine::ui::Canvas> canvas_;
 };
