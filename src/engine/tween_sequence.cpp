@@ -94,6 +94,7 @@ void TweenSequence::Settle() {
   }
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
   SetDuration(static_cast<float>(end));
+  end_ = end;
   laidOut_ = true;
 }
 
@@ -101,6 +102,9 @@ void TweenSequence::Render(std::int64_t loop, double local) {
   // A linear timeline keeps double precision, so callbacks land exactly on their times.
   double time = ease_ == Ease::Linear ? (Backwards(loop) ? duration() - local : local)
                                       : static_cast<double>(EasedProgress(loop, local)) * duration();
+  // The float duration may round below the last item's double start (0.8 s + 0.25 s does):
+  // reaching the end of the timeline must still reach everything placed at its end.
+  if (time >= duration()) time = std::max(time, end_);
   if (time >= lastTime_) {
     Forward(time);
   } else {

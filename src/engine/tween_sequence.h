@@ -56,6 +56,7 @@ class TweenSequence final : public Tween {
   std::vector<Step> steps_;  // in the order they were placed
   std::vector<Item> items_;  // laid out, by start time
   double lastTime_ = 0;      // timeline time last shown
+  double end_ = 0;           // the timeline's end at full precision
   bool laidOut_ = false;
 };
 

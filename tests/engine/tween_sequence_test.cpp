@@ -71,6 +71,20 @@ TEST_F(SequenceTest, PlacesItemsByAppendJoinInsertIntervalAndCallback) {
   EXPECT_FALSE(seq.IsActive());
 }
 
+// Lengths that do not add up exactly in float still reach a callback placed at the very end.
+TEST_F(SequenceTest, ACallbackAtTheEndFiresWhateverTheLengthsAddUpTo) {
+  struct Case {
+    float first, second;
+  };
+  for (Case c : {Case{0.8f, 0.25f}, Case{0.1f, 0.2f}, Case{0.7f, 0.35f}, Case{0.5f, 0.25f}}) {
+    int calls = 0;
+    values.reserve(values.size() + 1);
+    tweens.Sequence().Append(Noted("A", c.first)).AppendInterval(c.second).AppendCallback([&] { ++calls; });
+    Run(2);
+    EXPECT_EQ(calls, 1) << c.first << " + " << c.second;
+  }
+}
+
 TEST_F(SequenceTest, ChildrenTakeTheirStartValuesWhenReached) {
   Transform& t = Make("t");
   tweens.Sequence()
