@@ -28,6 +28,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_shiny.h"
 #include "engine/ui/toggle.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ui::EventSystem>("EventSystem");
   registry.Register<ui::ScrollRect>("ScrollRect");
   registry.Register<ui::RectMask>("RectMask");
+  registry.Register<ui::UIShiny>("UIShiny");
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
   registry.Register<MeshRenderer>("MeshRenderer");
