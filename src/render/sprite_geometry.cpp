@@ -112,8 +112,9 @@ void AppendSlicedSprite(const SpriteRegion& region, const Rect& rect, const engi
   }
 }
 
-void AppendFilledSprite(const SpriteRegion& region, const Rect& rect, engine::ui::Image::FillMethod method, float amount,
-                        int origin, bool clockwise, std::vector<SpriteQuad>& out) {
+void AppendFilledSprite(const SpriteRegion& region, const Rect& rect, const engine::Vector4& border,
+                        engine::ui::Image::FillMethod method, float amount, int origin, bool clockwise,
+                        std::vector<SpriteQuad>& out) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount <= 0 || rect.width <= 0 || rect.height <= 0) return;
   using Method = engine::ui::Image::FillMethod;
@@ -128,6 +129,10 @@ void AppendFilledSprite(const SpriteRegion& region, const Rect& rect, engine::ui
     lo[axis] = hi[axis] - length;
   } else {
     hi[axis] = lo[axis] + length;
+  }
+  if (region.sliced()) {
+    AppendSlicedSprite(region, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, border, out);
+    return;
   }
   out.push_back(AxisQuad(lo, hi, TexelAt(region, rect, lo), TexelAt(region, rect, hi)));
 }

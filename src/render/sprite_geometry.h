@@ -28,8 +28,11 @@ void AppendSlicedSprite(const SpriteRegion& region, const engine::Rect& rect, co
                         std::vector<SpriteQuad>& out);
 // `origin`: a horizontal fill grows from 0 the left or 1 the right; a vertical one from 0 the
 // bottom or 1 the top; a radial one starts at 0 the bottom, 1 the right, 2 the top or 3 the left.
-// The sweep angle grows evenly with the amount, as a clock hand does.
-void AppendFilledSprite(const SpriteRegion& region, const engine::Rect& rect, engine::ui::Image::FillMethod method,
-                        float amount, int origin, bool clockwise, std::vector<SpriteQuad>& out);
+// The sweep angle grows evenly with the amount, as a clock hand does. A sliced sprite filled
+// horizontally or vertically is sliced over the part it fills (`border` as for sliced), so a
+// rounded bar keeps its round ends as it grows; a radial fill always stretches the sprite.
+void AppendFilledSprite(const SpriteRegion& region, const engine::Rect& rect, const engine::Vector4& border,
+                        engine::ui::Image::FillMethod method, float amount, int origin, bool clockwise,
+                        std::vector<SpriteQuad>& out);
 
 }  // namespace render

@@ -102,11 +102,13 @@ void UiDrawListBuilder::AddImage(engine::ui::Image& image, const ScreenMapping& 
   const SpriteRegion* sprite = sprites_->Find(image.sprite);
   const SpriteRegion& region = sprite ? *sprite : sprites_->white();
   const engine::Rect rect = map.element->rect();
+  const engine::Vector4 border = region.border / std::max(image.pixelsPerUnitMultiplier, 0.01f);
   quads_.clear();
   if (image.type == Type::Filled) {
-    AppendFilledSprite(region, rect, image.fillMethod, image.visibleFill(), image.fillOrigin, image.fillClockwise, quads_);
-  } else if (image.type == Type::Sliced && sprite && sprite->sliced()) {
-    AppendSlicedSprite(region, rect, sprite->border / std::max(image.pixelsPerUnitMultiplier, 0.01f), quads_);
+    AppendFilledSprite(region, rect, border, image.fillMethod, image.visibleFill(), image.fillOrigin, image.fillClockwise,
+                       quads_);
+  } else if (image.type == Type::Sliced && region.sliced()) {
+    AppendSlicedSprite(region, rect, border, quads_);
   } else {
     AppendSimpleSprite(region, rect, quads_);
   }

@@ -1,8 +1,9 @@
 #pragma once
 // Image: a sprite (by atlas name) drawn over the element's rectangle: stretched, nine-sliced
 // (borders keep their size; the atlas knows them) or filled, showing only a fraction of itself
-// horizontally, vertically or as a clockwise sweep round the centre. It keeps no pixels: the
-// renderer looks the sprite up and builds the quads.
+// horizontally, vertically or as a sweep round the centre (a sliced sprite filled along an axis
+// stays sliced, so a rounded bar keeps its ends). It keeps no pixels: the renderer looks the
+// sprite up and builds the quads.
 
 #include <string>
 
