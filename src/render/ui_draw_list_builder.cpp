@@ -142,7 +142,6 @@ void UiDrawListBuilder::AddText(engine::ui::Text& text, const ScreenMapping& map
   const std::vector<engine::ui::TextRun>& runs = text.runs();
   for (const engine::ui::PlacedGlyph& placed : layout.glyphs) {
     if (placed.run < 0 || placed.run >= static_cast<int>(runs.size())) continue;
-    const engine::Color color = Multiply(runs[placed.run].color, text.tint, alpha);
     if (placed.codepoint == 0) {
       // Icons keep their own colours; only the label's fading and pressed tint reach them.
       const SpriteRegion* sprite = sprites_->Find(runs[placed.run].text);
@@ -155,6 +154,7 @@ void UiDrawListBuilder::AddText(engine::ui::Text& text, const ScreenMapping& map
       AddQuads(map, Multiply({1, 1, 1, runs[placed.run].color.a}, text.tint, alpha), UiShape::Sprite, out);
       continue;
     }
+    const engine::Color color = Multiply(runs[placed.run].color, text.tint, alpha);
     const GlyphAtlas::Glyph& glyph = atlas_.Find(*font, placed.codepoint);
     if (glyph.empty()) continue;
     // The atlas glyph is at the reference size; this one is drawn at the label's em size.
