@@ -64,7 +64,8 @@ std::vector<SpriteRecipe> GameSpriteRecipes() {
   for (int n = 1; n <= static_cast<int>(kMoneyStyles.size()); ++n) {
     const icons::MoneyTones& tones = kMoneyStyles[n - 1];
     recipes.push_back(Icon("USD_" + std::to_string(n), [tones](SpritePainter& p) { icons::PaintCoin(p, tones); }));
-    recipes.push_back(Icon("CashStack_" + std::to_string(n), [tones](SpritePainter& p) { icons::PaintCashStack(p, tones); }));
+    recipes.push_back(
+        Icon("CashStack_" + std::to_string(n), [tones](SpritePainter& p) { icons::PaintCashStack(p, tones); }));
   }
   recipes.push_back(Icon("Gem", icons::PaintGem));
   for (const PersonEntry& person : kPeople) {

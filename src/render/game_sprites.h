@@ -19,8 +19,8 @@ struct SpriteRecipe {
   std::string name;
   int width = 128;
   int height = 128;
-  float unit = 128;                // texels per painter unit
-  engine::Vector4 border{0};       // left, bottom, right, top, in texels
+  float unit = 128;           // texels per painter unit
+  engine::Vector4 border{0};  // left, bottom, right, top, in texels
   bool tiledEdges = false;
   std::function<void(SpritePainter&)> paint;
 };

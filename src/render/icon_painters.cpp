@@ -28,15 +28,17 @@ Paint Vertical(const Color& top, const Color& bottom, float from = 0.1f, float t
 // The "$" mark centred on `c`: an S of two arcs crossed by a bar.
 float Dollar(Vector2 q, Vector2 c) {
   const float r = 0.082f, halfWidth = 0.034f;
-  const float s = Union(Arc(q, c + Vector2(0, -r), r, 90, 330, halfWidth), Arc(q, c + Vector2(0, r), r, 270, 150, halfWidth));
+  const float s =
+      Union(Arc(q, c + Vector2(0, -r), r, 90, 330, halfWidth), Arc(q, c + Vector2(0, r), r, 270, 150, halfWidth));
   return Union(s, Capsule(q, c + Vector2(0, -2 * r - 0.05f), c + Vector2(0, 2 * r + 0.05f), 0.022f));
 }
 
 // A four-pointed sparkle of radius `r`.
 float Sparkle(Vector2 q, Vector2 c, float r) {
   const float w = r * 0.28f;
-  const std::array<Vector2, 8> points = {c + Vector2(0, -r), c + Vector2(w, -w), c + Vector2(r, 0), c + Vector2(w, w),
-                                         c + Vector2(0, r),  c + Vector2(-w, w), c + Vector2(-r, 0), c + Vector2(-w, -w)};
+  const std::array<Vector2, 8> points = {c + Vector2(0, -r), c + Vector2(w, -w), c + Vector2(r, 0),
+                                         c + Vector2(w, w),  c + Vector2(0, r),  c + Vector2(-w, w),
+                                         c + Vector2(-r, 0), c + Vector2(-w, -w)};
   return Polygon(q, points);
 }
 
@@ -62,8 +64,7 @@ void PaintCashStack(SpritePainter& p, const MoneyTones& strap) {
   for (int i = 0; i < 3; ++i) {
     const Vector2 c(0.5f, 0.7f - 0.115f * i);
     p.Fill([&](Vector2 q) { return RoundedBox(q, c + Vector2(0, 0.035f), half, 0.05f); }, Paint::Solid(dark));
-    p.Fill([&](Vector2 q) { return RoundedBox(q, c, half, 0.05f); },
-           Vertical(light, bill, c.y - half.y, c.y + half.y));
+    p.Fill([&](Vector2 q) { return RoundedBox(q, c, half, 0.05f); }, Vertical(light, bill, c.y - half.y, c.y + half.y));
   }
   const Vector2 top(0.5f, 0.7f - 0.23f);
   p.Fill([&](Vector2 q) { return std::abs(RoundedBox(q, top, half - 0.05f, 0.03f)) - 0.01f; },
@@ -74,8 +75,11 @@ void PaintCashStack(SpritePainter& p, const MoneyTones& strap) {
   }
   // The paper strap round the middle, in the money style's colour.
   p.Fill([&](Vector2 q) { return RoundedBox(q, top, {0.085f, half.y + 0.012f}, 0.012f); }, Paint::Solid(strap.edge));
-  p.Fill([&](Vector2 q) { return RoundedBox(q, top, {0.065f, half.y}, 0.01f); },
-         Vertical(strap.light, strap.face, top.y - half.y, top.y + half.y));
+  p.Fill(
+      [&](Vector2 q) {
+        return RoundedBox(q, top, {0.065f, half.y}, 0.01f);
+      },
+      Vertical(strap.light, strap.face, top.y - half.y, top.y + half.y));
 }
 
 void PaintGem(SpritePainter& p) {
@@ -91,8 +95,8 @@ void PaintGem(SpritePainter& p) {
     Color color;
   };
   const Facet facets[] = {
-      {{l, a, il}, 3, Hex(0xFF7CC3)},          {{a, b, ir, il}, 4, Hex(0xFFC4E6)},     {{b, r, ir}, 3, Hex(0x9AF3F7)},
-      {{l, il, bottom}, 3, Hex(0xE23E92)},     {{il, ir, bottom}, 3, Hex(0xFF69B7)},   {{ir, r, bottom}, 3, Hex(0x3CC8DA)},
+      {{l, a, il}, 3, Hex(0xFF7CC3)},      {{a, b, ir, il}, 4, Hex(0xFFC4E6)},   {{b, r, ir}, 3, Hex(0x9AF3F7)},
+      {{l, il, bottom}, 3, Hex(0xE23E92)}, {{il, ir, bottom}, 3, Hex(0xFF69B7)}, {{ir, r, bottom}, 3, Hex(0x3CC8DA)},
   };
   for (const Facet& f : facets) {
     const std::span<const Vector2> points(f.points.data(), static_cast<std::size_t>(f.count));
@@ -116,7 +120,11 @@ void PaintPerson(SpritePainter& p, const PersonLook& look) {
     case Outfit::Plain:
       break;
     case Outfit::Tracksuit:
-      p.Fill([](Vector2 q) { return Capsule(q, {0.5f, 0.66f}, {0.5f, 0.93f}, 0.012f); }, Paint::Solid(WithAlpha(kWhite, 0.8f)));
+      p.Fill(
+          [](Vector2 q) {
+            return Capsule(q, {0.5f, 0.66f}, {0.5f, 0.93f}, 0.012f);
+          },
+          Paint::Solid(WithAlpha(kWhite, 0.8f)));
       p.Fill([](Vector2 q) { return RoundedBox(q, {0.64f, 0.78f}, {0.065f, 0.045f}, 0.012f); }, Paint::Solid(kWhite));
       break;
     case Outfit::Suit: {
@@ -129,13 +137,21 @@ void PaintPerson(SpritePainter& p, const PersonLook& look) {
     }
     case Outfit::Bowl:
       p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.74f}, 0.045f); }, Paint::Solid(Hex(0xFFC83D)));
-      p.Fill([](Vector2 q) { return Intersect(Circle(q, {0.5f, 0.76f}, 0.15f), 0.76f - q.y); },
-             Vertical(Hex(0xE3EAEE), Hex(0x8FA1AC), 0.76f, 0.91f));
-      p.Fill([](Vector2 q) { return RoundedBox(q, {0.5f, 0.765f}, {0.16f, 0.015f}, 0.015f); }, Paint::Solid(Hex(0x6E8390)));
+      p.Fill(
+          [](Vector2 q) {
+            return Intersect(Circle(q, {0.5f, 0.76f}, 0.15f), 0.76f - q.y);
+          },
+          Vertical(Hex(0xE3EAEE), Hex(0x8FA1AC), 0.76f, 0.91f));
+      p.Fill(
+          [](Vector2 q) {
+            return RoundedBox(q, {0.5f, 0.765f}, {0.16f, 0.015f}, 0.015f);
+          },
+          Paint::Solid(Hex(0x6E8390)));
       break;
     case Outfit::AdBadge: {
       const Vector2 c(0.74f, 0.8f);
-      const std::array<Vector2, 3> play = {c + Vector2(-0.035f, -0.05f), c + Vector2(0.055f, 0), c + Vector2(-0.035f, 0.05f)};
+      const std::array<Vector2, 3> play = {c + Vector2(-0.035f, -0.05f), c + Vector2(0.055f, 0),
+                                           c + Vector2(-0.035f, 0.05f)};
       p.Fill([&](Vector2 q) { return Circle(q, c, 0.13f); }, Paint::Solid(Shade(look.body, 0.42f)));
       p.Fill([&](Vector2 q) { return Circle(q, c, 0.1f); }, Paint::Solid(kWhite));
       p.Fill([&](Vector2 q) { return Polygon(q, play) - 0.008f; }, Paint::Solid(look.accent));
@@ -145,7 +161,8 @@ void PaintPerson(SpritePainter& p, const PersonLook& look) {
 
   if (hooded) p.Fill([&](Vector2 q) { return face(q) - hood; }, Paint::Solid(Shade(look.body, 0.8f)));
   const bool masked = hooded;
-  p.Fill(face, masked ? Vertical(Hex(0x3A3A44), Hex(0x16161C), 0.2f, 0.5f) : Vertical(Mix(look.skin, kWhite, 0.25f), look.skin, 0.2f, 0.5f));
+  p.Fill(face, masked ? Vertical(Hex(0x3A3A44), Hex(0x16161C), 0.2f, 0.5f)
+                      : Vertical(Mix(look.skin, kWhite, 0.25f), look.skin, 0.2f, 0.5f));
 
   const Vector2 m = head + Vector2(0, 0.01f);
   switch (look.headwear) {
@@ -163,17 +180,25 @@ void PaintPerson(SpritePainter& p, const PersonLook& look) {
       p.Fill([&](Vector2 q) { return std::abs(Circle(q, m, 0.075f)) - 0.018f; }, Paint::Solid(kWhite));
       break;
     case Headwear::GuardMaskTriangle: {
-      const std::array<Vector2, 3> t = {m + Vector2(0, -0.085f), m + Vector2(0.085f, 0.065f), m + Vector2(-0.085f, 0.065f)};
+      const std::array<Vector2, 3> t = {m + Vector2(0, -0.085f), m + Vector2(0.085f, 0.065f),
+                                        m + Vector2(-0.085f, 0.065f)};
       p.Fill([&](Vector2 q) { return std::abs(Polygon(q, t)) - 0.017f; }, Paint::Solid(kWhite));
       break;
     }
     case Headwear::GuardMaskSquare:
-      p.Fill([&](Vector2 q) { return std::abs(RoundedBox(q, m, {0.065f, 0.065f}, 0.008f)) - 0.017f; }, Paint::Solid(kWhite));
+      p.Fill(
+          [&](Vector2 q) {
+            return std::abs(RoundedBox(q, m, {0.065f, 0.065f}, 0.008f)) - 0.017f;
+          },
+          Paint::Solid(kWhite));
       break;
     case Headwear::DarkMask:
       for (float side : {-1.0f, 1.0f}) {
-        p.Fill([&](Vector2 q) { return Capsule(q, m + Vector2(0.035f * side, -0.005f), m + Vector2(0.1f * side, -0.025f), 0.014f); },
-               Paint::Solid(WithAlpha(kWhite, 0.85f)));
+        p.Fill(
+            [&](Vector2 q) {
+              return Capsule(q, m + Vector2(0.035f * side, -0.005f), m + Vector2(0.1f * side, -0.025f), 0.014f);
+            },
+            Paint::Solid(WithAlpha(kWhite, 0.85f)));
       }
       break;
   }
@@ -181,13 +206,22 @@ void PaintPerson(SpritePainter& p, const PersonLook& look) {
     const Vector2 brim = head + Vector2(0, -0.04f);
     p.Fill([&](Vector2 q) { return Intersect(Circle(q, head, headRadius + 0.015f), q.y - brim.y); },
            Vertical(Mix(look.accent, kWhite, 0.2f), look.accent, 0.14f, brim.y));
-    p.Fill([&](Vector2 q) { return RoundedBox(q, brim, {headRadius + 0.02f, 0.035f}, 0.035f); }, Paint::Solid(Shade(look.accent, 0.8f)));
-    p.Fill([&](Vector2 q) { return Circle(q, head + Vector2(0, -headRadius - 0.02f), 0.045f); }, Paint::Solid(Mix(look.accent, kWhite, 0.3f)));
+    p.Fill(
+        [&](Vector2 q) {
+          return RoundedBox(q, brim, {headRadius + 0.02f, 0.035f}, 0.035f);
+        },
+        Paint::Solid(Shade(look.accent, 0.8f)));
+    p.Fill([&](Vector2 q) { return Circle(q, head + Vector2(0, -headRadius - 0.02f), 0.045f); },
+           Paint::Solid(Mix(look.accent, kWhite, 0.3f)));
   } else if (look.headwear == Headwear::GoldMask) {
-    p.Fill([&](Vector2 q) { return Intersect(Circle(q, head, headRadius + 0.01f), std::abs(q.y - (head.y + 0.015f)) - 0.055f); },
-           Vertical(Hex(0xFFE27A), Hex(0xD99A06), head.y - 0.04f, head.y + 0.07f));
+    p.Fill(
+        [&](Vector2 q) {
+          return Intersect(Circle(q, head, headRadius + 0.01f), std::abs(q.y - (head.y + 0.015f)) - 0.055f);
+        },
+        Vertical(Hex(0xFFE27A), Hex(0xD99A06), head.y - 0.04f, head.y + 0.07f));
     for (float side : {-1.0f, 1.0f}) {
-      p.Fill([&](Vector2 q) { return Circle(q, head + Vector2(0.07f * side, 0.015f), 0.026f); }, Paint::Solid(Hex(0x2B2B33)));
+      p.Fill([&](Vector2 q) { return Circle(q, head + Vector2(0.07f * side, 0.015f), 0.026f); },
+             Paint::Solid(Hex(0x2B2B33)));
     }
   }
 }
@@ -207,17 +241,25 @@ void PaintStar(SpritePainter& p) {
 
 void PaintLock(SpritePainter& p) {
   auto shackle = [](Vector2 q) {
-    return Union(Arc(q, {0.5f, 0.4f}, 0.17f, 180, 360, 0.05f),
-                 Union(Capsule(q, {0.33f, 0.4f}, {0.33f, 0.56f}, 0.05f), Capsule(q, {0.67f, 0.4f}, {0.67f, 0.56f}, 0.05f)));
+    return Union(Arc(q, {0.5f, 0.4f}, 0.17f, 180, 360, 0.05f), Union(Capsule(q, {0.33f, 0.4f}, {0.33f, 0.56f}, 0.05f),
+                                                                     Capsule(q, {0.67f, 0.4f}, {0.67f, 0.56f}, 0.05f)));
   };
   auto body = [](Vector2 q) { return RoundedBox(q, {0.5f, 0.69f}, {0.3f, 0.21f}, 0.07f); };
-  const std::array<Vector2, 4> slot = {Vector2(0.47f, 0.66f), Vector2(0.53f, 0.66f), Vector2(0.55f, 0.79f), Vector2(0.45f, 0.79f)};
+  const std::array<Vector2, 4> slot = {Vector2(0.47f, 0.66f), Vector2(0.53f, 0.66f), Vector2(0.55f, 0.79f),
+                                       Vector2(0.45f, 0.79f)};
   p.Fill([&](Vector2 q) { return Union(shackle(q), body(q)) - 0.03f; }, Paint::Solid(Hex(0x4A3222)));
   p.Fill(shackle, Vertical(Hex(0xF1F4F6), Hex(0x8E9CA6), 0.2f, 0.56f));
   p.Fill(body, Vertical(Hex(0xFFDA5C), Hex(0xF29A00), 0.5f, 0.9f));
-  p.Fill([](Vector2 q) { return Intersect(RoundedBox(q, {0.5f, 0.69f}, {0.25f, 0.16f}, 0.05f), q.y - 0.58f); },
-         Paint::Solid(WithAlpha(kWhite, 0.3f)));
-  p.Fill([&](Vector2 q) { return Union(Circle(q, {0.5f, 0.65f}, 0.055f), Polygon(q, slot) - 0.01f); }, Paint::Solid(Hex(0x5A3A12)));
+  p.Fill(
+      [](Vector2 q) {
+        return Intersect(RoundedBox(q, {0.5f, 0.69f}, {0.25f, 0.16f}, 0.05f), q.y - 0.58f);
+      },
+      Paint::Solid(WithAlpha(kWhite, 0.3f)));
+  p.Fill(
+      [&](Vector2 q) {
+        return Union(Circle(q, {0.5f, 0.65f}, 0.055f), Polygon(q, slot) - 0.01f);
+      },
+      Paint::Solid(Hex(0x5A3A12)));
 }
 
 void PaintArrow(SpritePainter& p) {
@@ -225,7 +267,8 @@ void PaintArrow(SpritePainter& p) {
   auto arrow = [&](Vector2 q) {
     return Union(RoundedBox(q, {0.5f, 0.29f}, {0.12f, 0.2f}, 0.045f), Polygon(q, head) - 0.035f);
   };
-  p.Fill([&](Vector2 q) { return arrow(q - Vector2(0.015f, 0.035f)) - 0.04f; }, Paint::Solid(WithAlpha(Color::Black(), 0.35f)), 6);
+  p.Fill([&](Vector2 q) { return arrow(q - Vector2(0.015f, 0.035f)) - 0.04f; },
+         Paint::Solid(WithAlpha(Color::Black(), 0.35f)), 6);
   p.Fill([&](Vector2 q) { return arrow(q) - 0.045f; }, Paint::Solid(kWhite));
   p.Fill(arrow, Vertical(Hex(0xFFE36E), Hex(0xFF8A00), 0.1f, 0.85f));
   p.Fill([&](Vector2 q) { return Intersect(arrow(q) + 0.035f, q.x - 0.5f); }, Paint::Solid(WithAlpha(kWhite, 0.28f)));

@@ -17,14 +17,22 @@ constexpr engine::Color Hex(std::uint32_t rgb, float alpha = 1) {
 
 // A money style's tones, from the coin's dark edge to its light face.
 struct MoneyTones {
-  engine::Color edge;   // the coin's side and the mark
+  engine::Color edge;  // the coin's side and the mark
   engine::Color rim;
   engine::Color face;
   engine::Color light;  // the lit top of the face
 };
 
 // What a person wears on the head, which is how kinds tell apart at icon size.
-enum class Headwear : std::uint8_t { None, Beanie, GuardMaskCircle, GuardMaskTriangle, GuardMaskSquare, DarkMask, GoldMask };
+enum class Headwear : std::uint8_t {
+  None,
+  Beanie,
+  GuardMaskCircle,
+  GuardMaskTriangle,
+  GuardMaskSquare,
+  DarkMask,
+  GoldMask
+};
 // What the person wears or carries on the body.
 enum class Outfit : std::uint8_t { Plain, Tracksuit, Suit, Bowl, AdBadge };
 

@@ -1,6 +1,7 @@
 #include "render/sprite_atlas.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/log.h"
 
@@ -13,9 +14,15 @@ constexpr int kWhiteSize = 8;
 
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 }  // namespace
 
-SpriteAtlas::SpriteAtlas() : pixels_(static_cast<std::size_t>(kWidth) * kStartHeight * 4, 0), height_(kStartHeight) {
+SpriteAtlas::SpriteAtlas()
+    : serial_(NextSerial()), pixels_(static_cast<std::size_t>(kWidth) * kStartHeight * 4, 0), height_(kStartHeight) {
   const SpriteRegion& white = Add("", kWhiteSize, kWhiteSize);
   for (int y = 0; y < white.height; ++y) {
     for (int x = 0; x < white.width; ++x) std::fill_n(Texel(white.x + x, white.y + y), 4, 255);

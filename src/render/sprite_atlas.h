@@ -3,6 +3,7 @@
 // in texels and, for sliced ones, the borders that keep their size when it is stretched.
 // Pixels are premultiplied by alpha, so that filtering and mip levels blend edges without dark
 // fringes. It packs and looks sprites up; it paints nothing (GameSprites does) and knows no GPU.
+// Paint every sprite before anything draws from an atlas: a backend uploads each atlas once.
 
 #include <cstdint>
 #include <deque>
@@ -51,6 +52,9 @@ class SpriteAtlas {
   const SpriteRegion& white() const { return regions_.front(); }
 
   const std::deque<SpriteRegion>& regions() const { return regions_; }
+  // Unique to this atlas in the process, so an uploader never mistakes a new one at an old
+  // address for the one it has.
+  std::uint64_t serial() const { return serial_; }
   int width() const { return kWidth; }
   int height() const { return height_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
@@ -61,6 +65,7 @@ class SpriteAtlas {
  private:
   void Place(int width, int height, int& x, int& y);
 
+  std::uint64_t serial_;
   std::deque<SpriteRegion> regions_;  // a deque: regions handed out stay where they are
   std::unordered_map<std::string_view, const SpriteRegion*> byName_;
   std::vector<std::uint8_t> pixels_;

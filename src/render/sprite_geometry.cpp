@@ -88,7 +88,8 @@ void AppendSlicedSprite(const SpriteRegion& region, const Rect& rect, const engi
   const float ys[4] = {rect.y, rect.y + border.y * k, rect.y + rect.height - border.w * k, rect.y + rect.height};
   const engine::Vector4& b = region.border;
   const float us[4] = {float(region.x), region.x + b.x, region.x + region.width - b.z, float(region.x + region.width)};
-  const float vs[4] = {float(region.y + region.height), region.y + region.height - b.y, region.y + b.w, float(region.y)};
+  const float vs[4] = {float(region.y + region.height), region.y + region.height - b.y, region.y + b.w,
+                       float(region.y)};
   // Units per texel along each axis, from the borders that set the scale.
   const float unitX = b.x > 0 ? border.x * k / b.x : (b.z > 0 ? border.z * k / b.z : 0);
   const float unitY = b.y > 0 ? border.y * k / b.y : (b.w > 0 ? border.w * k / b.w : 0);

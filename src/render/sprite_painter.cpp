@@ -16,7 +16,10 @@ engine::Color Paint::At(engine::Vector2 p) const {
 }
 
 SpritePainter::SpritePainter(int width, int height, float unit)
-    : width_(width), height_(height), unit_(unit), pixels_(static_cast<std::size_t>(width) * height, engine::Vector4(0)) {}
+    : width_(width),
+      height_(height),
+      unit_(unit),
+      pixels_(static_cast<std::size_t>(width) * height, engine::Vector4(0)) {}
 
 void SpritePainter::Fill(const Shape& shape, const Paint& paint, float softness) {
   const float edge = 1 + softness;

@@ -25,7 +25,8 @@ constexpr const char* kShineSprite = "Shine";
 
 // The largest rectangle of the region's shape that fits in `box`, centred in it.
 engine::Rect Fit(const SpriteRegion& region, const engine::Rect& box) {
-  const float k = std::min(box.width / static_cast<float>(region.width), box.height / static_cast<float>(region.height));
+  const float k =
+      std::min(box.width / static_cast<float>(region.width), box.height / static_cast<float>(region.height));
   const float w = region.width * k, h = region.height * k;
   return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
 }
@@ -89,7 +90,9 @@ void UiDrawListBuilder::StartBatch(const engine::ui::UiVisit& at, const ScreenMa
 void UiDrawListBuilder::AddQuad(const ScreenMapping& map, const SpriteQuad& quad, const engine::Color& color,
                                 UiShape shape, UiDrawList& out) {
   if (color.a <= 0) return;
-  for (int i = 0; i < 4; ++i) out.vertices.push_back({map(quad.position[i]), quad.uv[i], color, static_cast<float>(shape)});
+  for (int i = 0; i < 4; ++i) {
+    out.vertices.push_back({map(quad.position[i]), quad.uv[i], color, static_cast<float>(shape)});
+  }
   ++out.batches.back().quadCount;
 }
 
@@ -105,8 +108,8 @@ void UiDrawListBuilder::AddImage(engine::ui::Image& image, const ScreenMapping& 
   const engine::Vector4 border = region.border / std::max(image.pixelsPerUnitMultiplier, 0.01f);
   quads_.clear();
   if (image.type == Type::Filled) {
-    AppendFilledSprite(region, rect, border, image.fillMethod, image.visibleFill(), image.fillOrigin, image.fillClockwise,
-                       quads_);
+    AppendFilledSprite(region, rect, border, image.fillMethod, image.visibleFill(), image.fillOrigin,
+                       image.fillClockwise, quads_);
   } else if (image.type == Type::Sliced && region.sliced()) {
     AppendSlicedSprite(region, rect, border, quads_);
   } else {
@@ -116,7 +119,8 @@ void UiDrawListBuilder::AddImage(engine::ui::Image& image, const ScreenMapping& 
   AddShine(image, map, alpha, out);
 }
 
-void UiDrawListBuilder::AddShine(const engine::ui::Image& image, const ScreenMapping& map, float alpha, UiDrawList& out) {
+void UiDrawListBuilder::AddShine(const engine::ui::Image& image, const ScreenMapping& map, float alpha,
+                                 UiDrawList& out) {
   const auto* shiny = image.gameObject().GetComponent<engine::ui::UIShiny>();
   if (!shiny || !shiny->isActiveAndEnabled() || !shiny->sweeping()) return;
   const SpriteRegion* shine = sprites_->Find(kShineSprite);
@@ -131,7 +135,8 @@ void UiDrawListBuilder::AddShine(const engine::ui::Image& image, const ScreenMap
   const float u0 = shine->x + (from - left) / width * shine->width, u1 = shine->x + (to - left) / width * shine->width;
   const float top = static_cast<float>(shine->y), bottom = static_cast<float>(shine->y + shine->height);
   const float y0 = rect.y, y1 = rect.y + rect.height;
-  const SpriteQuad quad{{{{from, y0}, {to, y0}, {to, y1}, {from, y1}}}, {{{u0, bottom}, {u1, bottom}, {u1, top}, {u0, top}}}};
+  const SpriteQuad quad{{{{from, y0}, {to, y0}, {to, y1}, {from, y1}}},
+                        {{{u0, bottom}, {u1, bottom}, {u1, top}, {u0, top}}}};
   AddQuad(map, quad, {1, 1, 1, std::clamp(shiny->brightness, 0.0f, 1.0f) * alpha}, UiShape::Sprite, out);
 }
 
@@ -149,8 +154,8 @@ void UiDrawListBuilder::AddText(engine::ui::Text& text, const ScreenMapping& map
       const engine::Rect& box = placed.box;
       const float inset = box.height * kSpriteInset;
       quads_.clear();
-      AppendSimpleSprite(*sprite, Fit(*sprite, {box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset}),
-                         quads_);
+      AppendSimpleSprite(
+          *sprite, Fit(*sprite, {box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset}), quads_);
       AddQuads(map, Multiply({1, 1, 1, runs[placed.run].color.a}, text.tint, alpha), UiShape::Sprite, out);
       continue;
     }
@@ -163,7 +168,8 @@ void UiDrawListBuilder::AddText(engine::ui::Text& text, const ScreenMapping& map
     const float top = placed.origin.y - glyph.offsetY * k;
     const float right = left + glyph.width * k, bottom = top - glyph.height * k;
     const float u0 = glyph.x, u1 = glyph.x + glyph.width, v0 = glyph.y, v1 = glyph.y + glyph.height;
-    const SpriteQuad quad{{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}}};
+    const SpriteQuad quad{{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}},
+                          {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}}};
     AddQuad(map, quad, color, UiShape::Glyph, out);
   }
 }

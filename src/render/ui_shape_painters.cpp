@@ -44,7 +44,8 @@ void PaintRing(SpritePainter& p) {
 
 void PaintProgressBarBack(SpritePainter& p) {
   p.Fill([](Vector2 q) { return Box(q, 2, 2, 62, 62, 26); }, Paint::Solid(Color(0.12f, 0.14f, 0.2f, 0.75f)));
-  p.Fill([](Vector2 q) { return Cut(Box(q, 2, 2, 62, 62, 26), Box(q, 2, 8, 62, 62, 26)); }, Paint::Solid(Grey(0, 0.3f)), 3);
+  p.Fill([](Vector2 q) { return Cut(Box(q, 2, 2, 62, 62, 26), Box(q, 2, 8, 62, 62, 26)); }, Paint::Solid(Grey(0, 0.3f)),
+         3);
 }
 
 void PaintProgressBarFill(SpritePainter& p) {
@@ -59,7 +60,7 @@ void PaintZone(SpritePainter& p) {
       [&](Vector2 q) {
         const float line = std::abs(Box(q, 10, 10, 118, 118, 22)) - 4;
         // Along a straight side, the distance to the nearest dash; corners are drawn whole.
-        const bool acrossX = q.x > 32 && q.x < 96, acrossY = q.y > 32 && q.y < 96;
+        const bool acrossX = q.x > 32 && q.x<96, acrossY = q.y> 32 && q.y < 96;
         if (!acrossX && !acrossY) return line;
         const float t = std::fmod((acrossX ? q.x : q.y) - kFirstTile + 4 * kPitch, kPitch);
         const float centre = (kDashFrom + kDashTo) / 2, half = (kDashTo - kDashFrom) / 2;

@@ -16,11 +16,12 @@ using render::SpriteRegion;
 
 // Every name the game's data and code may ask for.
 std::vector<std::string> ListedNames() {
-  std::vector<std::string> names = {"Gem", "Star", "Lock", "Arrow", "Hand", "JoystickRing", "JoystickKnob", "RoundButton",
-                                    "Panel", "Circle", "Ring", "ProgressBarBack", "ProgressBarFill", "Zone", "Shine",
+  std::vector<std::string> names = {"Gem", "Star", "Lock", "Arrow", "Hand", "JoystickRing", "JoystickKnob",
+                                    "RoundButton", "Panel", "Circle", "Ring", "ProgressBarBack", "ProgressBarFill",
+                                    "Zone", "Shine",
                                     // One person per act type, named as the members are.
-                                    "Ads", "None", "Master", "HomelessCharacter", "Participant", "Recruiter", "SquidGuard",
-                                    "TopGuard", "Vip", "UpgradeGuard", "HomelessBeggar"};
+                                    "Ads", "None", "Master", "HomelessCharacter", "Participant", "Recruiter",
+                                    "SquidGuard", "TopGuard", "Vip", "UpgradeGuard", "HomelessBeggar"};
   for (int n = 1; n <= 4; ++n) {
     names.push_back("USD_" + std::to_string(n));
     names.push_back("CashStack_" + std::to_string(n));
@@ -30,7 +31,8 @@ std::vector<std::string> ListedNames() {
 
 // The texel at a fraction of the region, as straight (not premultiplied) colour 0..1.
 engine::Vector4 Straight(const SpriteAtlas& atlas, const SpriteRegion& r, float fx, float fy) {
-  const std::uint8_t* t = atlas.Texel(r.x + static_cast<int>(fx * (r.width - 1)), r.y + static_cast<int>(fy * (r.height - 1)));
+  const std::uint8_t* t =
+      atlas.Texel(r.x + static_cast<int>(fx * (r.width - 1)), r.y + static_cast<int>(fy * (r.height - 1)));
   const float a = t[3] / 255.0f;
   if (a == 0) return engine::Vector4(0);
   return {t[0] / 255.0f / a, t[1] / 255.0f / a, t[2] / 255.0f / a, a};
@@ -107,7 +109,9 @@ TEST(GameSpritesTest, CoinsShowTheirStyleColourAndRoundIconsHaveClearCorners) {
         EXPECT_GT(face[c.strongest], face[channel]) << channel;
       }
     }
-    for (auto [fx, fy] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}}) EXPECT_EQ(Straight(atlas, r, fx, fy).a, 0);
+    for (auto [fx, fy] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}}) {
+      EXPECT_EQ(Straight(atlas, r, fx, fy).a, 0);
+    }
   }
   // Gold, not orange or yellow-green: red over green over blue, well apart.
   const engine::Vector4 gold = Straight(atlas, *atlas.Find("USD_1"), 0.3f, 0.5f);

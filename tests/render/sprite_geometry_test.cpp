@@ -100,15 +100,15 @@ TEST(SpriteGeometryTest, RadialFillSweepsFromItsOriginByAngle) {
     int origin;
     bool clockwise;
     float amount;
-    float area;        // of the unit square
+    float area;           // of the unit square
     Vector2 leadingEdge;  // a point on the ray that ends the sweep, from the centre
   };
   const float tan30 = std::tan(glm::radians(30.0f));
   const Case cases[] = {
-      {2, true, 0.25f, 0.25f, {1, 0}},                       // from the top, clockwise: to the right
-      {2, false, 0.25f, 0.25f, {-1, 0}},                     // anticlockwise: to the left
-      {0, true, 0.125f, 0.125f, {-1, -1}},                   // from the bottom clockwise: towards the lower left
-      {1, true, 1.0f / 12, tan30 / 8, {1, -tan30}},          // 30 degrees: the area is not the angle's share
+      {2, true, 0.25f, 0.25f, {1, 0}},               // from the top, clockwise: to the right
+      {2, false, 0.25f, 0.25f, {-1, 0}},             // anticlockwise: to the left
+      {0, true, 0.125f, 0.125f, {-1, -1}},           // from the bottom clockwise: towards the lower left
+      {1, true, 1.0f / 12, tan30 / 8, {1, -tan30}},  // 30 degrees: the area is not the angle's share
       {3, true, 0.5f, 0.5f, {1, 0}},
       {2, true, 0.75f, 0.75f, {-1, 0}},
       {2, true, 1, 1, {0, 1}},
@@ -116,8 +116,8 @@ TEST(SpriteGeometryTest, RadialFillSweepsFromItsOriginByAngle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "origin " << c.origin << (c.clockwise ? " cw " : " ccw ") << c.amount);
     std::vector<SpriteQuad> quads;
-    render::AppendFilledSprite(Sliced(), {0, 0, 1, 1}, {}, Image::FillMethod::Radial360, c.amount, c.origin, c.clockwise,
-                               quads);
+    render::AppendFilledSprite(Sliced(), {0, 0, 1, 1}, {}, Image::FillMethod::Radial360, c.amount, c.origin,
+                               c.clockwise, quads);
     EXPECT_NEAR(TotalArea(quads), c.area, 1e-4f);
     // The last corner of the last piece lies on the leading ray.
     const Vector2 tip = quads.back().position[3] - Vector2(0.5f);
@@ -144,7 +144,8 @@ TEST(SpriteGeometryTest, RadialFillTexelsFollowThePositionsAcrossTheSprite) {
 
 TEST(SpriteGeometryTest, AnAxisFillOfASlicedSpriteKeepsItsEndsAndAPlainOneCropsTexels) {
   std::vector<SpriteQuad> quads;
-  render::AppendFilledSprite(Sliced(), {0, 0, 400, 80}, {20, 10, 30, 15}, Image::FillMethod::Horizontal, 0.5f, 0, true, quads);
+  render::AppendFilledSprite(Sliced(), {0, 0, 400, 80}, {20, 10, 30, 15}, Image::FillMethod::Horizontal, 0.5f, 0, true,
+                             quads);
   ASSERT_EQ(quads.size(), 9u);
   EXPECT_NEAR(Bounds(quads.back()).z, 200, 1e-3f);
   EXPECT_NEAR(Bounds(quads.back()).z - Bounds(quads.back()).x, 30, 1e-3f);

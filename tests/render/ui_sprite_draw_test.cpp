@@ -42,8 +42,12 @@ class UiSpriteDrawTest : public ::testing::Test {
     return list;
   }
   // x, y of the top-left corner, then the bottom-right, in screen pixels; u, v the same in texels.
-  Vector4 Box(std::size_t q) const { return Span(q, [](const render::UiVertex& v) { return v.position; }); }
-  Vector4 Texels(std::size_t q) const { return Span(q, [](const render::UiVertex& v) { return v.uv; }); }
+  Vector4 Box(std::size_t q) const {
+    return Span(q, [](const render::UiVertex& v) { return v.position; });
+  }
+  Vector4 Texels(std::size_t q) const {
+    return Span(q, [](const render::UiVertex& v) { return v.uv; });
+  }
   template <class Get>
   Vector4 Span(std::size_t q, Get get) const {
     Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
@@ -99,9 +103,9 @@ TEST_F(UiSpriteDrawTest, InlineSpritesDrawTheirIconInTheLineAndMissingOnesNothin
   EXPECT_EQ(Shape(2), ShapeOf(render::UiShape::Sprite));
   const Vector4 icon = Box(2), letter = Box(1);
   EXPECT_NEAR(icon.z - icon.x, icon.w - icon.y, 1e-3f);  // the gem's square
-  EXPECT_GT(icon.w - icon.y, 30);                      // about the line's height
+  EXPECT_GT(icon.w - icon.y, 30);                        // about the line's height
   EXPECT_LT(icon.w - icon.y, 60);
-  EXPECT_GT(icon.x, (letter.x + letter.z) / 2);        // after the letters, on their line
+  EXPECT_GT(icon.x, (letter.x + letter.z) / 2);  // after the letters, on their line
   EXPECT_LT(icon.y, letter.w);
   EXPECT_GT(icon.w, letter.y);
   // Icons keep their own colours rather than the run's.

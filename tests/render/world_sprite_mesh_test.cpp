@@ -59,10 +59,10 @@ TEST_F(WorldSpriteMeshTest, ASlicedSpriteKeepsThinBordersAtItsDrawnSize) {
     float corner;  // drawn corner size
   };
   const Case cases[] = {
-      {{4, 4}, engine::Vector4(0), 0.4f},       // the sprite's own borders, at 100 texels per unit
+      {{4, 4}, engine::Vector4(0), 0.4f},  // the sprite's own borders, at 100 texels per unit
       {{12, 3}, engine::Vector4(0), 0.4f},
-      {{4, 4}, engine::Vector4(0.25f), 0.25f},  // the renderer's borders win
-      {{0.4f, 0.4f}, engine::Vector4(0), 0.2f}, // too small: the borders shrink to fit
+      {{4, 4}, engine::Vector4(0.25f), 0.25f},   // the renderer's borders win
+      {{0.4f, 0.4f}, engine::Vector4(0), 0.2f},  // too small: the borders shrink to fit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);

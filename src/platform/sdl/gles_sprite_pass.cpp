@@ -48,7 +48,7 @@ GlesSpritePass::~GlesSpritePass() {
 void GlesSpritePass::BindAtlas(const render::SpriteAtlas& atlas, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  if (uploaded_ == &atlas) return;
+  if (uploadedSerial_ == atlas.serial()) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                atlas.pixels().data());
@@ -58,7 +58,7 @@ void GlesSpritePass::BindAtlas(const render::SpriteAtlas& atlas, int unit) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  uploaded_ = &atlas;
+  uploadedSerial_ = atlas.serial();
 }
 
 void GlesSpritePass::Upload(const render::DrawList& list) {

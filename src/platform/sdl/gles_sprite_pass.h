@@ -6,6 +6,7 @@
 // leaves blending and depth state as that pass set them.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/sdl/gles_program.h"
 #include "render/draw_list.h"
@@ -38,7 +39,7 @@ class GlesSpritePass {
   unsigned indexBuffer_ = 0;
   std::size_t quadCapacity_ = 0;
   unsigned texture_ = 0;
-  const render::SpriteAtlas* uploaded_ = nullptr;
+  std::uint64_t uploadedSerial_ = 0;  // of the atlas in the texture; serials start at 1
 };
 
 }  // namespace platform
