@@ -89,6 +89,32 @@ TEST_F(UiSpriteDrawTest, ImagesShowTheirSpriteAndUnknownOnesASolidRectangleWithO
   EXPECT_EQ(list.sprites, &render::GameSprites());
 }
 
+TEST_F(UiSpriteDrawTest, SlicedBordersKeepTheirWidthAndTheMultiplierThinsThem) {
+  const render::SpriteRegion& button = *render::GameSprites().Find("RoundButton");
+  struct Case {
+    Vector2 size;
+    float multiplier;
+    float left;  // drawn width of the left border, in pixels
+  };
+  const Case cases[] = {
+      {{300, 120}, 1, button.border.x},
+      {{120, 300}, 1, button.border.x},
+      {{300, 120}, 2, button.border.x / 2},
+      {{40, 40}, 1, button.border.x * 40 / (button.border.y + button.border.w)},  // shrunk to fit
+  };
+  Image* image = AddImage("RoundButton", {1, 1}, Image::Type::Sliced);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << " at " << c.multiplier);
+    image->rectTransform()->SetSizeDelta(c.size);
+    image->pixelsPerUnitMultiplier = c.multiplier;
+    Build();
+    ASSERT_EQ(list.quadCount(), 9u);
+    EXPECT_NEAR(Box(0).z - Box(0).x, c.left, 1e-3f);
+    EXPECT_NEAR(Box(8).z - Box(0).x, c.size.x, 1e-3f);
+    EXPECT_NEAR(Box(0).w - Box(8).y, c.size.y, 1e-3f);
+  }
+}
+
 TEST_F(UiSpriteDrawTest, InlineSpritesDrawTheirIconInTheLineAndMissingOnesNothing) {
   LogCapture log;
   GameObject* go = world.CreateGameObject("Label", canvas, true);
