@@ -34,6 +34,7 @@ const SpriteRegion& SpriteAtlas::Add(std::string name, int width, int height, en
     engine::Log::Error("Sprite \"{0}\" is painted twice; the first one is kept.", name);
     return *found->second;
   }
+  if (width > kWidth) engine::Log::Error("Sprite \"{0}\" is wider than the sprite atlas; it is cut to fit.", name);
   width = std::clamp(width, 1, kWidth);
   height = std::max(height, 1);
   int x = 0, y = 0;

@@ -138,7 +138,7 @@ TEST(SpriteAtlasTest, MissingNamesAreLoggedOnceAndEmptyNamesNever) {
   EXPECT_EQ(atlas.Texel(atlas.white().x + 1, atlas.white().y + 1)[3], 255);
 }
 
-TEST(SpriteAtlasTest, ANameGivenTwiceKeepsTheFirstAndTheAtlasGrowsForTallSprites) {
+TEST(SpriteAtlasTest, ANameGivenTwiceKeepsTheFirstTallSpritesGrowTheAtlasAndWideOnesAreCut) {
   SpriteAtlas atlas;
   LogCapture log;
   const SpriteRegion& first = atlas.Add("Twice", 16, 16);
@@ -149,6 +149,8 @@ TEST(SpriteAtlasTest, ANameGivenTwiceKeepsTheFirstAndTheAtlasGrowsForTallSprites
   EXPECT_GE(atlas.height(), tall.y + tall.height);
   EXPECT_EQ(atlas.pixels().size(), static_cast<std::size_t>(atlas.width()) * atlas.height() * 4);
   EXPECT_EQ(atlas.Find("Twice")->width, 16);
+  EXPECT_EQ(atlas.Add("Wide", 5000, 8).width, SpriteAtlas::kWidth);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
 }
 
 }  // namespace
