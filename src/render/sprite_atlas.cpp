@@ -55,7 +55,8 @@ void SpriteAtlas::Place(int width, int height, int& x, int& y) {
   y = shelfY_;
   shelfX_ = RoundUp(shelfX_ + width + kGutter, kGutter);
   shelfHeight_ = std::max(shelfHeight_, height);
-  while (y + height > height_) height_ *= 2;
+  // Only as tall as the sprites need: the texture is uploaded whole.
+  height_ = std::max(height_, RoundUp(y + height, kGutter));
   pixels_.resize(static_cast<std::size_t>(kWidth) * height_ * 4, 0);
 }
 
