@@ -34,6 +34,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_shiny.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/virtual_joystick.h"
 
@@ -106,6 +107,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ui::ScrollRect>("ScrollRect");
   registry.Register<ui::RectMask>("RectMask");
   registry.Register<ui::VirtualJoystick>("VirtualJoystick");
+  registry.Register<ui::UIShiny>("UIShiny");
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
   registry.Register<MeshRenderer>("MeshRenderer");

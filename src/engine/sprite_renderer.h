@@ -2,9 +2,9 @@
 // SpriteRenderer: a flat sprite from the atlas, by name, lying in its object's local XY plane
 // (turn the object to lay it on the ground). `size` is the drawn size in local units; a
 // non-zero `border` (left, bottom, right, top, in the same units) makes it sliced, so the
-// corners keep their size when the sprite is stretched. Sprites are drawn blended, sorted
-// back to front with the other see-through items. It is data only: the atlas is the
-// backend's business.
+// corners keep their size when the sprite is stretched; a sprite the atlas slices (a zone) is
+// sliced by the atlas's borders when this gives none. Sprites are drawn blended, sorted back
+// to front with the other see-through items. It is data only: the atlas is the renderer's.
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // UiDrawList: a frame's UI as quads in screen pixels (top-left origin, y down), back to front,
-// four vertices each. Solid quads, distance-field glyphs and rounded squares share one vertex
-// format, told apart per vertex, so that a whole canvas goes out in one draw unless the mask
-// clip changes. It holds no GPU state and no component pointers.
+// four vertices each. Solid quads, distance-field glyphs and sprites share one vertex format,
+// told apart per vertex, so that a whole canvas goes out in one draw unless the mask clip
+// changes. It holds no GPU state and no component pointers.
 
 #include <cstdint>
 #include <vector>
@@ -12,12 +12,13 @@
 namespace render {
 
 class GlyphAtlas;
+class SpriteAtlas;
 
-enum class UiShape : std::uint8_t { Solid, Glyph, RoundedSquare };
+enum class UiShape : std::uint8_t { Solid, Glyph, Sprite };
 
 struct UiVertex {
   engine::Vector2 position{0, 0};  // screen pixels
-  engine::Vector2 uv{0, 0};        // atlas texels for glyphs, 0..1 across a rounded square
+  engine::Vector2 uv{0, 0};        // texels of the glyph or sprite atlas
   engine::Color color;             // straight alpha
   float shape = 0;                 // a UiShape, as the shader reads it
 };
@@ -39,6 +40,7 @@ struct UiDrawList {
   std::vector<UiVertex> vertices;  // four per quad
   std::vector<UiBatch> batches;
   const GlyphAtlas* atlas = nullptr;
+  const SpriteAtlas* sprites = nullptr;
 
   std::size_t quadCount() const { return vertices.size() / 4; }
   void Clear() {

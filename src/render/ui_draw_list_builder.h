@@ -1,14 +1,18 @@
 #pragma once
 // UiDrawListBuilder: turns the world's UI tree into a UiDrawList each frame. Images become
-// solid quads of their colour (a horizontal or vertical fill shows only its filled part; other
-// fills and sprites draw the whole rectangle until sprites have an atlas), labels become glyph
-// quads from its glyph atlas coloured per run, inline sprites small rounded squares. Colours
-// carry the selectable tint and the canvas groups' alpha; a mask clip becomes a scissor.
-// It owns the glyph atlas; it draws nothing.
+// quads of their sprite, stretched, nine-sliced or filled (an image without a sprite, or with
+// one the atlas lacks, is a solid quad of its colour), with a UIShiny's streak laid over them;
+// labels become glyph quads from its glyph atlas coloured per run, inline sprites their icon
+// in the line. Colours carry the selectable tint and the canvas groups' alpha; a mask clip
+// becomes a scissor. It owns the glyph atlas and reads the sprite atlas; it draws nothing.
 
 #include "engine/math.h"
 #include "engine/rect_transform.h"
+#include <vector>
+
 #include "render/glyph_atlas.h"
+#include "render/sprite_atlas.h"
+#include "render/sprite_geometry.h"
 #include "render/ui_draw_list.h"
 
 namespace engine {
@@ -25,6 +29,10 @@ namespace render {
 
 class UiDrawListBuilder {
  public:
+  // Sprites come from the game's atlas unless a test gives its own.
+  UiDrawListBuilder();
+  explicit UiDrawListBuilder(const SpriteAtlas& sprites) : sprites_(&sprites) {}
+
   void Build(engine::World& world, UiDrawList& out);
   const GlyphAtlas& atlas() const { return atlas_; }
 
@@ -40,12 +48,16 @@ class UiDrawListBuilder {
   };
 
   void AddImage(engine::ui::Image& image, const ScreenMapping& map, float alpha, UiDrawList& out);
+  void AddShine(const engine::ui::Image& image, const ScreenMapping& map, float alpha, UiDrawList& out);
   void AddText(engine::ui::Text& text, const ScreenMapping& map, float alpha, UiDrawList& out);
-  static void AddQuad(const ScreenMapping& map, const engine::Rect& local, const engine::Vector4& uv,
-                      const engine::Color& color, UiShape shape, UiDrawList& out);
+  void AddQuads(const ScreenMapping& map, const engine::Color& color, UiShape shape, UiDrawList& out);
+  static void AddQuad(const ScreenMapping& map, const SpriteQuad& quad, const engine::Color& color, UiShape shape,
+                      UiDrawList& out);
   static void StartBatch(const engine::ui::UiVisit& at, const ScreenMapping& map, UiDrawList& out);
 
   GlyphAtlas atlas_;
+  const SpriteAtlas* sprites_;
+  std::vector<SpriteQuad> quads_;  // one element's, kept to spare an allocation per element
 };
 
 }  // namespace render

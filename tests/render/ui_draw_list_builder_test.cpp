@@ -87,7 +87,6 @@ TEST_F(UiDrawListBuilderTest, LinearFillsShowOnlyTheirFilledPart) {
       {Image::FillMethod::Horizontal, 1, {295, 455, 320, 505}},
       {Image::FillMethod::Vertical, 0, {220, 492.5f, 320, 505}},
       {Image::FillMethod::Vertical, 1, {220, 455, 320, 467.5f}},
-      {Image::FillMethod::Radial360, 0, {220, 455, 320, 505}},
   };
   auto* image = Element(canvas, {0, 0}, {200, 100})->AddComponent<Image>();
   image->type = Image::Type::Filled;
@@ -121,7 +120,7 @@ TEST_F(UiDrawListBuilderTest, AMaskSplitsTheBatchWithItsScissorAndLaterItemsRejo
 
 TEST_F(UiDrawListBuilderTest, GlyphsSitInsideTheLabelAndArePackedOncePerCharacter) {
   auto* text = Element(canvas, {0, 0}, {600, 200})->AddComponent<Text>();
-  text->text = "<color=#FF0000>A</color>AA <sprite name=coin>";
+  text->text = "<color=#FF0000>A</color>AA <sprite name=USD_1>";
   text->fontSize = 80;
   text->color = {0, 1, 0, 1};
   text->alignment = TextAnchor::MiddleCenter;
@@ -137,7 +136,7 @@ TEST_F(UiDrawListBuilderTest, GlyphsSitInsideTheLabelAndArePackedOncePerCharacte
   }
   EXPECT_EQ(list.vertices[0].color, Color(1, 0, 0, 1));
   EXPECT_EQ(list.vertices[4].color, Color(0, 1, 0, 1));
-  EXPECT_EQ(list.vertices[12].shape, static_cast<float>(render::UiShape::RoundedSquare));
+  EXPECT_EQ(list.vertices[12].shape, static_cast<float>(render::UiShape::Sprite));
   // Both "A"s sample the same atlas texels, and a rebuild renders nothing new.
   EXPECT_EQ(list.vertices[4].uv, list.vertices[8].uv);
   EXPECT_EQ(list.vertices[0].uv, list.vertices[4].uv);

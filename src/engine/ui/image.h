@@ -1,8 +1,9 @@
 #pragma once
 // Image: a sprite (by atlas name) drawn over the element's rectangle: stretched, nine-sliced
 // (borders keep their size; the atlas knows them) or filled, showing only a fraction of itself
-// horizontally, vertically or as a clockwise sweep round the centre. It keeps no pixels: the
-// renderer looks the sprite up and builds the quads.
+// horizontally, vertically or as a sweep round the centre (a sliced sprite filled along an axis
+// stays sliced, so a rounded bar keeps its ends). It keeps no pixels: the renderer looks the
+// sprite up and builds the quads.
 
 #include <string>
 
@@ -20,14 +21,14 @@ class Image : public Graphic {
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;
-  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
+  // Horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left.
+  int fillOrigin = 0;
   bool fillClockwise = true;
+  // Sliced borders are the sprite's border texels divided by this: 2 draws them half as wide.
+  float pixelsPerUnitMultiplier = 1;
 
   // The fill amount as drawn: data outside 0..1 is clamped rather than overdrawn.
   float visibleFill() const;
-  // The part of the rectangle a horizontal or vertical fill shows (the whole rectangle
-  // otherwise), in the element's own space.
-  Rect FilledRect() const;
 
   void Reflect(FieldVisitor& v) override;
 };

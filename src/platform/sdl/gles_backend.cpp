@@ -131,6 +131,7 @@ void GlesBackend::Draw(const render::DrawList& list) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   UploadInstances(list);
+  spritePass_.Upload(list);
   DrawOpaque(list);
   DrawShadows(list);
   DrawTransparent(list);
@@ -148,11 +149,8 @@ void GlesBackend::UploadInstances(const render::DrawList& list) {
   for (const engine::Matrix4x4& disc : list.shadows) shadowInstances_.push_back({disc, {}});
   transparentInstances_.clear();
   for (const render::TransparentItem& item : list.transparent) {
-    engine::Matrix4x4 world = item.world;
-    if (item.kind == render::TransparentItem::Kind::Sprite) {
-      world = world * glm::scale(engine::Matrix4x4(1), engine::Vector3(item.size, 1));
-    }
-    transparentInstances_.push_back({world, item.color});
+    // Sprites keep their place here too, so that an item's index finds its instance.
+    transparentInstances_.push_back({item.world, item.color});
   }
   shadowBase_ = list.instances.size();
   transparentBase_ = shadowBase_ + shadowInstances_.size();
@@ -179,8 +177,8 @@ void GlesBackend::UseMeshProgram(const render::DrawList& list) {
   SetColor3(meshProgram_.Uniform("uAmbient"), list.light.ambient);
 }
 
-void GlesBackend::SetShading(const engine::Material* material, bool forceUnlit) {
-  const bool unlit = forceUnlit || (material && material->unlit);
+void GlesBackend::SetShading(const engine::Material* material) {
+  const bool unlit = material && material->unlit;
   glUniform1f(meshProgram_.Uniform("uUnlit"), unlit ? 1.0f : 0.0f);
   glUniform1f(meshProgram_.Uniform("uGrayscale"), material ? material->GetFloat("_Grayscale") : 0.0f);
 }
@@ -201,7 +199,7 @@ void GlesBackend::DrawOpaque(const render::DrawList& list) {
   glDepthMask(GL_TRUE);
   UseMeshProgram(list);
   for (const render::MeshBatch& batch : list.opaque) {
-    SetShading(batch.material, false);
+    SetShading(batch.material);
     DrawInstances(meshes_[static_cast<int>(batch.mesh)], batch.firstInstance, batch.instanceCount);
   }
 }
@@ -225,16 +223,22 @@ void GlesBackend::DrawTransparent(const render::DrawList& list) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  UseMeshProgram(list);
+  bool meshProgramInUse = false;
   std::size_t start = 0;
   while (start < items.size()) {
     std::size_t end = start + 1;
     while (end < items.size() && items[end].DrawsWith(items[end - 1])) ++end;
     const render::TransparentItem& first = items[start];
-    const bool sprite = first.kind == render::TransparentItem::Kind::Sprite;
-    SetShading(first.material, sprite);
-    const engine::PrimitiveType mesh = sprite ? engine::PrimitiveType::Quad : first.mesh;
-    DrawInstances(meshes_[static_cast<int>(mesh)], transparentBase_ + start, end - start);
+    if (first.kind == render::TransparentItem::Kind::Sprite) {
+      spritePass_.Draw(list, start, end);
+      ++frameDrawCalls_;
+      meshProgramInUse = false;
+    } else {
+      if (!meshProgramInUse) UseMeshProgram(list);
+      meshProgramInUse = true;
+      SetShading(first.material);
+      DrawInstances(meshes_[static_cast<int>(first.mesh)], transparentBase_ + start, end - start);
+    }
     start = end;
   }
   glDepthMask(GL_TRUE);
@@ -316,6 +320,13 @@ void GlesBackend::DrawUi(const render::UiDrawList& list) {
     glUniform1i(uiProgram_.Uniform("uAtlas"), 0);
     glUniform2f(uiProgram_.Uniform("uAtlasSize"), static_cast<float>(list.atlas->width()),
                 static_cast<float>(list.atlas->height()));
+  }
+  if (list.sprites) {
+    spritePass_.BindAtlas(*list.sprites, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(uiProgram_.Uniform("uSprites"), 1);
+    glUniform2f(uiProgram_.Uniform("uSpriteSize"), static_cast<float>(list.sprites->width()),
+                static_cast<float>(list.sprites->height()));
   }
   UploadUi(list);
   for (const render::UiBatch& batch : list.batches) {

@@ -2,8 +2,9 @@
 // GlesBackend: draws render's draw lists with OpenGL ES 3.0 in the current context. The
 // primitive meshes go to the GPU once; each frame the instances go up in one buffer, every
 // opaque batch is one instanced draw, the blob shadows one more, and the see-through items
-// follow back to front with blending, neighbours that share a mesh and shading drawn together,
-// then the 3D labels and particles in one more.
+// follow back to front with blending, neighbours that share a mesh and shading drawn together
+// (sprites from the sprite atlas, sliced at their drawn size, by the sprite pass), then the 3D
+// labels and particles in one more.
 // The UI pass goes last, blended over everything without depth: one draw per run of quads that
 // share a mask clip, the glyph atlas uploaded again only when it changed.
 // It does not own the context or the window: make it after the window, drop it before.
@@ -14,6 +15,7 @@
 
 #include "engine/primitive_type.h"
 #include "platform/sdl/gles_program.h"
+#include "platform/sdl/gles_sprite_pass.h"
 #include "platform/sdl/gles_world_quad_pass.h"
 #include "render/draw_list.h"
 #include "render/render_backend.h"
@@ -28,7 +30,9 @@ class GlesBackend final : public render::RenderBackend {
   GlesBackend& operator=(const GlesBackend&) = delete;
 
   // False when the shaders did not build (the log says why): nothing would be drawn.
-  bool ready() const { return meshProgram_.valid() && shadowProgram_.valid() && uiProgram_.valid(); }
+  bool ready() const {
+    return meshProgram_.valid() && shadowProgram_.valid() && uiProgram_.valid() && spritePass_.ready();
+  }
 
   void BeginFrame(int width, int height) override;
   void Draw(const render::DrawList& list) override;
@@ -49,7 +53,7 @@ class GlesBackend final : public render::RenderBackend {
   void UploadMeshes();
   void UploadInstances(const render::DrawList& list);
   void UseMeshProgram(const render::DrawList& list);
-  void SetShading(const engine::Material* material, bool forceUnlit);
+  void SetShading(const engine::Material* material);
   void DrawInstances(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count);
   void DrawOpaque(const render::DrawList& list);
   void DrawShadows(const render::DrawList& list);
@@ -63,6 +67,7 @@ class GlesBackend final : public render::RenderBackend {
   GlesProgram shadowProgram_;
   GlesProgram uiProgram_;
   GlesWorldQuadPass worldQuads_;
+  GlesSpritePass spritePass_;
   std::array<GpuMesh, engine::kPrimitiveTypeCount> meshes_{};
   GpuMesh shadowQuad_;
   unsigned instanceBuffer_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The GLSL ES 3.00 sources of the backend: the lit, instanced mesh shader of the low-poly look
-// (per-face normals, one directional light over ambient, the material's "_Grayscale"), the soft round blob shadow and
-// the UI shader (solid quads, distance-field glyphs and rounded squares in one pass). The
-// attribute locations here are the ones the backend's vertex arrays bind.
+// (per-face normals, one directional light over ambient, the material's "_Grayscale"), the soft round blob shadow,
+// the world sprite shader and the UI shader (solid quads, distance-field glyphs and sprites in
+// one pass). The attribute locations here are the ones the backend's vertex arrays bind.
 
 namespace platform::shaders {
 
@@ -14,6 +14,9 @@ inline constexpr int kUiPosition = 0;
 inline constexpr int kUiTexCoord = 1;
 inline constexpr int kUiColor = 2;
 inline constexpr int kUiShape = 3;
+inline constexpr int kSpritePosition = 0;
+inline constexpr int kSpriteTexCoord = 1;
+inline constexpr int kSpriteColor = 2;
 
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -90,7 +93,36 @@ void main() {
 }
 )";
 
-// Shapes: 0 solid, 1 glyph (texel coordinates into the atlas), 2 rounded square (0..1 across).
+// Sprites are premultiplied in the atlas, so that filtering blends edges cleanly; the colour
+// is divided back out because the pass blends straight alpha.
+inline constexpr const char* kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out highp vec2 vTexCoord;
+out vec4 vColor;
+void main() {
+  vTexCoord = aTexCoord;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(#version 300 es
+precision mediump float;
+in highp vec2 vTexCoord;
+in vec4 vColor;
+uniform sampler2D uSprites;
+uniform highp vec2 uSpriteSize;
+out vec4 fragColor;
+void main() {
+  vec4 texel = texture(uSprites, vTexCoord / uSpriteSize);
+  fragColor = vec4(vColor.rgb * texel.rgb / max(texel.a, 0.004), vColor.a * texel.a);
+}
+)";
+
+// Shapes: 0 solid, 1 glyph, 2 sprite; texture coordinates are texels of the glyph or sprite atlas.
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 // Atlas coordinates are in texels: a phone's medium precision would lose the half texel.
@@ -99,13 +131,15 @@ in vec4 vColor;
 in float vShape;
 uniform sampler2D uAtlas;
 uniform highp vec2 uAtlasSize;
+uniform sampler2D uSprites;
+uniform highp vec2 uSpriteSize;
 out vec4 fragColor;
 void main() {
   float coverage = 1.0;
   if (vShape > 1.5) {
-    vec2 fromCentre = abs(vTexCoord - 0.5);
-    float distance = length(max(fromCentre - 0.3, 0.0)) - 0.2;
-    coverage = 1.0 - smoothstep(-fwidth(distance), 0.0, distance);
+    vec4 texel = texture(uSprites, vTexCoord / uSpriteSize);
+    fragColor = vec4(vColor.rgb * texel.rgb / max(texel.a, 0.004), vColor.a * texel.a);
+    return;
   } else if (vShape > 0.5) {
     // The field is 0.5 on the outline; one screen pixel of it is the width of the soft edge.
     float field = texture(uAtlas, vTexCoord / uAtlasSize).r;

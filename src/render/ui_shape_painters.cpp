@@ -1,0 +1,89 @@
+#include "render/ui_shape_painters.h"
+
+#include <cmath>
+
+#include "render/shape_distance.h"
+
+namespace render::ui_shapes {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using namespace render::shape;
+
+Color Grey(float level, float alpha = 1) { return {level, level, level, alpha}; }
+Paint Vertical(const Color& top, float from, const Color& bottom, float to) {
+  return Paint::Linear(top, {0, from}, bottom, {0, to});
+}
+// A box given by its edges, in texels.
+float Box(Vector2 q, float left, float top, float right, float bottom, float radius) {
+  return RoundedBox(q, {(left + right) / 2, (top + bottom) / 2}, {(right - left) / 2, (bottom - top) / 2}, radius);
+}
+
+}  // namespace
+
+void PaintRoundButton(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Box(q, 2, 2, 126, 126, 40); }, Paint::Solid(Grey(0.66f)));
+  p.Fill([](Vector2 q) { return Box(q, 2, 2, 126, 118, 40); }, Vertical(Grey(1), 20, Grey(0.87f), 110));
+  p.Fill([](Vector2 q) { return Intersect(Box(q, 10, 8, 118, 110, 34), q.y - 40); }, Paint::Solid(Grey(1, 0.35f)));
+}
+
+void PaintPanel(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Box(q, 18, 20, 142, 146, 34); }, Paint::Solid(Grey(0.05f, 0.32f)), 14);
+  p.Fill([](Vector2 q) { return Box(q, 16, 12, 144, 140, 32); }, Paint::Solid(Grey(1)));
+}
+
+void PaintCircle(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.5f}, 0.48f); }, Paint::Solid(Grey(1)));
+}
+
+void PaintRing(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return std::abs(Circle(q, {0.5f, 0.5f}, 0.44f)) - 0.04f; }, Paint::Solid(Grey(1)));
+}
+
+void PaintProgressBarBack(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Box(q, 2, 2, 62, 62, 26); }, Paint::Solid(Color(0.12f, 0.14f, 0.2f, 0.75f)));
+  p.Fill([](Vector2 q) { return Cut(Box(q, 2, 2, 62, 62, 26), Box(q, 2, 8, 62, 62, 26)); }, Paint::Solid(Grey(0, 0.3f)),
+         3);
+}
+
+void PaintProgressBarFill(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Box(q, 2, 2, 62, 62, 26); }, Vertical(Grey(0.97f), 4, Grey(0.76f), 60));
+  p.Fill([](Vector2 q) { return Box(q, 10, 8, 54, 24, 8); }, Paint::Solid(Grey(1, 0.55f)), 2);
+}
+
+void PaintZone(SpritePainter& p) {
+  constexpr float kPitch = 24, kFirstTile = 40, kDashFrom = 4, kDashTo = 20;
+  p.Fill([](Vector2 q) { return Box(q, 4, 4, 124, 124, 28); }, Paint::Solid(Grey(1, 0.18f)));
+  p.Fill(
+      [&](Vector2 q) {
+        const float line = std::abs(Box(q, 10, 10, 118, 118, 22)) - 4;
+        // Along a straight side, the distance to the nearest dash; corners are drawn whole.
+        const bool acrossX = q.x > 32 && q.x<96, acrossY = q.y> 32 && q.y < 96;
+        if (!acrossX && !acrossY) return line;
+        const float t = std::fmod((acrossX ? q.x : q.y) - kFirstTile + 4 * kPitch, kPitch);
+        const float centre = (kDashFrom + kDashTo) / 2, half = (kDashTo - kDashFrom) / 2;
+        return Intersect(line, std::abs(t - centre) - half);
+      },
+      Paint::Solid(Grey(1, 0.95f)));
+}
+
+void PaintShine(SpritePainter& p) {
+  // Leaning right: the streak's centre moves from x 16 at the bottom to 48 at the top.
+  p.Fill([](Vector2 q) { return Stripe(q, 48, -0.25f, 6); }, Paint::Solid(Grey(1, 0.7f)), 16);
+  p.Fill([](Vector2 q) { return Stripe(q, 48, -0.25f, 3); }, Paint::Solid(Grey(1, 0.9f)), 4);
+}
+
+void PaintJoystickRing(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.5f}, 0.47f); }, Paint::Solid(Grey(0.05f, 0.22f)));
+  p.Fill([](Vector2 q) { return std::abs(Circle(q, {0.5f, 0.5f}, 0.455f)) - 0.018f; }, Paint::Solid(Grey(1, 0.85f)));
+}
+
+void PaintJoystickKnob(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.53f}, 0.42f); }, Paint::Solid(Grey(0, 0.3f)), 6);
+  p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.5f}, 0.42f); }, Vertical(Grey(1), 0.1f, Grey(0.86f), 0.9f));
+  p.Fill([](Vector2 q) { return std::abs(Circle(q, {0.5f, 0.5f}, 0.33f)) - 0.012f; }, Paint::Solid(Grey(0.7f, 0.5f)));
+}
+
+}  // namespace render::ui_shapes
