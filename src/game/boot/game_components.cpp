@@ -2,6 +2,10 @@
 
 #include "engine/component_registry.h"
 #include "game/boot/screen_size_fitter.h"
+#include "game/characters/animator.h"
+#include "game/characters/character_rig.h"
+#include "game/characters/follower_entity.h"
+#include "game/characters/player_entity.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/world/level_entity.h"
@@ -20,6 +24,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<ScreenSizeFitter>(registry);
+  Register<PlayerEntity>(registry);
+  Register<FollowerEntity>(registry);
+  Register<Animator>(registry);
+  Register<CharacterRig>(registry);
 }
 
 }  // namespace game

@@ -95,8 +95,6 @@ class PlayerEntity : public ActControllerBase {
   engine::Vector2 rowColSpace{2, 2};
   float followerMoveSmooth = 10;
   float followerRotateSmooth = 10;
-  float idleDurationTriggerAd = 30;
-  float interAdTriggerTimer = 0;
   int followerCapacity = kDefaultFollowerCapacity;
   bool isUseSkate = false;
   float skateSpeed = 30;
