@@ -6,6 +6,9 @@
 #include "game/characters/character_rig.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/input/global_touch_manager3.h"
+#include "game/input/my_joystick_toggle.h"
+#include "game/input/ui_touch_tip.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/world/level_entity.h"
@@ -28,6 +31,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<FollowerEntity>(registry);
   Register<Animator>(registry);
   Register<CharacterRig>(registry);
+  Register<GlobalTouchManager3>(registry);
+  Register<MyJoystickToggle>(registry);
+  Register<UITouchTip>(registry);
 }
 
 }  // namespace game
