@@ -10,6 +10,7 @@
 #include "engine/json_bindings.h"
 #include "engine/log.h"
 #include "engine/transform.h"
+#include "engine/ui/virtual_joystick.h"
 #include "framework/config_manager.h"
 #include "framework/data_table_manager.h"
 #include "framework/entity.h"
@@ -222,7 +223,13 @@ void PlayerEntity::ControllerUpdate() {
   FollowCacheUpdater();
 }
 
-StickInput PlayerEntity::ReadStick() const { return stickSource_ ? stickSource_() : StickInput{}; }
+StickInput PlayerEntity::ReadStick() const {
+  if (stickSource_) return stickSource_();
+  // Nothing steers an AI worker's body but its tasks, and no view means no stick.
+  if (IsAIPlayer() || !GF::BuiltinView) return {};
+  const engine::ui::VirtualJoystick& joystick = GF::BuiltinView->Joystick();
+  return {joystick.distance(), joystick.Horizontal(), joystick.Vertical()};
+}
 
 void PlayerEntity::PlayerControlerUpdate() {
   StickInput stick = ReadStick();
