@@ -6,9 +6,14 @@
 #include "game/characters/character_rig.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/input/camera_follower.h"
+#include "game/input/camera_rig.h"
+#include "game/input/camera_switcher.h"
 #include "game/input/global_touch_manager3.h"
 #include "game/input/my_joystick_toggle.h"
+#include "game/input/test_camera_size_updater.h"
 #include "game/input/ui_touch_tip.h"
+#include "game/input/virtual_camera.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/world/level_entity.h"
@@ -34,6 +39,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<GlobalTouchManager3>(registry);
   Register<MyJoystickToggle>(registry);
   Register<UITouchTip>(registry);
+  Register<VirtualCamera>(registry);
+  Register<CameraRig>(registry);
+  Register<CameraFollower>(registry);
+  Register<CameraSwitcher>(registry);
+  Register<TestCameraSizeUpdater>(registry);
 }
 
 }  // namespace game
