@@ -285,6 +285,8 @@ void UpgradableUnlockable::OnCellsCapacityChanged() {
     engine::Transform& zone = selectionZoneTrigger->transform();
     zone.SetPosition(initSelectionZonePos + ZonePosOffset);
     if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) {
+      // A zone still growing from the last change grows from where it is now.
+      world().tweens().Kill(*sprite);
       engine::Vector2 from = sprite->size();
       engine::Ref<engine::SpriteRenderer> target(sprite);
       float duration = glm::distance(from, ZoneSize) * 0.1f;
