@@ -4,11 +4,18 @@
 #include "game/boot/screen_size_fitter.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
+#include "game/world/billboard_entity.h"
+#include "game/world/candy_frags.h"
 #include "game/world/character_spawn_point.h"
 #include "game/world/common_unlock_item.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/glass_quad.h"
 #include "game/world/level_entity.h"
+#include "game/world/out_destroyer.h"
+#include "game/world/particle_entity.h"
+#include "game/world/sample_entity.h"
+#include "game/world/sign_zone_script.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -31,6 +38,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<CommonUnlockItem>(registry);
   Register<GameBlock>(registry);
   Register<GameBlocksManager>(registry);
+  Register<SampleEntity>(registry);
+  Register<BillboardEntity>(registry);
+  Register<ParticleEntity>(registry);
+  Register<OutDestroyer>(registry);
+  Register<CandyFrags>(registry);
+  Register<GlassQuad>(registry);
+  Register<SignZoneScript>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<ScreenSizeFitter>(registry);

@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/particle_system.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
@@ -44,6 +45,7 @@ void UpgradableUnlockable::Reflect(engine::FieldVisitor& v) {
   v.Field("followerRichTextFormat", followerRichTextFormat);
   v.Field("defaultRichTextColor", defaultRichTextColor);
   v.Field("fullRichTextColor", fullRichTextColor);
+  v.Field("upgradeFx", upgradeFx);
   v.Field("CapacityItemId", CapacityItemId);
 }
 
@@ -77,6 +79,13 @@ void UpgradableUnlockable::OnAwake() {
     }
   }
   InitCells();
+  if (upgradeFx) upgradeFx->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+  if (selectionZoneTrigger) {
+    if (engine::GameObject* mark = selectionZoneTrigger->gameObject().Find("FullMark")) {
+      fullSelectionZoneFx = mark->GetComponent<engine::ParticleSystem>();
+    }
+  }
+  if (fullSelectionZoneFx) fullSelectionZoneFx->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
   UpgradeShopRows.clear();
   curUpgradeLevels.clear();
   auto* table = GF::DataTable ? GF::DataTable->GetDataTable<UpgradeShopTable>() : nullptr;
@@ -311,6 +320,7 @@ void UpgradableUnlockable::UpgradeLevel(int itemId, bool useAd) {
   if (GF::Setting) GF::Setting->RemoveSetting(UpgradeByAdKey(itemId));
   int before = GetLevel(itemId);
   SetLevel(itemId, before + 1);
+  if (upgradeFx) upgradeFx->Play(true);
   if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::NotifyFreshUpgradeView, useAd));
   if (!GF::AD) return;
   const LevelTable* row = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
@@ -421,6 +431,10 @@ void UpgradableUnlockable::RefreshFollowerCountText() {
   engine::GameObject& zone = selectionZoneTrigger->gameObject();
   ZoneLabel::SetText(zone, FollowerCountText());
   ZoneLabel::SetColor(zone, FollowerCountColor());
+  if (!fullSelectionZoneFx) return;
+  bool full = FollowerCount() >= mCapacity_;
+  if (full && !fullSelectionZoneFx->isPlaying()) fullSelectionZoneFx->Play(true);
+  if (!full && fullSelectionZoneFx->isPlaying()) fullSelectionZoneFx->Stop(true);
 }
 
 void UpgradableUnlockable::RefreshUpgradeSystemState() {

@@ -18,6 +18,10 @@
 #include "game/world/unlockable_item.h"
 #include "game/world/upgrade_data.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace game {
 
 class PlayerEventArgs;
@@ -40,6 +44,7 @@ class UpgradableUnlockable : public UnlockableItem {
   std::string followerRichTextFormat = "<size={0}><sprite name={1}></size> {2}/{3}";
   engine::Color defaultRichTextColor = engine::Color::Black();
   engine::Color fullRichTextColor{1, 0, 0, 1};
+  engine::Ref<engine::ParticleSystem> upgradeFx;
   int CapacityItemId = 2;
   int upgradeCharacterId = -1;
 
@@ -49,6 +54,7 @@ class UpgradableUnlockable : public UnlockableItem {
   engine::Vector2 ZoneSize{0};
   engine::Vector3 ZonePosOffset{0};
   std::vector<FollowerCellInfo> followerCells;
+  engine::Ref<engine::ParticleSystem> fullSelectionZoneFx;
   engine::Vector3 initSelectionZonePos{0};
   bool isShowFullAdsDialog = false;
 
