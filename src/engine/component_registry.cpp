@@ -32,6 +32,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/virtual_joystick.h"
 
 namespace engine {
 
@@ -98,6 +99,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ui::EventSystem>("EventSystem");
   registry.Register<ui::ScrollRect>("ScrollRect");
   registry.Register<ui::RectMask>("RectMask");
+  registry.Register<ui::VirtualJoystick>("VirtualJoystick");
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
   registry.Register<MeshRenderer>("MeshRenderer");

@@ -22,6 +22,10 @@
 
 namespace {
 
+// Frames until the menu takes taps: the boot splash stays until the loading bar is full, and a
+// full bar takes one second.
+constexpr int kBootFrames = 90;
+
 // Whole-game runs, headless, the way `arena --headless` plays them.
 class HeadlessRunTest : public ::testing::Test {
  protected:
@@ -95,7 +99,7 @@ TEST_F(HeadlessRunTest, ASecondRunSeesTheFirstRunsExitTimeAndSettings) {
 
 TEST_F(HeadlessRunTest, ATapOnTheReadyLevelStartsTheGameAndADialogPausesIt) {
   app::GameHost host(Options(0));
-  for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+  for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
   ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>());
   host.world().input().PressPointer({270, 480});
   host.Frame(1.0f / 60);
@@ -122,7 +126,7 @@ TEST_F(HeadlessRunTest, ATapOnTheReadyLevelStartsTheGameAndADialogPausesIt) {
 
 TEST_F(HeadlessRunTest, ATapOnAnInterfaceElementDoesNotStartTheGame) {
   app::GameHost host(Options(0));
-  for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+  for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
   ASSERT_NE(game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>(), nullptr);
   game::MenuUIForm* menu = game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>()->menuUIForm();
   ASSERT_NE(menu, nullptr);
@@ -155,7 +159,7 @@ TEST_F(HeadlessRunTest, TheCanvasMatchesHeightOnAWideScreen) {
 TEST_F(HeadlessRunTest, QuittingBeforeTheFirstTutorialSavesNoLevelButAfterItDoes) {
   {
     app::GameHost host(Options(0));
-    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
     host.world().input().PressPointer({270, 480});
     for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
     host.Quit();
@@ -169,7 +173,7 @@ TEST_F(HeadlessRunTest, QuittingBeforeTheFirstTutorialSavesNoLevelButAfterItDoes
   guided.settings.push_back({"LV_1_GUIDE", true});
   {
     app::GameHost host(guided);
-    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
     host.world().input().PressPointer({270, 480});
     for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
     host.Quit();

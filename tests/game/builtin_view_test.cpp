@@ -53,6 +53,54 @@ TEST_F(BuiltinViewTest, SettingTheSameProgressChangesNothing) {
   EXPECT_EQ(view->progressText(), "0%");
 }
 
+TEST_F(BuiltinViewTest, HidingWaitsForTheBarToReachItsValue) {
+  view->SetLoadingProgress(1);
+  Run(0.2f);
+  view->HideLoadingProgress();
+  Run(0.5f);
+  EXPECT_TRUE(view->loadingProgressShown());
+  EXPECT_TRUE(view->layout().loadingProgressNode->activeSelf());
+  Run(0.4f);
+  EXPECT_FALSE(view->loadingProgressShown());
+  EXPECT_FALSE(view->layout().loadingProgressNode->activeSelf());
+  EXPECT_FALSE(view->layout().bootBackdrop->activeSelf());
+  EXPECT_EQ(view->progressText(), "100%");
+}
+
+TEST_F(BuiltinViewTest, ShowingAgainCancelsAPendingHide) {
+  view->SetLoadingProgress(1);
+  view->HideLoadingProgress();
+  view->ShowLoadingProgress();
+  view->SetLoadingProgress(0.5f);
+  Run(1.5f);
+  EXPECT_TRUE(view->loadingProgressShown());
+}
+
+TEST_F(BuiltinViewTest, AStillBarHidesAtOnce) {
+  view->HideLoadingProgress();
+  world.Step(0.01f);
+  EXPECT_FALSE(view->loadingProgressShown());
+  EXPECT_FALSE(view->layout().loadingProgressNode->activeSelf());
+}
+
+TEST_F(BuiltinViewTest, TheObjectsFollowTheState) {
+  const game::BuiltinViewLayout& ui = view->layout();
+  EXPECT_FALSE(ui.loadingIcons[0]->activeSelf());
+  EXPECT_TRUE(ui.loadingIcons[1]->activeSelf());
+  EXPECT_FALSE(ui.adLoadingMask->activeSelf());
+  EXPECT_FALSE(ui.adBreakObj->activeSelf());
+  EXPECT_TRUE(ui.bootBackdrop->activeSelf());
+  view->SetLoadingProgress(0.5f);
+  Run(0.6f);
+  EXPECT_FLOAT_EQ(ui.progressImg->fillAmount, 0.5f);
+  EXPECT_EQ(ui.progressText->text, "50%");
+  view->ShowAdBreak(true);
+  view->WaitAndShowVideoAd(5, [] {});
+  world.Step(0.01f);
+  EXPECT_TRUE(ui.adBreakObj->activeSelf());
+  EXPECT_TRUE(ui.adLoadingMask->activeSelf());
+}
+
 TEST_F(BuiltinViewTest, TheBarMovesWhileTheGameIsPaused) {
   world.time().timeScale = 0;
   view->SetLoadingProgress(1);
@@ -103,6 +151,18 @@ TEST_F(BuiltinViewTest, JoystickShowsAndAsksForRelayoutAtTheEndOfTheFrame) {
   EXPECT_TRUE(view->joystickNeedsRelayout());
   view->SetJoystickEnable(false);
   EXPECT_EQ(view->joystickAlpha(), 0);
+}
+
+TEST_F(BuiltinViewTest, TheJoystickControlIsTransparentUntilEnabled) {
+  engine::ui::VirtualJoystick& stick = view->Joystick();
+  EXPECT_FALSE(stick.isShown());
+  view->SetJoystickEnable(true);
+  EXPECT_TRUE(stick.isShown());
+  EXPECT_TRUE(stick.isActiveAndEnabled());
+  view->SetJoystickEnable(false);
+  EXPECT_FALSE(stick.isShown());
+  EXPECT_FALSE(stick.enabled());
+  EXPECT_FALSE(view->JoystickEnable());
 }
 
 }  // namespace

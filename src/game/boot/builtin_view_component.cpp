@@ -5,19 +5,72 @@
 #include "engine/format.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
+#include "game/boot/screen_size_fitter.h"
 
 namespace game {
+
+void BuiltinViewComponent::Awake() { layout_ = BuiltinViewLayout::Build(gameObject()); }
 
 void BuiltinViewComponent::Start() {
   ShowLoadingProgress();
   adLoadingMask_ = false;
   joystickAlpha_ = 0;
+  Joystick().Show(false);
   firstIconShown_ = false;
   secondIconShown_ = true;
+  ApplyState();
+}
+
+// Late, so the bar shows the value this frame's tweens gave it.
+void BuiltinViewComponent::LateUpdate() {
+  if (hidePending_ && !progressTween_.IsActive()) {
+    hidePending_ = false;
+    loadingShown_ = false;
+  }
+  ApplyState();
+}
+
+void BuiltinViewComponent::ApplyState() {
+  FitCanvases();
+  // The first pass writes everything: the objects were built all active.
+  bool all = !shown_.applied;
+  shown_.applied = true;
+  auto sync = [all](auto& shown, const auto& value, auto&& write) {
+    if (!all && shown == value) return;
+    shown = value;
+    write(value);
+  };
+  sync(shown_.loading, loadingShown_, [this](bool on) {
+    layout_.loadingProgressNode->SetActive(on);
+    // The splash covers the boot and a level being prepared, as long as the bar runs.
+    layout_.bootBackdrop->SetActive(on);
+  });
+  sync(shown_.fill, progressFill_, [this](float fill) { layout_.progressImg->fillAmount = fill; });
+  sync(shown_.text, progressText_, [this](const std::string& text) { layout_.progressText->SetText(text); });
+  sync(shown_.icons[0], firstIconShown_, [this](bool on) { layout_.loadingIcons[0]->SetActive(on); });
+  sync(shown_.icons[1], secondIconShown_, [this](bool on) { layout_.loadingIcons[1]->SetActive(on); });
+  sync(shown_.adMask, adLoadingMask_, [this](bool on) { layout_.adLoadingMask->SetActive(on); });
+  sync(shown_.adBreak, adBreakShown_, [this](bool on) { layout_.adBreakObj->SetActive(on); });
+}
+
+// The view's canvases match the screen the way the forms' canvas does.
+void BuiltinViewComponent::FitCanvases() {
+  engine::Vector2 screen = world().input().screenSize;
+  if (screen.y <= 0) return;
+  float aspect = screen.x / screen.y;
+  if (aspect == shown_.screenAspect) return;
+  shown_.screenAspect = aspect;
+  ScreenFitMode mode = aspect > BuiltinViewLayout::kDesignSize.x / BuiltinViewLayout::kDesignSize.y
+                           ? ScreenFitMode::Height
+                           : ScreenFitMode::Width;
+  float match = ScreenSizeFitter::MatchFactor(mode);
+  layout_.overlayScaler->matchWidthOrHeight = match;
+  layout_.joystickScaler->matchWidthOrHeight = match;
 }
 
 void BuiltinViewComponent::ShowLoadingProgress() {
   loadingShown_ = true;
+  hidePending_ = false;
   progressTween_.Kill();
   SetFill(0);
 }
@@ -38,7 +91,11 @@ void BuiltinViewComponent::SetLoadingProgress(float progress) {
 }
 
 void BuiltinViewComponent::HideLoadingProgress() {
-  progressTween_.Kill();
+  // A boot faster than the bar would flash it; the bar finishes its last step first.
+  if (progressTween_.IsActive()) {
+    hidePending_ = true;
+    return;
+  }
   loadingShown_ = false;
 }
 
@@ -50,8 +107,16 @@ void BuiltinViewComponent::SetFill(float fill) {
 void BuiltinViewComponent::SetJoystickEnable(bool enable) {
   joystickActive_ = enable;
   joystickAlpha_ = enable ? 1.0f : 0.0f;
+  Joystick().SetEnabled(enable);
+  Joystick().Show(enable);
   if (enable) {
-    world().scheduler().CallAtEndOfFrame([this] { joystickRelayout_ = true; }, this);
+    // The canvas has its final size only after this frame's layout pass.
+    world().scheduler().CallAtEndOfFrame(
+        [this] {
+          joystickRelayout_ = true;
+          Joystick().Relayout();
+        },
+        this);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // BuiltinViewComponent: the view that exists from the first frame, before any form can load:
-// the loading bar of the boot and of a level being prepared, the on-screen joystick's
-// visibility, the waiting mask shown while a rewarded ad loads, and the ad-break notice. This
-// class holds the view's state and runs its timing; the window layer draws it from that state.
+// the loading bar of the boot and of a level being prepared, the on-screen joystick and its
+// visibility, the waiting mask shown while a rewarded ad loads, and the ad-break notice.
+// This class holds the view's state and runs its timing; once a frame it brings its objects
+// (BuiltinViewLayout) in line with that state, touching only what changed.
 
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/component.h"
 #include "engine/scheduler.h"
 #include "engine/tween_handle.h"
+#include "engine/ui/virtual_joystick.h"
+#include "game/boot/builtin_view_layout.h"
 
 namespace game {
 
@@ -22,16 +25,22 @@ class BuiltinViewComponent : public engine::Component {
     std::function<void(const std::string&)> showToast;
   };
 
+  void Awake() override;
   void Start() override;
+  void LateUpdate() override;
 
   void ShowLoadingProgress();
   // Animates the bar from its value to `progress` over |progress - value| seconds: a full bar
   // takes one second. The text follows the bar as a whole percentage.
   void SetLoadingProgress(float progress);
+  // Hides the bar; one still on its way to a value gets there first.
   void HideLoadingProgress();
 
-  bool JoystickEnable() const { return joystickActive_; }
+  bool JoystickEnable() const { return joystickActive_ && Joystick().gameObject().activeSelf(); }
   void SetJoystickEnable(bool enable);
+  // The stick the player steers with; it exists from the moment the view is added.
+  engine::ui::VirtualJoystick& Joystick() const { return *layout_.mJoystick; }
+  const BuiltinViewLayout& layout() const { return layout_; }
   // Asked by the joystick at the end of the frame it was enabled in, to place itself anew.
   bool joystickNeedsRelayout() const { return joystickRelayout_; }
   void ClearJoystickRelayout() { joystickRelayout_ = false; }
@@ -44,7 +53,7 @@ class BuiltinViewComponent : public engine::Component {
 
   void SetAdHooks(AdHooks hooks) { adHooks_ = std::move(hooks); }
 
-  // --- the state the window layer draws ---
+  // --- the state the objects show ---
   bool loadingProgressShown() const { return loadingShown_; }
   float progressFill() const { return progressFill_; }
   const std::string& progressText() const { return progressText_; }
@@ -57,11 +66,26 @@ class BuiltinViewComponent : public engine::Component {
   static constexpr const char* kLoadingFailedToast = "Loading failed! Please try again later.";
 
  private:
+  // What the objects show, to write only what changed since the last frame.
+  struct Shown {
+    bool applied = false;
+    bool loading = false;
+    float fill = 0;
+    std::string text;
+    bool icons[2] = {false, false};
+    bool adMask = false;
+    bool adBreak = false;
+    float screenAspect = -1;
+  };
+
   void SetFill(float fill);
+  void ApplyState();
+  void FitCanvases();
   void PollAd(float waited);
   void StopAdWait();
 
   bool loadingShown_ = true;
+  bool hidePending_ = false;
   float progressFill_ = 0;
   float progressTarget_ = 0;
   std::string progressText_ = "0%";
@@ -77,6 +101,8 @@ class BuiltinViewComponent : public engine::Component {
   std::function<void()> onAdReady_;
   float adTimeout_ = 0;
   AdHooks adHooks_;
+  BuiltinViewLayout layout_;
+  Shown shown_;
 };
 
 }  // namespace game

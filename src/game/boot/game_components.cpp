@@ -2,6 +2,13 @@
 
 #include "engine/component_registry.h"
 #include "game/boot/screen_size_fitter.h"
+#include "game/characters/animator.h"
+#include "game/characters/character_rig.h"
+#include "game/characters/follower_entity.h"
+#include "game/characters/player_entity.h"
+#include "game/input/global_touch_manager3.h"
+#include "game/input/my_joystick_toggle.h"
+#include "game/input/ui_touch_tip.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/world/billboard_entity.h"
@@ -48,6 +55,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<ScreenSizeFitter>(registry);
+  Register<PlayerEntity>(registry);
+  Register<FollowerEntity>(registry);
+  Register<Animator>(registry);
+  Register<CharacterRig>(registry);
+  Register<GlobalTouchManager3>(registry);
+  Register<MyJoystickToggle>(registry);
+  Register<UITouchTip>(registry);
 }
 
 }  // namespace game

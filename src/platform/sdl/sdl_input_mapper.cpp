@@ -37,16 +37,26 @@ void SdlInputMapper::Apply(const SDL_Event& event, engine::Input& input, WindowS
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button.which)) {
-        input.PressPointer(MousePosition(event.button.x, event.button.y));
+        engine::Vector2 at = MousePosition(event.button.x, event.button.y);
+        input.PressPointer(at);
+        input.mouseButtonHeld = true;
+        input.BeginTouch(engine::Input::kMouseFingerId, at);
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button.which)) {
-        input.ReleasePointer(MousePosition(event.button.x, event.button.y));
+        engine::Vector2 at = MousePosition(event.button.x, event.button.y);
+        input.ReleasePointer(at);
+        input.mouseButtonHeld = false;
+        input.EndTouch(engine::Input::kMouseFingerId, at);
       }
       break;
     case SDL_MOUSEMOTION:
-      if (!FromTouch(event.motion.which) && !finger_) input.MovePointer(MousePosition(event.motion.x, event.motion.y));
+      if (!FromTouch(event.motion.which)) {
+        engine::Vector2 at = MousePosition(event.motion.x, event.motion.y);
+        if (!finger_) input.MovePointer(at);
+        input.MoveTouch(engine::Input::kMouseFingerId, at);
+      }
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -73,6 +83,11 @@ void SdlInputMapper::Apply(const SDL_Event& event, engine::Input& input, WindowS
 
 void SdlInputMapper::ApplyFinger(const SDL_Event& event, engine::Input& input) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
+  engine::Vector2 at = FingerPosition(finger, input);
+  // Every finger is in the touch list; only the first one drives the pointer.
+  if (event.type == SDL_FINGERDOWN) input.BeginTouch(finger.fingerId, at);
+  if (event.type == SDL_FINGERMOTION) input.MoveTouch(finger.fingerId, at);
+  if (event.type == SDL_FINGERUP) input.EndTouch(finger.fingerId, at);
   if (event.type == SDL_FINGERDOWN) {
     if (finger_) return;
     finger_ = finger.fingerId;

@@ -1,0 +1,160 @@
+#include "game/boot/builtin_view_layout.h"
+
+#include <string>
+
+#include "engine/format.h"
+#include "engine/ui/canvas.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::ui::Image;
+using engine::ui::Text;
+using engine::ui::TextAnchor;
+
+// A child rectangle anchored at one point of its parent, centred there.
+GameObject* Box(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset = {0, 0}) {
+  GameObject* go = parent.CreateChild(std::move(name), true);
+  RectTransform& rt = *go->rectTransform();
+  rt.SetAnchorMin(anchor);
+  rt.SetAnchorMax(anchor);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(offset);
+  return go;
+}
+
+// A child rectangle spanning a band of its parent.
+GameObject* Band(GameObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax) {
+  GameObject* go = parent.CreateChild(std::move(name), true);
+  RectTransform& rt = *go->rectTransform();
+  rt.SetAnchorMin(anchorMin);
+  rt.SetAnchorMax(anchorMax);
+  rt.SetSizeDelta({0, 0});
+  return go;
+}
+
+Image* Paint(GameObject& go, std::string sprite, Color color, bool catchesPointer = false) {
+  Image* image = go.AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->color = color;
+  image->raycastTarget = catchesPointer;
+  return image;
+}
+
+Text* Label(GameObject& go, std::string text, float size, Color color) {
+  Text* label = go.AddComponent<Text>();
+  label->text = std::move(text);
+  label->fontSize = size;
+  label->color = color;
+  label->alignment = TextAnchor::MiddleCenter;
+  label->wrap = false;
+  label->raycastTarget = false;
+  return label;
+}
+
+GameObject* RootCanvas(GameObject& parent, std::string name, int order, engine::ui::CanvasScaler*& scaler) {
+  GameObject* go = parent.CreateChild(std::move(name), true);
+  auto* canvas = go->AddComponent<engine::ui::Canvas>();
+  canvas->sortingOrder = order;
+  scaler = go->AddComponent<engine::ui::CanvasScaler>();
+  scaler->referenceResolution = BuiltinViewLayout::kDesignSize;
+  return go;
+}
+
+// A splash sky: bands from a deep evening blue at the top to a warm glow at the horizon,
+// standing in for a gradient until images can carry one.
+void BuildBackdrop(GameObject& backdrop) {
+  constexpr int kBands = 32;
+  const Color top{0.10f, 0.16f, 0.38f};
+  const Color horizon{0.98f, 0.62f, 0.36f};
+  for (int i = 0; i < kBands; ++i) {
+    float from = static_cast<float>(i) / kBands;
+    float to = static_cast<float>(i + 1) / kBands;
+    GameObject* band = Band(backdrop, engine::Format("Sky{0}", i), {0, 1 - to}, {1, 1 - from});
+    Paint(*band, "", engine::Lerp(top, horizon, from * from));
+  }
+  Paint(*Band(backdrop, "Ground", {0, 0}, {1, 0.12f}), "", Color{0.16f, 0.12f, 0.20f});
+  GameObject* title = Box(backdrop, "Title", {0.5f, 0.66f}, {700, 160});
+  Label(*title, "<b>ARENA IDLE</b>", 88, Color::White());
+  GameObject* subtitle = Box(backdrop, "Subtitle", {0.5f, 0.66f}, {700, 60}, {0, -90});
+  Label(*subtitle, "Run the games. Build the city.", 30, Color{1, 0.92f, 0.80f});
+}
+
+void BuildLoadingBar(GameObject& overlay, BuiltinViewLayout& layout) {
+  GameObject* node = Box(overlay, "loadingProgressNode", {0.5f, 0.16f}, {560, 44});
+  layout.loadingProgressNode = node;
+  GameObject* icons = Band(*node, "loadingIcons", {0, 0}, {1, 1});
+  GameObject* glow = Box(*icons, "Icon1", {0.5f, 0.5f}, {584, 68});
+  Paint(*glow, "LoadingGlow", Color{1, 0.85f, 0.45f, 0.5f});
+  GameObject* track = Band(*icons, "Icon2", {0, 0}, {1, 1});
+  Paint(*track, "LoadingTrack", Color{0.08f, 0.06f, 0.14f, 0.85f});
+  layout.loadingIcons[0] = glow;
+  layout.loadingIcons[1] = track;
+
+  GameObject* bar = Box(*node, "progressImg", {0.5f, 0.5f}, {548, 32});
+  Image* fill = Paint(*bar, "LoadingBar", Color{1.0f, 0.80f, 0.22f});
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  layout.progressImg = fill;
+
+  GameObject* text = Box(*node, "progressText", {0.5f, 1}, {300, 50}, {0, 36});
+  layout.progressText = Label(*text, "0%", 34, Color::White());
+}
+
+void BuildAdLoadingMask(GameObject& overlay, BuiltinViewLayout& layout) {
+  GameObject* mask = Band(overlay, "adLoadingMask", {0, 0}, {1, 1});
+  Paint(*mask, "", Color{0, 0, 0, 0.6f}, true);
+  Label(*Box(*mask, "Label", {0.5f, 0.5f}, {500, 80}), "Loading...", 44, Color::White());
+  layout.adLoadingMask = mask;
+}
+
+void BuildAdBreak(GameObject& overlay, BuiltinViewLayout& layout) {
+  GameObject* card = Box(overlay, "adBreakObj", {0.5f, 0.5f}, {460, 180});
+  Paint(*card, "AdBreakCard", Color{0.12f, 0.10f, 0.22f, 0.94f}, true);
+  Label(*Box(*card, "Label", {0.5f, 0.5f}, {420, 80}), "<b>Ad break</b>", 52, Color::White());
+  layout.adBreakObj = card;
+}
+
+void BuildJoystick(GameObject& canvas, BuiltinViewLayout& layout) {
+  // The lower part of the screen, where a thumb rests.
+  GameObject* area = Band(canvas, "mJoystick", {0, 0}, {1, 0.5f});
+  layout.joystickGroup = area->AddComponent<engine::ui::CanvasGroup>();
+  // The stick's images never catch the pointer: the stick takes presses from the area itself,
+  // and must not hide the level from taps when it is transparent.
+  layout.joystickGroup->blocksRaycasts = false;
+  GameObject* ring = Box(*area, "Ring", {0.5f, 0.5f}, {240, 240});
+  Paint(*ring, "JoystickRing", Color{1, 1, 1, 0.35f});
+  GameObject* knob = Box(*ring, "Knob", {0.5f, 0.5f}, {110, 110});
+  Paint(*knob, "JoystickKnob", Color{1, 1, 1, 0.85f});
+  auto* joystick = area->AddComponent<engine::ui::VirtualJoystick>();
+  joystick->ring = engine::Ref<RectTransform>(ring->rectTransform());
+  joystick->knob = engine::Ref<RectTransform>(knob->rectTransform());
+  joystick->radius = 120;
+  layout.mJoystick = joystick;
+}
+
+}  // namespace
+
+BuiltinViewLayout BuiltinViewLayout::Build(GameObject& parent) {
+  BuiltinViewLayout layout;
+  layout.joystickCanvas = RootCanvas(parent, "JoystickCanvas", kJoystickSortingOrder, layout.joystickScaler);
+  BuildJoystick(*layout.joystickCanvas, layout);
+  layout.overlayCanvas = RootCanvas(parent, "BuiltinViewCanvas", kOverlaySortingOrder, layout.overlayScaler);
+  GameObject* backdrop = Band(*layout.overlayCanvas, "bootBackdrop", {0, 0}, {1, 1});
+  // The splash takes every tap while the game boots.
+  Paint(*backdrop, "", Color{0.10f, 0.16f, 0.38f}, true);
+  BuildBackdrop(*backdrop);
+  layout.bootBackdrop = backdrop;
+  BuildLoadingBar(*layout.overlayCanvas, layout);
+  BuildAdLoadingMask(*layout.overlayCanvas, layout);
+  BuildAdBreak(*layout.overlayCanvas, layout);
+  return layout;
+}
+
+}  // namespace game

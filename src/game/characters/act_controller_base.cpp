@@ -1,0 +1,79 @@
+#include "game/characters/act_controller_base.h"
+
+#include "engine/character_controller.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/transform.h"
+#include "game/characters/animator.h"
+#include "game/data/character_table.h"
+
+namespace game {
+
+void ActControllerBase::OnInit(const framework::UserData&) {
+  animator_ = gameObject().GetComponentInChildren<Animator>(true);
+  actCtrl_ = gameObject().GetComponent<engine::CharacterController>();
+}
+
+void ActControllerBase::OnShow(const framework::UserData& userData) {
+  const ParamMap* params = userData.As<ParamMap>();
+  showParams_ = params ? *params : ParamMap{};
+  gameObject().SetLayer(kActorLayer);
+  Place(showParams_);
+
+  actData_ = GetParam<const CharacterTable*>(showParams_, "ActData");
+  if (!actData_) {
+    engine::Log::Error("Character '{0}' was shown without a character row (\"ActData\").", gameObject().name());
+    return;
+  }
+  SetMoveAnimType(actData_->WalkType);
+  SetIdleAnimType(actData_->IdleType);
+  int defaultAnim = GetParam<int>(showParams_, "DefaultAnim");
+  SetOtherAnimType(defaultAnim > 0 ? static_cast<float>(defaultAnim) : 0.0f);
+  SetMove(defaultAnim > 0 ? kOtherAnimMove : 0.0f);
+}
+
+void ActControllerBase::OnUpdate(float elapseSeconds, float) {
+  deltaTime_ = elapseSeconds;
+  // Without its row a character has no speeds or looks to act with.
+  if (actData_) ControllerUpdate();
+}
+
+void ActControllerBase::Place(const ParamMap& params) {
+  if (auto* v = FindParam<engine::Vector3>(params, "position")) transform().SetPosition(*v);
+  if (auto* v = FindParam<engine::Vector3>(params, "rotation")) transform().SetEulerAngles(*v);
+  if (auto* v = FindParam<engine::Vector3>(params, "localScale")) transform().SetLocalScale(*v);
+}
+
+void ActControllerBase::SetMove(float value) {
+  mMove = value;
+  if (animator_) animator_->SetFloat(MOVE_KEY, value);
+}
+
+void ActControllerBase::SetMoveAnimType(int value) {
+  mMoveAnimType = value;
+  if (animator_) animator_->SetFloat(MOVE_TYPE_KEY, static_cast<float>(value));
+}
+
+void ActControllerBase::SetIdleAnimType(int value) {
+  mIdleAnimType = value;
+  if (animator_) animator_->SetFloat(IDLE_TYPE_KEY, static_cast<float>(value));
+}
+
+void ActControllerBase::SetOtherAnimType(float value) {
+  mOtherAnimType = value;
+  if (animator_) animator_->SetFloat(OTHER_TYPE_KEY, value);
+}
+
+ActType ActControllerBase::RoleType() const { return actData_ ? static_cast<ActType>(actData_->Id) : ActType::None; }
+
+float ActControllerBase::ControllerHeight() const { return actCtrl_ ? actCtrl_->height() : 0.0f; }
+
+engine::Vector3 ActControllerBase::GetHeadTopPosition(float offsetY) const {
+  return transform().position() + transform().up() * (ControllerHeight() + offsetY);
+}
+
+engine::Vector3 ActControllerBase::GetBodyPoint(float bodyRatio) const {
+  return transform().position() + transform().up() * (ControllerHeight() * bodyRatio);
+}
+
+}  // namespace game
