@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/billboard.h"
 #include "engine/box_collider.h"
 #include "engine/camera.h"
 #include "engine/capsule_collider.h"
@@ -10,10 +11,12 @@
 #include "engine/light.h"
 #include "engine/log.h"
 #include "engine/mesh_renderer.h"
+#include "engine/particle_system.h"
 #include "engine/rigid_body.h"
 #include "engine/rope.h"
 #include "engine/sphere_collider.h"
 #include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -101,6 +104,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Light>("Light");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<SpriteRenderer>("SpriteRenderer");
+  registry.Register<TextMesh>("TextMesh");
+  registry.Register<Billboard>("Billboard");
+  registry.Register<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace engine

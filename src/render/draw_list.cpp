@@ -7,6 +7,7 @@ void DrawList::Clear() {
   instances.clear();
   transparent.clear();
   shadows.clear();
+  quadVertices.clear();
   drawCalls = 0;
   light = {};
 }

@@ -7,6 +7,7 @@
 // The materials it points at belong to the builder that made it: a list is good until that
 // builder builds again.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +15,11 @@
 #include "engine/material.h"
 #include "engine/math.h"
 #include "engine/primitive_type.h"
+#include "render/world_quad.h"
 
 namespace render {
+
+class GlyphAtlas;
 
 // One drawn copy of a mesh: where it is and its colour.
 struct Instance {
@@ -72,8 +76,15 @@ struct DrawList {
   std::vector<TransparentItem> transparent;  // farthest first; neighbours may share a draw
   // Flat discs on the ground under the casters, drawn as a unit quad lying on XZ.
   std::vector<engine::Matrix4x4> shadows;
+  // 3D labels and particles, four corners a quad, farthest item first; one draw after the
+  // see-through items. Glyphs come from `atlas`, which belongs to the builder.
+  std::vector<WorldQuadVertex> quadVertices;
+  const GlyphAtlas* atlas = nullptr;
 
-  // Opaque batches, runs of see-through neighbours that draw together, and the shadows.
+  std::size_t quadCount() const { return quadVertices.size() / 4; }
+
+  // Opaque batches, runs of see-through neighbours that draw together, the shadows and the
+  // labels-and-particles pass.
   int drawCalls = 0;
 
   void Clear();

@@ -8,7 +8,9 @@
 #include "engine/game_object.h"
 #include "engine/light.h"
 #include "engine/mesh_renderer.h"
+#include "engine/particle_system.h"
 #include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "render/frustum.h"
@@ -71,6 +73,7 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
   cameraForward_ = camera.transform().forward();
   out.clearColor = camera.backgroundColor();
   Frustum frustum(out.projection * out.view);
+  quads_.Begin(cameraPosition_, camera.transform().rotation(), culling_);
 
   const engine::Light* light = nullptr;
   for (engine::Component* c : world.runningComponents()) {
@@ -79,6 +82,10 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
       if (camera.Sees(c->gameObject().layer())) AddMesh(*static_cast<engine::MeshRenderer*>(c), frustum, out);
     } else if (type == typeid(engine::SpriteRenderer)) {
       if (camera.Sees(c->gameObject().layer())) AddSprite(*static_cast<engine::SpriteRenderer*>(c), frustum, out);
+    } else if (type == typeid(engine::TextMesh)) {
+      if (camera.Sees(c->gameObject().layer())) quads_.AddText(*static_cast<engine::TextMesh*>(c), frustum);
+    } else if (type == typeid(engine::ParticleSystem)) {
+      if (camera.Sees(c->gameObject().layer())) quads_.AddParticles(*static_cast<engine::ParticleSystem*>(c), frustum);
     } else if (!light && type == typeid(engine::Light)) {
       light = static_cast<engine::Light*>(c);
     }
@@ -89,7 +96,9 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
   std::sort(out.transparent.begin(), out.transparent.end(), [](const TransparentItem& a, const TransparentItem& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
   });
-  out.drawCalls = static_cast<int>(out.opaque.size()) + TransparentRuns(out.transparent) + (out.shadows.empty() ? 0 : 1);
+  quads_.Finish(out);
+  out.drawCalls = static_cast<int>(out.opaque.size()) + TransparentRuns(out.transparent) + (out.shadows.empty() ? 0 : 1) +
+                  (out.quadVertices.empty() ? 0 : 1);
   ForgetStaleSlots();
 }
 

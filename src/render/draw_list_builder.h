@@ -2,7 +2,7 @@
 // DrawListBuilder: turns the live, active renderers of a world into a camera's DrawList.
 // Opaque meshes that share a mesh and a shading (a material but for its colour) become one
 // instanced batch; see-through meshes and sprites are sorted back to front; casters get a blob
-// shadow on the ground; whatever lies outside the camera's view by its bounding ball is left
+// shadow on the ground; 3D labels and particles become camera-facing quads; whatever lies outside the camera's view by its bounding ball is left
 // out. In steady state a build allocates nothing: the builder and the list keep their buffers.
 // It reads the object tree and never changes it; drawing is the backend's.
 
@@ -17,6 +17,7 @@
 #include "engine/math.h"
 #include "engine/primitive_type.h"
 #include "render/draw_list.h"
+#include "render/world_quad_builder.h"
 
 namespace engine {
 class Camera;
@@ -39,6 +40,8 @@ class DrawListBuilder {
   // Height of the ground that blob shadows lie on.
   void SetGroundHeight(float y) { groundHeight_ = y; }
   void SetCulling(bool enabled) { culling_ = enabled; }
+  // The atlas the 3D labels draw their glyphs from; the builder has its own until given one.
+  void SetGlyphAtlas(GlyphAtlas& atlas) { quads_.SetGlyphAtlas(atlas); }
 
   void Build(engine::World& world, const engine::Camera& camera, const engine::Vector2& screenSize, DrawList& out);
 
@@ -73,6 +76,7 @@ class DrawListBuilder {
   std::vector<std::unique_ptr<Slot>> slots_;  // owned apart, so the list's material pointers hold
   std::vector<int> usedSlots_;                // this build's slots, in the order first met
   std::unordered_set<std::string> spriteNames_;
+  WorldQuadBuilder quads_;
 };
 
 }  // namespace render

@@ -15,6 +15,7 @@ int WorldRenderer::Render(engine::World& world, RenderBackend& backend, int widt
   while (views_.size() < cameras_.size()) {
     views_.push_back(std::make_unique<View>());
     views_.back()->builder.SetGroundHeight(groundHeight_);
+    views_.back()->builder.SetGlyphAtlas(atlas_);
   }
   backend.BeginFrame(width, height);
   engine::Vector2 screen(static_cast<float>(width), static_cast<float>(height));

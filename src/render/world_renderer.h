@@ -1,7 +1,7 @@
 #pragma once
 // WorldRenderer: draws a whole frame of a world through a backend: every active camera in
 // depth order, each with its own draw list builder so that cameras seeing different things
-// (the world, the UI) keep their batches warm. It owns the lists between frames; the backend
+// (the world, the UI) keep their batches warm; their 3D labels share one glyph atlas. It owns the lists between frames; the backend
 // owns everything on the GPU.
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "render/draw_list.h"
 #include "render/draw_list_builder.h"
+#include "render/glyph_atlas.h"
 
 namespace engine {
 class Camera;
@@ -34,6 +35,7 @@ class WorldRenderer {
   };
 
   float groundHeight_ = 0;
+  GlyphAtlas atlas_;  // one for every camera's 3D labels, so the backend keeps one texture
   std::vector<engine::Camera*> cameras_;
   std::vector<std::unique_ptr<View>> views_;
 };

@@ -16,7 +16,21 @@
 #include "game/input/virtual_camera.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
+#include "game/world/billboard_entity.h"
+#include "game/world/candy_frags.h"
+#include "game/world/character_spawn_point.h"
+#include "game/world/common_unlock_item.h"
+#include "game/world/game_block.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/glass_quad.h"
 #include "game/world/level_entity.h"
+#include "game/world/out_destroyer.h"
+#include "game/world/particle_entity.h"
+#include "game/world/sample_entity.h"
+#include "game/world/sign_zone_script.h"
+#include "game/world/trigger_helper.h"
+#include "game/world/unlockable_item.h"
+#include "game/world/upgradable_unlockable.h"
 
 namespace game {
 
@@ -29,6 +43,20 @@ void Register(engine::ComponentRegistry& registry) {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<LevelEntity>(registry);
+  Register<CharacterSpawnPoint>(registry);
+  Register<TriggerHelper>(registry);
+  Register<UnlockableItem>(registry);
+  Register<UpgradableUnlockable>(registry);
+  Register<CommonUnlockItem>(registry);
+  Register<GameBlock>(registry);
+  Register<GameBlocksManager>(registry);
+  Register<SampleEntity>(registry);
+  Register<BillboardEntity>(registry);
+  Register<ParticleEntity>(registry);
+  Register<OutDestroyer>(registry);
+  Register<CandyFrags>(registry);
+  Register<GlassQuad>(registry);
+  Register<SignZoneScript>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<ScreenSizeFitter>(registry);

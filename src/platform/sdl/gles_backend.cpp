@@ -134,6 +134,7 @@ void GlesBackend::Draw(const render::DrawList& list) {
   DrawOpaque(list);
   DrawShadows(list);
   DrawTransparent(list);
+  frameDrawCalls_ += worldQuads_.Draw(list);
   glBindVertexArray(0);
 }
 

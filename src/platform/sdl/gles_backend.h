@@ -2,7 +2,8 @@
 // GlesBackend: draws render's draw lists with OpenGL ES 3.0 in the current context. The
 // primitive meshes go to the GPU once; each frame the instances go up in one buffer, every
 // opaque batch is one instanced draw, the blob shadows one more, and the see-through items
-// follow back to front with blending, neighbours that share a mesh and shading drawn together.
+// follow back to front with blending, neighbours that share a mesh and shading drawn together,
+// then the 3D labels and particles in one more.
 // The UI pass goes last, blended over everything without depth: one draw per run of quads that
 // share a mask clip, the glyph atlas uploaded again only when it changed.
 // It does not own the context or the window: make it after the window, drop it before.
@@ -13,6 +14,7 @@
 
 #include "engine/primitive_type.h"
 #include "platform/sdl/gles_program.h"
+#include "platform/sdl/gles_world_quad_pass.h"
 #include "render/draw_list.h"
 #include "render/render_backend.h"
 
@@ -60,6 +62,7 @@ class GlesBackend final : public render::RenderBackend {
   GlesProgram meshProgram_;
   GlesProgram shadowProgram_;
   GlesProgram uiProgram_;
+  GlesWorldQuadPass worldQuads_;
   std::array<GpuMesh, engine::kPrimitiveTypeCount> meshes_{};
   GpuMesh shadowQuad_;
   unsigned instanceBuffer_ = 0;

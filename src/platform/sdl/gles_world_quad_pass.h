@@ -1,0 +1,44 @@
+#pragma once
+// GlesWorldQuadPass: draws a draw list's 3D labels and particles, its world-space quads, in one
+// blended call over the scene: tested against the depth of what is drawn, writing none of its
+// own, seen from either side. Glyphs come from the list's atlas, uploaded again only when the
+// atlas or its pixels change. It is part of the GLES backend and lives in the same context.
+
+#include <cstddef>
+
+#include "platform/sdl/gles_program.h"
+#include "render/draw_list.h"
+
+namespace render {
+class GlyphAtlas;
+}
+
+namespace platform {
+
+class GlesWorldQuadPass {
+ public:
+  GlesWorldQuadPass();
+  ~GlesWorldQuadPass();
+  GlesWorldQuadPass(const GlesWorldQuadPass&) = delete;
+  GlesWorldQuadPass& operator=(const GlesWorldQuadPass&) = delete;
+
+  bool ready() const { return program_.valid(); }
+  // The draw calls issued: 1, or 0 when the list has no quads.
+  int Draw(const render::DrawList& list);
+
+ private:
+  void Upload(const render::DrawList& list);
+  void UploadAtlas(const render::GlyphAtlas& atlas);
+
+  GlesProgram program_;
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  std::size_t quadCapacity_ = 0;
+  unsigned atlasTexture_ = 0;
+  const render::GlyphAtlas* atlas_ = nullptr;
+  int atlasVersion_ = -1;
+  int atlasHeight_ = 0;
+};
+
+}  // namespace platform
