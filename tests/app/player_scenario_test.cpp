@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "app/game_host.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/virtual_joystick.h"
+#include "engine/world.h"
+#include "framework/data_table_manager.h"
+#include "framework/entity.h"
+#include "framework/entity_manager.h"
+#include "framework/procedure_manager.h"
+#include "framework/temp_folder.h"
+#include "game/boot/builtin_view_component.h"
+#include "game/boot/gf.h"
+#include "game/boot/procedures/game_procedure.h"
+#include "game/characters/player_entity.h"
+#include "game/data/character_table.h"
+#include "game/input/camera_follower.h"
+#include "game/util/entity_extension.h"
+#include "game/world/level_entity.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+// Level 1 booted in-process the way `arena --headless` plays it, with the player shown beside a
+// building of the city and steered by holding the on-screen stick.
+class PlayerScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::CommandLine options;
+    options.headless = true;
+    options.frames = 0;
+    options.saveDir = save.path().string();
+    options.logLevel = engine::LogLevel::Warning;
+    host = std::make_unique<app::GameHost>(options);
+    for (int i = 0; i < 90; ++i) host->Frame(kDt);
+    Tap({270, 480});
+    for (int i = 0; i < 5; ++i) host->Frame(kDt);
+  }
+  void Tap(engine::Vector2 at) {
+    host->world().input().PressPointer(at);
+    host->Frame(kDt);
+    host->world().input().ReleasePointer(at);
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kDt) host->Frame(kDt);
+  }
+  game::PlayerEntity* ShowPlayer(engine::Vector3 at) {
+    const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(1);
+    int id = game::EntityExtension::ShowEntity<game::PlayerEntity>(
+        row->SkinPfb, game::Const::EntityGroup::Player, {{"position", at}, {"ActData", row}});
+    host->Frame(kDt);
+    framework::Entity* entity = game::GF::Entity->GetEntity(id);
+    return entity ? dynamic_cast<game::PlayerEntity*>(entity->logic()) : nullptr;
+  }
+
+  TempFolder save;
+  std::unique_ptr<app::GameHost> host;
+};
+
+TEST_F(PlayerScenarioTest, HoldingTheStickWalksThePlayerUntilABuildingStopsIt) {
+  ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+  ASSERT_NE(game::LevelEntity::Instance, nullptr);
+  engine::GameObject* building = game::LevelEntity::Instance->gameObject().Find("City/Buildings/Building_1/Body");
+  ASSERT_NE(building, nullptr);
+  engine::Vector3 centre = building->transform().position();
+  float faceX = centre.x - building->transform().lossyScale().x / 2;
+
+  game::PlayerEntity* player = ShowPlayer({faceX - 4, 0, centre.z});
+  ASSERT_NE(player, nullptr);
+  player->SetCtrlable(true);
+  game::CameraFollower::Instance->SetFollowTarget(player->transform());
+  engine::ui::VirtualJoystick& stick = game::GF::BuiltinView->Joystick();
+  Run(0.1f);
+  engine::Vector3 cameraBefore = game::CameraFollower::Instance->transform().position();
+
+  // Press in the stick's touch area and drag to the right, then hold.
+  engine::Vector2 press{270, 800};
+  host->world().input().PressPointer(press);
+  host->Frame(kDt);
+  host->world().input().MovePointer(press + engine::Vector2(120, 0));
+  host->Frame(kDt);
+  ASSERT_GT(stick.Horizontal(), 0.9f) << "the stick reads the drag";
+
+  Run(0.25f);
+  float walked = player->transform().position().x - (faceX - 4);
+  EXPECT_GT(walked, 1.0f) << "the player walks while the stick is held";
+  EXPECT_GT(player->transform().forward().x, 0.9f) << "and faces where it goes";
+
+  Run(1.5f);
+  EXPECT_NEAR(player->transform().position().x, faceX - 0.45f, 0.08f) << "the building's wall stops it";
+  EXPECT_NEAR(player->transform().position().z, centre.z, 0.05f);
+  EXPECT_GT(game::CameraFollower::Instance->transform().position().x, cameraBefore.x + 2) << "the camera follows";
+
+  host->world().input().ReleasePointer(press + engine::Vector2(120, 0));
+  Run(0.5f);
+  EXPECT_LT(player->Move(), 0.05f);
+}
+
+}  // namespace
