@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "game/characters/animator.h"
+#include "game/characters/character_rig.h"
 #include "game/data/character_table.h"
 
 namespace game {
@@ -30,6 +31,9 @@ void ActControllerBase::OnShow(const framework::UserData& userData) {
   int defaultAnim = GetParam<int>(showParams_, "DefaultAnim");
   SetOtherAnimType(defaultAnim > 0 ? static_cast<float>(defaultAnim) : 0.0f);
   SetMove(defaultAnim > 0 ? kOtherAnimMove : 0.0f);
+  // A pooled character shown somewhere new takes its pose at once instead of easing from the
+  // pose it was hidden in.
+  if (auto* rig = gameObject().GetComponent<CharacterRig>()) rig->SnapToPose();
 }
 
 void ActControllerBase::OnUpdate(float elapseSeconds, float) {
