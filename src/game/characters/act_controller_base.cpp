@@ -10,25 +10,24 @@
 
 namespace game {
 
-void ActControllerBase::OnInit(const framework::UserData&) {
+void ActControllerBase::OnInit(const framework::UserData& userData) {
+  SampleEntity::OnInit(userData);
   animator_ = gameObject().GetComponentInChildren<Animator>(true);
   actCtrl_ = gameObject().GetComponent<engine::CharacterController>();
 }
 
 void ActControllerBase::OnShow(const framework::UserData& userData) {
-  const ParamMap* params = userData.As<ParamMap>();
-  showParams_ = params ? *params : ParamMap{};
+  SampleEntity::OnShow(userData);
   gameObject().SetLayer(kActorLayer);
-  Place(showParams_);
 
-  actData_ = GetParam<const CharacterTable*>(showParams_, "ActData");
+  actData_ = GetParam<const CharacterTable*>(EntityParms(), "ActData");
   if (!actData_) {
     engine::Log::Error("Character '{0}' was shown without a character row (\"ActData\").", gameObject().name());
     return;
   }
   SetMoveAnimType(actData_->WalkType);
   SetIdleAnimType(actData_->IdleType);
-  int defaultAnim = GetParam<int>(showParams_, "DefaultAnim");
+  int defaultAnim = GetParam<int>(EntityParms(), "DefaultAnim");
   SetOtherAnimType(defaultAnim > 0 ? static_cast<float>(defaultAnim) : 0.0f);
   SetMove(defaultAnim > 0 ? kOtherAnimMove : 0.0f);
   // A pooled character shown somewhere new takes its pose at once instead of easing from the
@@ -40,12 +39,6 @@ void ActControllerBase::OnUpdate(float elapseSeconds, float) {
   deltaTime_ = elapseSeconds;
   // Without its row a character has no speeds or looks to act with.
   if (actData_) ControllerUpdate();
-}
-
-void ActControllerBase::Place(const ParamMap& params) {
-  if (auto* v = FindParam<engine::Vector3>(params, "position")) transform().SetPosition(*v);
-  if (auto* v = FindParam<engine::Vector3>(params, "rotation")) transform().SetEulerAngles(*v);
-  if (auto* v = FindParam<engine::Vector3>(params, "localScale")) transform().SetLocalScale(*v);
 }
 
 void ActControllerBase::SetMove(float value) {

@@ -1,8 +1,8 @@
 #pragma once
 // ActControllerBase: the base of every animated character entity (the player, AI workers,
 // followers, decorative people). It binds the character's row of the character table to the
-// entity, keeps the animator parameters that pick its walking, idle and special poses, places
-// the entity from its show parameters and offers two body reference points.
+// entity, keeps the animator parameters that pick its walking, idle and special poses and
+// offers two body reference points; placing it from its show parameters is the entity base's.
 //
 // It does not move the character: derived classes do that in ControllerUpdate(). Worn items
 // and pets are separate components on the player's character, not part of this base.
@@ -11,9 +11,9 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
-#include "framework/entity_logic.h"
 #include "game/data/enums.h"
 #include "game/data/param_map.h"
+#include "game/world/sample_entity.h"
 
 namespace engine {
 class CharacterController;
@@ -24,7 +24,7 @@ namespace game {
 class Animator;
 struct CharacterTable;
 
-class ActControllerBase : public framework::EntityLogic {
+class ActControllerBase : public SampleEntity {
  public:
   static constexpr std::string_view MOVE_KEY = "Move";
   static constexpr std::string_view MOVE_TYPE_KEY = "WalkType";
@@ -65,13 +65,9 @@ class ActControllerBase : public framework::EntityLogic {
  protected:
   // The frame's game time, as the entity manager passed it.
   float deltaTime() const { return deltaTime_; }
-  // The parameters of the current show (empty outside a show).
-  const ParamMap& showParams() const { return showParams_; }
   float ControllerHeight() const;
 
  private:
-  void Place(const ParamMap& params);
-
   engine::Ref<Animator> animator_;
   engine::Ref<engine::CharacterController> actCtrl_;
   float mMove = 0;
@@ -79,7 +75,6 @@ class ActControllerBase : public framework::EntityLogic {
   int mIdleAnimType = 0;
   float mOtherAnimType = 0;
   const CharacterTable* actData_ = nullptr;
-  ParamMap showParams_;
   float deltaTime_ = 0;
 };
 

@@ -166,7 +166,7 @@ void FollowerEntity::SetRagdollEnable(bool enable) {
 }
 
 void FollowerEntity::InitClothType() {
-  const int* clothType = FindParam<int>(showParams(), "clothType");
+  const int* clothType = FindParam<int>(EntityParms(), "clothType");
   if (!clothType) return;
   if (LevelEntity::Instance) LevelEntity::Instance->SaveFollowerSkin(Id(), *clothType);
   skinColorType = *clothType;

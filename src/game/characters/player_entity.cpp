@@ -80,7 +80,7 @@ void PlayerEntity::OnShow(const framework::UserData& userData) {
   followerCacheDataList_.clear();
   loadingFollowerList_.clear();
   followerCounter_.clear();
-  if (auto* saved = FindParam<std::vector<FollowerCacheData>>(showParams(), "Followers")) InitFollowers(*saved);
+  if (auto* saved = FindParam<std::vector<FollowerCacheData>>(EntityParms(), "Followers")) InitFollowers(*saved);
 }
 
 void PlayerEntity::OnHide(bool isShutdown, const framework::UserData& userData) {

@@ -76,6 +76,8 @@ class PlayerEntity : public ActControllerBase {
   virtual void PlayerControlerUpdate();
   // Re-places every slot after mounting or leaving a skate, which shifts the queue back.
   void SetFollowerCache_OffsetFromPlayer();
+  // Tells the HUD the queue's counts by kind; the level calls it when the game starts.
+  void NotifyFollowerCountChanged();
 
   // Where steering comes from. Unset, the user's character reads the on-screen joystick of the
   // built-in view; tests and bots put their own stick here.
@@ -104,7 +106,6 @@ class PlayerEntity : public ActControllerBase {
                                const engine::Vector3& offsetFromPlayer, const engine::Vector3& offset, int followId,
                                bool startFollow, bool playSoundFx, int color);
   void RefreshFollowerCacheList();
-  void NotifyFollowerCountChanged();
   // Places follower number `followerIdx` (1-based) against the slots already in the queue.
   void CalculateFollowData(int followerIdx, int& followTargetIdx, engine::Vector3& offsetFromPlayer,
                            engine::Vector3& offset) const;
