@@ -8,13 +8,17 @@
 #include "framework/data_table_manager.h"
 #include "framework/entity.h"
 #include "framework/entity_manager.h"
+#include "framework/event_pool.h"
 #include "framework/procedure_manager.h"
 #include "framework/temp_folder.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
+#include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
+#include "game/data/event_types.h"
+#include "game/data/events/user_data_changed_event_args.h"
 #include "game/input/camera_follower.h"
 #include "game/util/entity_extension.h"
 #include "game/world/level_entity.h"
@@ -46,10 +50,12 @@ class PlayerScenarioTest : public ::testing::Test {
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += kDt) host->Frame(kDt);
   }
-  game::PlayerEntity* ShowPlayer(engine::Vector3 at) {
+  game::PlayerEntity* ShowPlayer(engine::Vector3 at, game::ParamMap params = {}) {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(1);
-    int id = game::EntityExtension::ShowEntity<game::PlayerEntity>(
-        row->SkinPfb, game::Const::EntityGroup::Player, {{"position", at}, {"ActData", row}});
+    params["position"] = at;
+    params["ActData"] = row;
+    int id = game::EntityExtension::ShowEntity<game::PlayerEntity>(row->SkinPfb, game::Const::EntityGroup::Player,
+                                                                   std::move(params));
     host->Frame(kDt);
     framework::Entity* entity = game::GF::Entity->GetEntity(id);
     return entity ? dynamic_cast<game::PlayerEntity*>(entity->logic()) : nullptr;
@@ -96,6 +102,29 @@ TEST_F(PlayerScenarioTest, HoldingTheStickWalksThePlayerUntilABuildingStopsIt) {
   host->world().input().ReleasePointer(press + engine::Vector2(120, 0));
   Run(0.5f);
   EXPECT_LT(player->Move(), 0.05f);
+}
+
+TEST_F(PlayerScenarioTest, SavedHiredFollowersComeBackAsEntitiesInTheirSlotsAndAreAnnounced) {
+  std::map<game::ActType, int> announced;
+  auto heard = game::GF::Event->Subscribe<game::UserDataChangedEventArgs>(
+      [&](const void*, const game::UserDataChangedEventArgs& e) {
+        if (!e.Is(game::UserDataType::FOLLOWER_NUM_CHANGED)) return;
+        if (auto* counts = e.New<std::map<game::ActType, int>>()) announced = *counts;
+      });
+  std::vector<game::FollowerCacheData> saved{
+      {game::ActType::Recruiter, {-1, 0, -2}, engine::kIdentity, {-1, 0, -2}, {-1, 0, -2}, -1, true, 0},
+      {game::ActType::SquidGuard, {1, 0, -2}, engine::kIdentity, {1, 0, -2}, {1, 0, -2}, -1, true, 0}};
+  game::PlayerEntity* player = ShowPlayer({0, 0, 0}, {{"Followers", saved}});
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->FollowerCount(), 2) << "loading followers keep their slots";
+  host->Frame(kDt);
+  ASSERT_EQ(player->followerList().size(), 2u);
+  EXPECT_TRUE(player->loadingFollowerList().empty());
+  EXPECT_EQ(player->followerList()[0]->RoleType(), game::ActType::Recruiter);
+  EXPECT_EQ(player->followerList()[1]->transform().position(), engine::Vector3(1, 0, -2));
+  EXPECT_EQ(announced[game::ActType::SquidGuard], 1);
+  EXPECT_EQ(announced[game::ActType::Recruiter], 1);
+  game::GF::Event->Unsubscribe(heard);
 }
 
 }  // namespace
