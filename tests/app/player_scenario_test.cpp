@@ -113,7 +113,8 @@ TEST_F(PlayerScenarioTest, SavedHiredFollowersComeBackAsEntitiesInTheirSlotsAndA
       });
   std::vector<game::FollowerCacheData> saved{
       {game::ActType::Recruiter, {-1, 0, -2}, engine::kIdentity, {-1, 0, -2}, {-1, 0, -2}, -1, true, 0},
-      {game::ActType::SquidGuard, {1, 0, -2}, engine::kIdentity, {1, 0, -2}, {1, 0, -2}, -1, true, 0}};
+      // A damaged record: this slot names a leader behind itself.
+      {game::ActType::SquidGuard, {1, 0, -2}, engine::kIdentity, {1, 0, -2}, {1, 0, -2}, 4, true, 0}};
   game::PlayerEntity* player = ShowPlayer({0, 0, 0}, {{"Followers", saved}});
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->FollowerCount(), 2) << "loading followers keep their slots";
@@ -124,6 +125,11 @@ TEST_F(PlayerScenarioTest, SavedHiredFollowersComeBackAsEntitiesInTheirSlotsAndA
   EXPECT_EQ(player->followerList()[1]->transform().position(), engine::Vector3(1, 0, -2));
   EXPECT_EQ(announced[game::ActType::SquidGuard], 1);
   EXPECT_EQ(announced[game::ActType::Recruiter], 1);
+  EXPECT_EQ(player->followerCacheDataList()[1].followIdx, -1) << "the player leads a slot with a bad leader";
+  player->SetCtrlable(true);
+  Run(0.2f);
+  EXPECT_LT(engine::Distance(player->followerList()[1]->transform().position(), {1, 0, -2}), 1e-4f)
+      << "both stand in their slots beside the standing player";
   game::GF::Event->Unsubscribe(heard);
 }
 

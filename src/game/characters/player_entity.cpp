@@ -289,8 +289,16 @@ void PlayerEntity::StepFollower(FollowerEntity& follower, const FollowerCacheDat
 void PlayerEntity::InitFollowers(const std::vector<FollowerCacheData>& saved) {
   auto* characters = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
   for (const FollowerCacheData& slot : saved) {
+    int followIdx = slot.followIdx;
+    // One pass in queue order moves every leader before the slots it leads; a saved leader at or
+    // behind its own slot would break that, so such a slot hangs off the character instead.
+    if (followIdx >= FollowerCount()) {
+      engine::Log::Warning("Saved follower slot {0} names leader {1}, which is not ahead of it; the player leads it.",
+                           FollowerCount(), followIdx);
+      followIdx = -1;
+    }
     AppendFollowerCacheData(slot.actType, slot.position, slot.rotation, slot.offsetFromPlayer, slot.queueOffset,
-                            slot.followIdx, slot.startFollow, false, slot.colorType);
+                            followIdx, slot.startFollow, false, slot.colorType);
     const CharacterTable* row = characters ? characters->GetDataRow(static_cast<int>(slot.actType)) : nullptr;
     if (!row) {
       // The slot stays, as for a follower that never finishes loading.
