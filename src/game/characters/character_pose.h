@@ -34,8 +34,8 @@ struct CharacterPose {
 
 // The "Move" value from which the special animation takes over from walking.
 inline constexpr float kSpecialMoveThreshold = 1.5f;
-// Steps per second at full walking speed: one swing of each leg per step pair.
-inline constexpr float kStepRate = 9.5f;
+// Radians of the step cycle per second at full walking speed (about two strides a second).
+inline constexpr float kStepRate = 13.0f;
 
 CharacterPose ComputePose(const PoseInput& in);
 // A blend from `a` towards `b` by t (0..1).
