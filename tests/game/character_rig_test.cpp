@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -108,11 +109,21 @@ class CharacterRigTest : public ::testing::Test {
   game::CharacterRig* rig = nullptr;
 };
 
-TEST_F(CharacterRigTest, WalkingSwingsTheLegJointsAndEasesBackToStanding) {
+TEST_F(CharacterRigTest, WalkingSwingsTheLegJointsToAndFroAndEasesBackToStanding) {
   animator->SetFloat("Move", 1);
-  for (int i = 0; i < 20; ++i) world.Step(1.0f / 60);
-  float left = engine::EulerAngles(Joint("LegL")).x, right = engine::EulerAngles(Joint("LegR")).x;
-  EXPECT_GT(engine::Angle(Joint("LegL"), Joint("LegR")), 20) << left << " / " << right;
+  float widest = 0;
+  int swaps = 0;
+  float lastSide = 0;
+  for (int i = 0; i < 60; ++i) {
+    world.Step(1.0f / 60);
+    widest = std::max(widest, engine::Angle(Joint("LegL"), Joint("LegR")));
+    // The left foot's way along the walk: ahead (+) or behind (-).
+    float side = (Joint("LegL") * engine::vec3::down).z;
+    if (lastSide != 0 && side * lastSide < 0) ++swaps;
+    if (std::fabs(side) > 0.05f) lastSide = side;
+  }
+  EXPECT_GT(widest, 50) << "the legs open wide apart";
+  EXPECT_GE(swaps, 3) << "about two strides a second";
   animator->SetFloat("Move", 0);
   for (int i = 0; i < 90; ++i) world.Step(1.0f / 60);
   EXPECT_LT(engine::Angle(Joint("LegL"), engine::kIdentity), 1);
