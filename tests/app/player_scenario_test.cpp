@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/entity.h"
+#include "framework/entity_events.h"
 #include "framework/entity_manager.h"
 #include "framework/event_pool.h"
 #include "framework/procedure_manager.h"
@@ -131,6 +132,38 @@ TEST_F(PlayerScenarioTest, SavedHiredFollowersComeBackAsEntitiesInTheirSlotsAndA
   EXPECT_LT(engine::Distance(player->followerList()[1]->transform().position(), {1, 0, -2}), 1e-4f)
       << "both stand in their slots beside the standing player";
   game::GF::Event->Unsubscribe(heard);
+}
+
+TEST_F(PlayerScenarioTest, ADeathShowsTheSplashThenTheBloodPoolThenHidesTheBody) {
+  const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(3);
+  int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
+                                                                   {{"position", engine::Vector3(0)}, {"ActData", row}});
+  host->Frame(kDt);
+  auto* follower = dynamic_cast<game::FollowerEntity*>(game::GF::Entity->GetEntity(id)->logic());
+  ASSERT_NE(follower, nullptr);
+
+  // The effects are requested in order; whether their assets exist is the effects' business.
+  std::vector<std::pair<std::string, float>> effects;
+  auto requested = [&](const std::string& asset) {
+    if (asset.find("Particles/") != std::string::npos) effects.emplace_back(asset, host->world().time().time);
+  };
+  auto shown = game::GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
+      [&](const void*, const framework::ShowEntitySuccessEventArgs& e) { requested(e.entity->entityAssetName()); });
+  auto failed = game::GF::Event->Subscribe<framework::ShowEntityFailureEventArgs>(
+      [&](const void*, const framework::ShowEntityFailureEventArgs& e) { requested(e.entityAssetName); });
+  float start = host->world().time().time;
+  follower->Dead({0, 2, 6}, 1.0f, 0.2f, 0.5f);
+  Run(1.6f);
+  EXPECT_TRUE(game::GF::Entity->HasEntity(id));
+  Run(0.2f);
+  EXPECT_FALSE(game::GF::Entity->HasEntity(id)) << "hidden 1.7 s after the death";
+  ASSERT_EQ(effects.size(), 2u);
+  EXPECT_NE(effects[0].first.find("BloodExplosion"), std::string::npos);
+  EXPECT_NEAR(effects[0].second - start, 0.2f, 0.05f);
+  EXPECT_NE(effects[1].first.find("BloodPoolGrowing"), std::string::npos);
+  EXPECT_NEAR(effects[1].second - start, 0.7f, 0.05f);
+  game::GF::Event->Unsubscribe(shown);
+  game::GF::Event->Unsubscribe(failed);
 }
 
 }  // namespace
