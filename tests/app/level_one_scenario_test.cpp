@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "framework/entity_manager.h"
 #include "framework/framework.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
@@ -105,6 +106,27 @@ TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved)
   ASSERT_NE(game::LevelEntity::Instance->player(), nullptr);
   EXPECT_NEAR(game::LevelEntity::Instance->player()->transform().position().z, stop->UnlockZone()->position().z, 0.5f)
       << "the player stands where it was saved";
+}
+
+TEST_F(LevelOneScenarioTest, AnUnlockedRoomPlacesItsGuardOnceAndLockingTakesItAway) {
+  app::GameHost host(Options());
+  Frames(host, 30);
+  game::UnlockableItem* room = Item("Blocks/Block_1/GameRoom_A");
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(room->childEntities.empty());
+  room->SetUnlockRemainCount(0, true, false, false);
+  Frames(host, 5);
+  ASSERT_EQ(room->childEntities.size(), 1u);
+  int guard = room->childEntities[0];
+  EXPECT_TRUE(game::GF::Entity->HasEntity(guard));
+
+  room->SetUnlockRemainCount(100, true, false, false);
+  Frames(host, 5);
+  EXPECT_TRUE(room->childEntities.empty());
+  EXPECT_FALSE(game::GF::Entity->HasEntity(guard));
+  room->SetUnlockRemainCount(0, true, false, false);
+  Frames(host, 5);
+  EXPECT_EQ(room->childEntities.size(), 1u) << "spawned again, once";
 }
 
 TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
