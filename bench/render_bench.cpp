@@ -3,17 +3,33 @@
 // ground, seen by the game's high perspective camera on a portrait screen. Reports the draw
 // calls and instances of the list besides the time. "Moving" walks every character each
 // frame, so the cost of their world matrices is in the figure too.
+//
+// "Frame" is everything one frame draws: the moving level as above, with a price label lying
+// on the ground at each facility, floating money texts and a few bursts of cash in the air,
+// and a HUD-sized interface over it. Its draw calls are the world list's and the UI's batches.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "engine/camera.h"
+#include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/light.h"
 #include "engine/mesh_renderer.h"
+#include "engine/particle_system.h"
+#include "engine/rect_transform.h"
+#include "engine/text_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/linear_layout_group.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "render/draw_list_builder.h"
+#include "render/ui_draw_list_builder.h"
 
 namespace {
 
@@ -101,6 +117,60 @@ class Level {
   std::vector<GameObject*> characters;
 };
 
+// What the level shows on top of its meshes: labels, effects and the HUD.
+void Decorate(Level& level) {
+  engine::World& world = level.world;
+  for (int i = 0; i < 50; ++i) {
+    GameObject* label = world.CreateGameObject("Price");
+    label->transform().SetPosition({(i % 10) * 8.0f - 36, 0.05f, (i / 10) * 10.0f - 13});
+    label->transform().SetEulerAngles({90, 0, 0});
+    auto* text = label->AddComponent<engine::TextMesh>();
+    text->SetText(engine::Format("${0}", 150 + 25 * i));
+    text->fontSize = 8;
+    text->faceCamera = false;
+    text->outlineWidth = 0.06f;
+  }
+  for (int i = 0; i < 8; ++i) {
+    GameObject* pop = world.CreateGameObject("MoneyText");
+    pop->transform().SetPosition({i * 6.0f - 24, 4, 6});
+    pop->AddComponent<engine::TextMesh>()->SetText(engine::Format("+${0}", 30 * (i + 1)));
+  }
+  for (int i = 0; i < 4; ++i) {
+    GameObject* burst = world.CreateGameObject("CashBurst");
+    burst->transform().SetPosition({i * 12.0f - 18, 2, 0});
+    auto* fx = burst->AddComponent<engine::ParticleSystem>();
+    fx->playOnAwake = false;
+    fx->startSpeed = {2, 6};
+    fx->shapeAngle = 180;
+    fx->renderShape = engine::ParticleShape::Square;
+    fx->Emit(40);
+    fx->Simulate(0.2f);
+  }
+
+  GameObject* hud = world.CreateGameObject("Hud", nullptr, true);
+  auto* canvas = hud->AddComponent<engine::ui::Canvas>();
+  hud->AddComponent<engine::ui::CanvasScaler>()->referenceResolution = {1080, 1920};
+  auto* column = hud->AddComponent<engine::ui::VerticalLayoutGroup>();
+  column->childForceExpandHeight = false;
+  for (int r = 0; r < 10; ++r) {
+    GameObject* row = world.CreateGameObject("Row", hud, true);
+    row->AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 8;
+    row->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 60;
+    for (int i = 0; i < 4; ++i) {
+      GameObject* icon = world.CreateGameObject("Icon", row, true);
+      icon->AddComponent<engine::ui::Image>()->color = {0.2f, 0.3f, 0.5f, 0.8f};
+      GameObject* label = world.CreateGameObject("Label", icon, true);
+      label->rectTransform()->StretchToParent();
+      auto* text = label->AddComponent<engine::ui::Text>();
+      text->text = "<color=#FFD700>1,250</color> <sprite name=USD_1>";
+      text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    }
+  }
+  world.input().screenSize = {540, 960};
+  canvas->Fit(world.input().screenSize);
+  engine::ui::RebuildLayout(*hud);
+}
+
 void Report(benchmark::State& state, const render::DrawList& list) {
   state.counters["draw_calls"] = list.drawCalls;
   state.counters["instances"] = static_cast<double>(list.instances.size());
@@ -136,6 +206,30 @@ void BuildMoving(benchmark::State& state) {
   Report(state, list);
 }
 BENCHMARK(BuildMoving)->Unit(benchmark::kMicrosecond);
+
+void BuildFrame(benchmark::State& state) {
+  Level level;
+  Decorate(level);
+  render::DrawListBuilder builder;
+  render::UiDrawListBuilder uiBuilder;
+  render::DrawList list;
+  render::UiDrawList ui;
+  float step = 0;
+  for (auto _ : state) {
+    step += 0.01f;
+    for (GameObject* character : level.characters) character->transform().Translate({0, 0, step > 1 ? -1.0f : 0.001f});
+    if (step > 1) step = 0;
+    builder.Build(level.world, *level.camera, {540, 960}, list);
+    uiBuilder.Build(level.world, ui);
+    benchmark::DoNotOptimize(list.instances.data());
+    benchmark::DoNotOptimize(ui.vertices.data());
+  }
+  Report(state, list);
+  state.counters["world_quads"] = static_cast<double>(list.quadCount());
+  state.counters["ui_quads"] = static_cast<double>(ui.quadCount());
+  state.counters["draw_calls"] = list.drawCalls + static_cast<double>(ui.batches.size());
+}
+BENCHMARK(BuildFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -92,7 +92,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count; ++i) Spawn();
+  for (int i = 0; i < count; ++i) Spawn(0);
 }
 
 float ParticleSystem::EmittingTime(float elapsed) const {
@@ -129,25 +129,29 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::EmitDue(float from, float to) {
-  const double before = std::floor(static_cast<double>(rateOverTime) * EmittingTime(from) + kCountSlack);
-  const double after = std::floor(static_cast<double>(rateOverTime) * EmittingTime(to) + kCountSlack);
-  int count = static_cast<int>(after - before);
+  // Each particle is born at its own moment inside the frame and has lived the rest of it, so
+  // a stream looks the same at any frame rate instead of leaving in clumps.
+  if (rateOverTime > 0) {
+    const double rate = rateOverTime;
+    const double before = std::floor(rate * EmittingTime(from) + kCountSlack);
+    const double after = std::floor(rate * EmittingTime(to) + kCountSlack);
+    for (double k = before + 1; k <= after; ++k) Spawn(to - static_cast<float>(k / rate) - startDelay);
+  }
   const float a = from - startDelay, b = to - startDelay;
-  if (!bursts.empty() && duration > 0 && b > 0) {
-    int firstCycle = static_cast<int>(std::floor(std::max(a, 0.0f) / duration));
-    int lastCycle = looping ? static_cast<int>(std::floor(b / duration)) : 0;
-    for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
-      for (const ParticleBurst& burst : bursts) {
-        if (burst.time > duration) continue;
-        float at = static_cast<float>(cycle) * duration + burst.time;
-        if (at >= a && at < b) count += burst.count;
-      }
+  if (bursts.empty() || duration <= 0 || b <= 0) return;
+  int firstCycle = static_cast<int>(std::floor(std::max(a, 0.0f) / duration));
+  int lastCycle = looping ? static_cast<int>(std::floor(b / duration)) : 0;
+  for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
+    for (const ParticleBurst& burst : bursts) {
+      if (burst.time > duration) continue;
+      float at = static_cast<float>(cycle) * duration + burst.time;
+      if (at < a || at >= b) continue;
+      for (int i = 0; i < burst.count; ++i) Spawn(b - at);
     }
   }
-  Emit(count);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(float age) {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
   Particle p;
   Vector3 direction = ConeDirection(random_, shapeAngle);
@@ -157,7 +161,8 @@ void ParticleSystem::Spawn() {
   p.size = Between(random_, startSize);
   p.rotation = Between(random_, startRotation);
   p.angularVelocity = Between(random_, rotationSpeed);
-  p.color = startColor;
+  const float shade = 1 - std::clamp(startColorVariation, 0.0f, 1.0f) * random_.value();
+  p.color = {startColor.r * shade, startColor.g * shade, startColor.b * shade, startColor.a};
   if (simulationSpace == ParticleSimulationSpace::World) {
     // Born where the emitter is and as big as it is; from then on the world owns them.
     const float scale = LargestScale(transform().lossyScale());
@@ -168,6 +173,8 @@ void ParticleSystem::Spawn() {
     p.position = offset;
     p.velocity = direction * speed;
   }
+  p.age = std::max(age, 0.0f);
+  p.position += p.velocity * p.age;
   particles_.push_back(p);
 }
 
@@ -209,6 +216,7 @@ void ParticleSystem::Reflect(FieldVisitor& v) {
   v.Field("startRotation", startRotation);
   v.Field("rotationSpeed", rotationSpeed);
   v.Field("startColor", startColor);
+  v.Field("startColorVariation", startColorVariation);
   v.Field("gravityModifier", gravityModifier);
   v.Field("drag", drag);
   v.Field("rateOverTime", rateOverTime);

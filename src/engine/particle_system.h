@@ -59,6 +59,9 @@ class ParticleSystem final : public Component {
   Vector2 startRotation{0, 0};  // degrees
   Vector2 rotationSpeed{0, 0};  // degrees per second
   Color startColor = Color::White();
+  // Each particle's colour is darkened by up to this share, so a cloud of one colour still
+  // shows its pieces.
+  float startColorVariation = 0;
   float gravityModifier = 0;  // 1: falls as a dropped stone does
   float drag = 0;             // share of its speed a particle loses per second, compounded
   float rateOverTime = 10;    // particles per second while emitting
@@ -109,7 +112,8 @@ class ParticleSystem final : public Component {
   void PlaySelf();
   void Advance(float dt);
   void EmitDue(float from, float to);
-  void Spawn();
+  // A new particle that was born `age` seconds ago.
+  void Spawn(float age);
   float EmittingTime(float elapsed) const;
 
   std::vector<Particle> particles_;

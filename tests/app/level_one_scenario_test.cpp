@@ -1,35 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
-#include "engine/character_controller.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "framework/entity_manager.h"
 #include "framework/framework.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
+#include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
-#include "game/world/zone_payer.h"
 
 namespace {
-
-// Walks where the test puts it and pays with the money of the user data; it has no followers.
-class StandIn : public engine::Component, public game::ZonePayer {
- public:
-  bool CanTrigger(int) const override { return true; }
-  bool GiveFollower(game::ActType, const engine::Vector3&, float, std::function<void()>) override { return false; }
-};
 
 // Level 1 as a player meets it: booted headless, started with a tap, bought into.
 class LevelOneScenarioTest : public ::testing::Test {
@@ -46,9 +37,14 @@ class LevelOneScenarioTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) host.Frame(1.0f / 60);
   }
   static void StartGame(app::GameHost& host) {
-    Frames(host, 30);
+    // The loading view fades once the level and its characters are shown.
+    for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
+                                game::GF::IsPointerOverUIObject({270, 480}));
+         ++i) {
+      host.Frame(1.0f / 60);
+    }
     host.world().input().PressPointer({270, 480});
-    Frames(host, 2);
+    Frames(host, 1);
     host.world().input().ReleasePointer({270, 480});
     Frames(host, 5);
     ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
@@ -76,10 +72,8 @@ TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved)
     EXPECT_FALSE(dorm->UnlockUIVisible()) << "the dorm waits for the bus stop";
     EXPECT_EQ(game::GF::UserData->MONEY(), 40);
 
-    engine::GameObject* player = host.world().CreateGameObject("StandIn");
-    player->SetTag("Player");
-    player->AddComponent<engine::CharacterController>(0.5f, 2.0f)->SetCenter({0, 1, 0});
-    player->AddComponent<StandIn>();
+    game::PlayerEntity* player = game::LevelEntity::Instance->player();
+    ASSERT_NE(player, nullptr) << "the level shows the player at its Master marker";
     player->transform().SetPosition(stop->UnlockZone()->position());
     Frames(host, 240);
 
@@ -96,6 +90,9 @@ TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved)
     ASSERT_TRUE(saved.is_object()) << "an unlock saves the level";
     EXPECT_LE(saved[std::to_string(stopId)]["UnlockRemainNum"].get<int>(), 0);
     EXPECT_EQ(saved["Money"], 0);
+    ASSERT_TRUE(saved["Player"].is_object());
+    nlohmann::json place = nlohmann::json::parse(saved["Player"]["position"].get<std::string>());
+    EXPECT_NEAR(place["z"].get<float>(), stop->UnlockZone()->position().z, 0.5f);
     host.Quit();
   }
   app::GameHost host(Options());
@@ -106,6 +103,30 @@ TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved)
   EXPECT_TRUE(stop->IsUnlocked());
   EXPECT_TRUE(Item("Blocks/Block_1/Dorm_1")->UnlockUIVisible());
   EXPECT_EQ(game::GF::UserData->MONEY(), 0);
+  ASSERT_NE(game::LevelEntity::Instance->player(), nullptr);
+  EXPECT_NEAR(game::LevelEntity::Instance->player()->transform().position().z, stop->UnlockZone()->position().z, 0.5f)
+      << "the player stands where it was saved";
+}
+
+TEST_F(LevelOneScenarioTest, AnUnlockedRoomPlacesItsGuardOnceAndLockingTakesItAway) {
+  app::GameHost host(Options());
+  Frames(host, 30);
+  game::UnlockableItem* room = Item("Blocks/Block_1/GameRoom_A");
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(room->childEntities.empty());
+  room->SetUnlockRemainCount(0, true, false, false);
+  Frames(host, 5);
+  ASSERT_EQ(room->childEntities.size(), 1u);
+  int guard = room->childEntities[0];
+  EXPECT_TRUE(game::GF::Entity->HasEntity(guard));
+
+  room->SetUnlockRemainCount(100, true, false, false);
+  Frames(host, 5);
+  EXPECT_TRUE(room->childEntities.empty());
+  EXPECT_FALSE(game::GF::Entity->HasEntity(guard));
+  room->SetUnlockRemainCount(0, true, false, false);
+  Frames(host, 5);
+  EXPECT_EQ(room->childEntities.size(), 1u) << "spawned again, once";
 }
 
 TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {

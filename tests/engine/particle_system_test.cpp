@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/component_registry.h"
 #include "engine/game_object.h"
 #include "engine/json_fields.h"
@@ -146,6 +149,27 @@ TEST_F(ParticleSystemTest, ColourAndSizeFollowTheirKeysAlongTheLife) {
   p.age = 1;
   EXPECT_EQ(system->ColorAt(p), p.color);
   EXPECT_FLOAT_EQ(system->SizeAt(p), 2);
+}
+
+TEST_F(ParticleSystemTest, AStreamIsTheSameAtAnyFrameRate) {
+  auto ages = [this](float dt) {
+    ParticleSystem* system = Add(nullptr, false);
+    system->rateOverTime = 25;
+    system->bursts = {{0.3f, 2}};
+    system->startSpeed = {1, 1};
+    system->Play();
+    for (float t = 0; t < 1 - 1e-4f; t += dt) system->Simulate(dt);
+    std::vector<float> out;
+    for (const Particle& p : system->particles()) out.push_back(p.age);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  std::vector<float> slow = ages(1.0f / 20), fast = ages(1.0f / 60);
+  ASSERT_EQ(slow.size(), 27u);
+  ASSERT_EQ(fast.size(), slow.size());
+  for (std::size_t i = 0; i < slow.size(); ++i) EXPECT_NEAR(slow[i], fast[i], 1e-3f) << i;
+  // Born a 25th of a second apart, not in clumps a frame apart.
+  EXPECT_NEAR(slow[1] - slow[0], 0.04f, 1e-3f);
 }
 
 TEST_F(ParticleSystemTest, StopLetsTheParticlesLiveOnWhileClearRemovesThem) {

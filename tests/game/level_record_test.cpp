@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "framework/user_data.h"
 #include "game/data/param_map.h"
+#include "game/data/employees_shop_table.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/unlockable_item.h"
@@ -119,6 +120,19 @@ TEST_F(LevelRecordTest, AShopPriceListRepeatsItsLastPriceAndTheCountStopsAtItsLe
   EXPECT_EQ(s.manager->GetItemPrice(3), 2000);
   EXPECT_EQ(s.manager->GetShopItemAmount(3), 0);
   EXPECT_EQ(s.manager->BuyShopItem(99), 0) << "an offer the level does not sell";
+}
+
+TEST_F(LevelRecordTest, ThePlayerNeedsWhatOpenZonesOfOpenBlocksStillAsk) {
+  SmallLevel s = Build(1);
+  tables.CreateDataTable<game::EmployeesShopTable>()->ParseText("\t4\tHomeless\t2\t1\t50\tHomeless\n");
+  s.dorm->unlockItemType = game::ActType::HomelessCharacter;
+  s.dorm->SetUnlockRemainCount(6, true, false, false);
+  s.room->unlockItemType = game::ActType::HomelessCharacter;
+  s.room->SetUnlockRemainCount(9, true, false, false);
+  EXPECT_EQ(s.manager->GetPlayerNeedItemCount(game::ActType::HomelessCharacter), 6)
+      << "the room's block is locked, so its price does not count";
+  EXPECT_EQ(s.manager->GetShopItemAmount(4), 6);
+  EXPECT_EQ(s.manager->GetPlayerNeedItemCount(game::ActType::Participant), 0);
 }
 
 TEST_F(LevelRecordTest, NothingIsSavedBeforeTheFirstTutorialIsFinished) {

@@ -9,6 +9,7 @@
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "render/allocation_counter.h"
 #include "render/draw_list_builder.h"
 
 using engine::Color;
@@ -168,6 +169,26 @@ TEST_F(WorldQuadBuilderTest, ParticlesFaceTheCameraAtTheirSizeAndThoseOutOfViewA
   AddBurst(5, {0, 0, -40});
   Build();
   EXPECT_EQ(list.quadCount(), 1u);
+}
+
+TEST_F(WorldQuadBuilderTest, SteadyFramesOfLabelsAndLiveParticlesAllocateNothing) {
+  for (int i = 0; i < 20; ++i) {
+    TextMesh* label = AddLabel("<color=#FFD700>$</color>" + std::to_string(100 * i), {i * 0.5f - 5, 0, 2});
+    label->faceCamera = i % 2 == 0;
+  }
+  engine::ParticleSystem* burst = AddBurst(0);
+  burst->maxParticles = 300;
+  burst->startLifetime = {10, 10};
+  burst->Emit(300);
+  Build();
+  Build();
+  render::AllocationCounter counter;
+  for (int frame = 0; frame < 5; ++frame) {
+    burst->Simulate(0.016f);
+    Build();
+  }
+  EXPECT_EQ(counter.count(), 0);
+  EXPECT_GT(list.quadCount(), 300u);
 }
 
 TEST_F(WorldQuadBuilderTest, ALabelOnALayerTheCameraDoesNotSeeIsNotDrawn) {

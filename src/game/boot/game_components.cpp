@@ -16,6 +16,7 @@
 #include "game/input/virtual_camera.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/menu_ui_form.h"
+#include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
 #include "game/world/candy_frags.h"
 #include "game/world/character_spawn_point.h"
@@ -24,6 +25,7 @@
 #include "game/world/game_blocks_manager.h"
 #include "game/world/glass_quad.h"
 #include "game/world/level_entity.h"
+#include "game/world/npc_entity.h"
 #include "game/world/out_destroyer.h"
 #include "game/world/particle_entity.h"
 #include "game/world/sample_entity.h"
@@ -57,6 +59,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<CandyFrags>(registry);
   Register<GlassQuad>(registry);
   Register<SignZoneScript>(registry);
+  Register<NpcEntity>(registry);
+  Register<BeggarEntity>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<ScreenSizeFitter>(registry);

@@ -5,11 +5,13 @@
 #include "engine/field_visitor.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/settings_store.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
+#include "game/characters/player_entity.h"
 #include "game/data/employees_shop_table.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
@@ -80,10 +82,33 @@ int GameBlocksManager::GetItemPrice(int id) const {
 }
 
 int GameBlocksManager::GetShopItemAmount(int id) const {
-  if (id != kAIPlayerShopRow) return 0;
+  if (id != kAIPlayerShopRow) {
+    auto* table = GF::DataTable ? GF::DataTable->GetDataTable<EmployeesShopTable>() : nullptr;
+    const EmployeesShopTable* row = table ? table->GetDataRow(id) : nullptr;
+    if (!row) {
+      engine::Log::Warning("EmployeesShopTable has no row {0}.", id);
+      return 0;
+    }
+    return GetPlayerNeedItemCount(static_cast<ActType>(row->ActType));
+  }
   auto it = shopItems.find(id);
   if (it == shopItems.end() || !curBuyItemCountDic.contains(std::to_string(id))) return 0;
   return static_cast<int>(it->second.size()) - Purchases(id);
+}
+
+int GameBlocksManager::GetPlayerNeedItemCount(ActType actType) const {
+  int need = 0;
+  for (GameBlock* block : gameBlocks) {
+    if (!block->IsUnlocked()) continue;
+    for (GameLogicBase* logic : block->facilities) {
+      auto* item = dynamic_cast<UnlockableItem*>(logic);
+      if (item && !item->IsUnlocked() && item->UnlockUIVisible() && item->unlockItemType == actType) {
+        need += item->UnlockRemainNum();
+      }
+    }
+  }
+  PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
+  return need - (player ? player->GetFollowerCount(actType) : 0);
 }
 
 int GameBlocksManager::BuyShopItem(int id) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "game/data/enums.h"
 #include "game/world/manager_base.h"
 
 namespace game {
@@ -46,9 +47,12 @@ class GameBlocksManager : public ManagerBase {
 
   // --- employees shop ---
   int GetItemPrice(int id) const;
-  // Offers of the AI worker row left to buy; other rows count what the player still needs,
-  // which is the player's business and reads 0 here.
+  // Offers of the AI worker row left to buy; for other rows, the characters of the row's kind
+  // the player still needs.
   int GetShopItemAmount(int id) const;
+  // What the open zones of locked items still ask in characters of `actType`, less those the
+  // player already leads. Items of locked blocks do not count: their zones are not to be seen.
+  int GetPlayerNeedItemCount(ActType actType) const;
   int BuyShopItem(int id);
 
   // --- trips ---

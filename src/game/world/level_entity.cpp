@@ -18,7 +18,10 @@
 #include "game/util/entity_extension.h"
 #include "game/data/character_table.h"
 #include "framework/data_table_manager.h"
+#include "game/characters/follower_cache_data.h"
+#include "game/characters/player_entity.h"
 #include "game/world/character_spawn_point.h"
+#include "game/world/player_zone_payer.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_logic_base.h"
 #include "game/world/manager_base.h"
@@ -130,15 +133,41 @@ void LevelEntity::SpawnCharacters() {
                     {"localScale", t.localScale()},
                     {"DefaultAnim", marker->defaultAnimType},
                     {"ActData", row}};
+    if (marker->characterType == ActType::Master && playerEntityId == 0) params["Followers"] = SavedFollowers();
     int id = EntityExtension::ShowEntity(row->SkinPfb, row->EntityLogic, Const::EntityGroup::Player, std::move(params));
     if (marker->characterType == ActType::Master) playerEntityId = id;
     loadTaskList_.push_back(id);
   }
 }
 
+std::vector<FollowerCacheData> LevelEntity::SavedFollowers() const {
+  std::vector<FollowerCacheData> followers;
+  const nlohmann::json* saved = GetItemJsonData("Player");
+  if (!saved || !saved->is_object() || !saved->contains("Followers") || !(*saved)["Followers"].is_string()) {
+    return followers;
+  }
+  nlohmann::json list = nlohmann::json::parse((*saved)["Followers"].get<std::string>(), nullptr, false);
+  if (!list.is_array()) return followers;
+  for (const nlohmann::json& record : list) {
+    if (record.is_object()) followers.push_back(record.get<FollowerCacheData>());
+  }
+  return followers;
+}
+
 void LevelEntity::SetPlayer(engine::Transform* player) {
   player_ = player;
   RestorePlayerPlace();
+  if (PlayerEntity* entity = this->player()) {
+    auto* payer = entity->gameObject().GetComponent<PlayerZonePayer>();
+    if (!payer) payer = entity->gameObject().AddComponent<PlayerZonePayer>();
+    payer->Bind(*entity);
+    if (IsStart) entity->SetCtrlable(true);
+  }
+}
+
+PlayerEntity* LevelEntity::player() const {
+  engine::Transform* t = player_.get();
+  return t ? t->gameObject().GetComponent<PlayerEntity>() : nullptr;
 }
 
 void LevelEntity::RestorePlayerPlace() {
@@ -157,6 +186,7 @@ void LevelEntity::RestorePlayerPlace() {
 }
 
 nlohmann::json LevelEntity::PlayerRecord() const {
+  if (PlayerEntity* entity = player()) return entity->RecordPlayerJsonData();
   engine::Transform* player = player_.get();
   if (!player) return nullptr;
   auto text = [](const engine::Vector3& v) { return nlohmann::json{{"x", v.x}, {"y", v.y}, {"z", v.z}}.dump(); };
@@ -196,6 +226,7 @@ void LevelEntity::OnDestroy() {
 
 void LevelEntity::StartGame() {
   IsStart = true;
+  if (PlayerEntity* entity = player()) entity->SetCtrlable(true);
   for (ManagerBase* manager : gameManagers_) manager->OnStartGame();
 }
 

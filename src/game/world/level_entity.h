@@ -27,6 +27,8 @@
 namespace game {
 
 class GameBlocksManager;
+class PlayerEntity;
+struct FollowerCacheData;
 class ManagerBase;
 struct LevelTable;
 
@@ -54,9 +56,11 @@ class LevelEntity : public framework::EntityLogic {
 
   GameBlocksManager* BlocksManager() const { return blocksManager_; }
   const std::vector<ManagerBase*>& gameManagers() const { return gameManagers_; }
-  // The character whose place is saved as "Player" and put back when the level is shown again.
+  // The character whose place is saved as "Player" and put back when the level is shown again;
+  // normally the player entity shown from the level's Master marker.
   void SetPlayer(engine::Transform* player);
-  engine::Transform* player() const { return player_.get(); }
+  engine::Transform* playerTransform() const { return player_.get(); }
+  PlayerEntity* player() const;
   int playerEntityId = 0;
 
   bool IsAllReady = false;
@@ -74,6 +78,8 @@ class LevelEntity : public framework::EntityLogic {
   void SpawnCharacters();
   void RestorePlayerPlace();
   nlohmann::json PlayerRecord() const;
+  // The hired followers of the saved "Player" entry, handed to the player when it is shown.
+  std::vector<FollowerCacheData> SavedFollowers() const;
   void OnEntityShown(int entityId);
   void MarkReady();
 

@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
@@ -86,6 +87,11 @@ void UnlockableItem::OnAwake() {
   cashIconName = engine::Format("USD_{0}", style);
   cashFxPfbName = engine::Format("Effect/Cash_{0}", style);
   lastUnlockStepTime = 0;
+  zoneColors_.clear();
+  for (auto& ref : unlockZoneTriggers) {
+    auto* sprite = ref ? ref->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    zoneColors_.push_back(sprite ? sprite->color() : engine::Color::White());
+  }
   SetUnlockUIVisible(CheckAttachTargetsUnlocked(), false, true);
   if (!mUnlockUIVisible_) {
     for (auto& pre : preUnlockItems) {
@@ -261,9 +267,10 @@ void UnlockableItem::SetUnlockUIVisible(bool active, bool anim, bool forceRefres
   if (!forceRefresh && mUnlockUIVisible_ == active) return;
   mUnlockUIVisible_ = active;
   engine::TweenManager& tweens = world().tweens();
-  for (auto& ref : unlockZoneTriggers) {
-    TriggerHelper* zone = ref.get();
+  for (std::size_t i = 0; i < unlockZoneTriggers.size(); ++i) {
+    TriggerHelper* zone = unlockZoneTriggers[i].get();
     if (!zone) continue;
+    PulseZone(*zone, i, active);
     engine::GameObject& object = zone->gameObject();
     engine::Transform& t = zone->transform();
     tweens.Kill(t);
@@ -286,6 +293,28 @@ void UnlockableItem::SetUnlockUIVisible(bool active, bool anim, bool forceRefres
       });
     }
   }
+}
+
+void UnlockableItem::PulseZone(TriggerHelper& zone, std::size_t index, bool on) {
+  auto* sprite = zone.gameObject().GetComponent<engine::SpriteRenderer>();
+  if (!sprite || index >= zoneColors_.size()) return;
+  world().tweens().Kill(*sprite);
+  engine::Color base = zoneColors_[index];
+  sprite->SetColor(base);
+  if (!on) return;
+  engine::Color dim = base;
+  dim.a *= 0.6f;
+  engine::Ref<engine::SpriteRenderer> target(sprite);
+  world()
+      .tweens()
+      .To([target] { return target ? target->color() : engine::Color::White(); },
+          [target](engine::Color c) {
+            if (target) target->SetColor(c);
+          },
+          dim, 0.9f)
+      .SetEase(engine::Ease::InOutSine)
+      .SetLoops(-1, engine::LoopType::Yoyo)
+      .SetTarget(*sprite);
 }
 
 void UnlockableItem::OnUnlockTarget() {

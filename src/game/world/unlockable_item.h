@@ -116,12 +116,16 @@ class UnlockableItem : public GameLogicBase {
   void ShowTargets(bool anim);
   void HideTargets(bool anim);
   void CountDownUnlockAnim();
+  // Locked zones breathe gently so the eye finds them; the pulse is on the sprite's colour, so
+  // it never fights the zone's own scale animations.
+  void PulseZone(TriggerHelper& zone, std::size_t index, bool on);
 
   bool isUnlocked_ = false;
   bool mUnlockUIVisible_ = false;
   int mUnlockRemainNum_ = 0;
   int unlockAnimCountdown_ = 0;
   std::vector<UnlockCallback> mAttachedTargetOnUnlock_;
+  std::vector<engine::Color> zoneColors_;
 };
 
 }  // namespace game

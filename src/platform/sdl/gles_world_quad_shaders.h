@@ -78,9 +78,11 @@ void main() {
     rgb = mix(rgb, vec3(1.0), exp(-r * 8.0) * 0.7);
     coverage = max(Edge(star, 1.0), halo);
   } else {
+    // A rounded tile with a darker rim, so overlapping pieces (bills, confetti) stay apart.
     vec2 q = abs(p);
     float corner = length(max(q - 0.7, 0.0)) - 0.25;
     coverage = Edge(corner, 0.0);
+    rgb *= mix(0.7, 1.0, smoothstep(-0.22, -0.12, -max(q.x, q.y) + 0.75));
   }
   fragColor = vec4(rgb, vColor.a * coverage);
 }
