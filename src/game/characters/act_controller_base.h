@@ -65,6 +65,8 @@ class ActControllerBase : public SampleEntity {
  protected:
   // The frame's game time, as the entity manager passed it.
   float deltaTime() const { return deltaTime_; }
+  // The parameters of the current show; the entity base's map under the name characters use.
+  const ParamMap& showParams() const { return EntityParms(); }
   float ControllerHeight() const;
 
  private:
