@@ -28,8 +28,8 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-// Level 1 booted in-process the way `arena --headless` plays it, with the player shown beside a
-// building of the city and steered by holding the on-screen stick.
+// Level 1 booted in-process the way `arena --headless` plays it and started with a tap; the
+// player is steered by holding the on-screen stick.
 class PlayerScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,9 +74,11 @@ TEST_F(PlayerScenarioTest, HoldingTheStickWalksThePlayerUntilABuildingStopsIt) {
   engine::Vector3 centre = building->transform().position();
   float faceX = centre.x - building->transform().lossyScale().x / 2;
 
-  game::PlayerEntity* player = ShowPlayer({faceX - 4, 0, centre.z});
+  // The level's own player, under control since the game started, moved beside the building.
+  game::PlayerEntity* player = game::LevelEntity::Instance->player();
   ASSERT_NE(player, nullptr);
-  player->SetCtrlable(true);
+  EXPECT_TRUE(player->Ctrlable());
+  player->transform().SetPosition({faceX - 4, 0, centre.z});
   game::CameraFollower::Instance->SetFollowTarget(player->transform());
   engine::ui::VirtualJoystick& stick = game::GF::BuiltinView->Joystick();
   Run(0.1f);
