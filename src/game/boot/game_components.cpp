@@ -2,18 +2,43 @@
 
 #include "engine/component_registry.h"
 #include "game/boot/screen_size_fitter.h"
+#include "game/characters/animator.h"
+#include "game/characters/character_rig.h"
+#include "game/characters/follower_entity.h"
+#include "game/characters/player_entity.h"
+#include "game/input/camera_follower.h"
+#include "game/input/camera_rig.h"
+#include "game/input/camera_switcher.h"
 #include "game/input/global_touch_manager3.h"
 #include "game/input/my_joystick_toggle.h"
+#include "game/input/test_camera_size_updater.h"
 #include "game/input/ui_touch_tip.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
+#include "game/input/virtual_camera.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/toast_tips.h"
+#include "game/world/beggar_entity.h"
+#include "game/world/billboard_entity.h"
+#include "game/world/candy_frags.h"
+#include "game/world/character_spawn_point.h"
+#include "game/world/common_unlock_item.h"
+#include "game/world/game_block.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/glass_quad.h"
 #include "game/world/level_entity.h"
+#include "game/world/npc_entity.h"
+#include "game/world/out_destroyer.h"
+#include "game/world/particle_entity.h"
+#include "game/world/sample_entity.h"
+#include "game/world/sign_zone_script.h"
+#include "game/world/trigger_helper.h"
+#include "game/world/unlockable_item.h"
+#include "game/world/upgradable_unlockable.h"
 
 namespace game {
 
@@ -26,6 +51,22 @@ void Register(engine::ComponentRegistry& registry) {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<LevelEntity>(registry);
+  Register<CharacterSpawnPoint>(registry);
+  Register<TriggerHelper>(registry);
+  Register<UnlockableItem>(registry);
+  Register<UpgradableUnlockable>(registry);
+  Register<CommonUnlockItem>(registry);
+  Register<GameBlock>(registry);
+  Register<GameBlocksManager>(registry);
+  Register<SampleEntity>(registry);
+  Register<BillboardEntity>(registry);
+  Register<ParticleEntity>(registry);
+  Register<OutDestroyer>(registry);
+  Register<CandyFrags>(registry);
+  Register<GlassQuad>(registry);
+  Register<SignZoneScript>(registry);
+  Register<NpcEntity>(registry);
+  Register<BeggarEntity>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<ScreenSizeFitter>(registry);
@@ -35,9 +76,18 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<LocalizationKey>(registry);
   Register<CustomUIGroupHelper>(registry);
   Register<MoneyEffectEntity>(registry);
+  Register<PlayerEntity>(registry);
+  Register<FollowerEntity>(registry);
+  Register<Animator>(registry);
+  Register<CharacterRig>(registry);
   Register<GlobalTouchManager3>(registry);
   Register<MyJoystickToggle>(registry);
   Register<UITouchTip>(registry);
+  Register<VirtualCamera>(registry);
+  Register<CameraRig>(registry);
+  Register<CameraFollower>(registry);
+  Register<CameraSwitcher>(registry);
+  Register<TestCameraSizeUpdater>(registry);
 }
 
 }  // namespace game

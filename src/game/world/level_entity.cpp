@@ -1,11 +1,13 @@
 #include "game/world/level_entity.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "framework/entity.h"
 #include "framework/entity_events.h"
+#include "framework/entity_manager.h"
 #include "framework/settings_store.h"
 #include "game/boot/gf.h"
 #include "game/data/event_types.h"
@@ -13,12 +15,36 @@
 #include "game/data/level_table.h"
 #include "game/data/param_map.h"
 #include "game/progress/user_data_component.h"
+#include "game/util/entity_extension.h"
+#include "game/data/character_table.h"
+#include "framework/data_table_manager.h"
+#include "game/characters/follower_cache_data.h"
+#include "game/characters/player_entity.h"
+#include "game/world/character_spawn_point.h"
+#include "game/world/player_zone_payer.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/game_logic_base.h"
+#include "game/world/manager_base.h"
 
 namespace game {
 
 std::string LevelEntity::RecordKey(int levelId) { return "LV_" + std::to_string(levelId); }
 
 bool LevelEntity::FirstGuideFinished() { return GF::Setting->GetBool("LV_1_GUIDE", false); }
+
+void LevelEntity::OnInit(const framework::UserData&) {
+  Instance = this;
+  blocksManager_ = gameObject().GetComponent<GameBlocksManager>();
+  gameManagers_ = gameObject().GetComponentsInChildren<ManagerBase>(false);
+  NumberLevelObjects();
+}
+
+void LevelEntity::NumberLevelObjects() {
+  // Depth-first, parents before children, components in their order: the asset's object order
+  // is the record's key order, so reordering level objects moves saved state.
+  int id = 0;
+  for (GameLogicBase* logic : gameObject().GetComponentsInChildren<GameLogicBase>(true)) logic->SetId(++id);
+}
 
 void LevelEntity::OnShow(const framework::UserData& userData) {
   Instance = this;
@@ -38,6 +64,12 @@ void LevelEntity::OnShow(const framework::UserData& userData) {
   entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
       [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
         if (e.entity) OnEntityShown(e.entity->id());
+      });
+  // A character that cannot be shown must not keep the loading view up for ever; the entity
+  // manager has said why.
+  entityFailed_ = GF::Event->Subscribe<framework::ShowEntityFailureEventArgs>(
+      [this](const void*, const framework::ShowEntityFailureEventArgs& e) {
+        if (std::erase(loadTaskList_, e.entityId) > 0 && loadTaskList_.empty()) MarkReady();
       });
   mOnLevelAllReady_ = GetParam<std::function<void()>>(p, "LevelReadyCallback");
   IsAllReady = false;
@@ -77,13 +109,99 @@ void LevelEntity::ReadRecord() {
 
 void LevelEntity::InitLevel() {
   loadTaskList_.clear();
+  playerEntityId = 0;
+  player_.reset();
+  SpawnCharacters();
   const nlohmann::json* money = GetItemJsonData("Money");
   GF::UserData->SetMONEY(money && money->is_number_integer() ? money->get<int>() : (LvData ? LvData->InitMoney : 0));
   // Nothing to wait for: the level is ready as it stands.
   if (loadTaskList_.empty()) MarkReady();
 }
 
+void LevelEntity::SpawnCharacters() {
+  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
+  for (CharacterSpawnPoint* marker : gameObject().GetComponentsInChildren<CharacterSpawnPoint>(true)) {
+    if (marker->isChildEntity) continue;
+    const CharacterTable* row = table ? table->GetDataRow(static_cast<int>(marker->characterType)) : nullptr;
+    if (!row) {
+      engine::Log::Error("CharacterTable, Has not Id:{0}", static_cast<int>(marker->characterType));
+      continue;
+    }
+    engine::Transform& t = marker->transform();
+    ParamMap params{{"position", t.position()},
+                    {"rotation", t.eulerAngles()},
+                    {"localScale", t.localScale()},
+                    {"DefaultAnim", marker->defaultAnimType},
+                    {"ActData", row}};
+    if (marker->characterType == ActType::Master && playerEntityId == 0) params["Followers"] = SavedFollowers();
+    int id = EntityExtension::ShowEntity(row->SkinPfb, row->EntityLogic, Const::EntityGroup::Player, std::move(params));
+    if (marker->characterType == ActType::Master) playerEntityId = id;
+    loadTaskList_.push_back(id);
+  }
+}
+
+std::vector<FollowerCacheData> LevelEntity::SavedFollowers() const {
+  std::vector<FollowerCacheData> followers;
+  const nlohmann::json* saved = GetItemJsonData("Player");
+  if (!saved || !saved->is_object() || !saved->contains("Followers") || !(*saved)["Followers"].is_string()) {
+    return followers;
+  }
+  nlohmann::json list = nlohmann::json::parse((*saved)["Followers"].get<std::string>(), nullptr, false);
+  if (!list.is_array()) return followers;
+  for (const nlohmann::json& record : list) {
+    if (record.is_object()) followers.push_back(record.get<FollowerCacheData>());
+  }
+  return followers;
+}
+
+void LevelEntity::SetPlayer(engine::Transform* player) {
+  player_ = player;
+  RestorePlayerPlace();
+  if (PlayerEntity* entity = this->player()) {
+    auto* payer = entity->gameObject().GetComponent<PlayerZonePayer>();
+    if (!payer) payer = entity->gameObject().AddComponent<PlayerZonePayer>();
+    payer->Bind(*entity);
+    if (IsStart) entity->SetCtrlable(true);
+  }
+}
+
+PlayerEntity* LevelEntity::player() const {
+  engine::Transform* t = player_.get();
+  return t ? t->gameObject().GetComponent<PlayerEntity>() : nullptr;
+}
+
+void LevelEntity::RestorePlayerPlace() {
+  engine::Transform* player = player_.get();
+  const nlohmann::json* saved = GetItemJsonData("Player");
+  if (!player || !saved || !saved->is_object()) return;
+  auto read = [saved](const char* key) -> std::optional<engine::Vector3> {
+    auto it = saved->find(key);
+    if (it == saved->end() || !it->is_string()) return std::nullopt;
+    nlohmann::json v = nlohmann::json::parse(it->get<std::string>(), nullptr, false);
+    if (!v.is_object() || !v.contains("x") || !v.contains("y") || !v.contains("z")) return std::nullopt;
+    return engine::Vector3(v["x"].get<float>(), v["y"].get<float>(), v["z"].get<float>());
+  };
+  if (auto position = read("position")) player->SetPosition(*position);
+  if (auto rotation = read("rotation")) player->SetEulerAngles(*rotation);
+}
+
+nlohmann::json LevelEntity::PlayerRecord() const {
+  if (PlayerEntity* entity = player()) return entity->RecordPlayerJsonData();
+  engine::Transform* player = player_.get();
+  if (!player) return nullptr;
+  auto text = [](const engine::Vector3& v) { return nlohmann::json{{"x", v.x}, {"y", v.y}, {"z", v.z}}.dump(); };
+  return nlohmann::json{{"position", text(player->position())}, {"rotation", text(player->eulerAngles())}};
+}
+
+void LevelEntity::OnUpdate(float, float) {
+  if (!IsStart || !IsAllReady) return;
+  for (ManagerBase* manager : gameManagers_) manager->Updater();
+}
+
 void LevelEntity::OnEntityShown(int entityId) {
+  if (entityId == playerEntityId && playerEntityId != 0) {
+    if (const framework::Entity* shown = GF::Entity->GetEntity(entityId)) SetPlayer(&shown->gameObject().transform());
+  }
   // Later shows find the list empty and run the ready callback again; its owner tolerates that.
   std::erase(loadTaskList_, entityId);
   if (loadTaskList_.empty()) MarkReady();
@@ -97,6 +215,7 @@ void LevelEntity::MarkReady() {
 void LevelEntity::OnHide(bool, const framework::UserData&) {
   GF::Event->Unsubscribe(playerEvents_);
   GF::Event->Unsubscribe(entityShown_);
+  GF::Event->Unsubscribe(entityFailed_);
   IsStart = false;
   if (Instance == this) Instance = nullptr;
 }
@@ -105,7 +224,11 @@ void LevelEntity::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void LevelEntity::StartGame() { IsStart = true; }
+void LevelEntity::StartGame() {
+  IsStart = true;
+  if (PlayerEntity* entity = player()) entity->SetCtrlable(true);
+  for (ManagerBase* manager : gameManagers_) manager->OnStartGame();
+}
 
 const nlohmann::json* LevelEntity::GetItemJsonData(std::string_view key) const {
   if (!recordLvJsonData_.is_object()) return nullptr;
@@ -123,6 +246,11 @@ int LevelEntity::LoadFollowerSkin(int entityId) const {
 void LevelEntity::RecordLevelData() {
   if (!LvData || !FirstGuideFinished()) return;
   nlohmann::json record = nlohmann::json::object();
+  if (blocksManager_) {
+    nlohmann::json blocks = blocksManager_->RecordJsonData();
+    for (auto& [key, value] : blocks.items()) record[key] = value;
+  }
+  if (nlohmann::json player = PlayerRecord(); !player.is_null()) record["Player"] = std::move(player);
   record["Money"] = GF::UserData->MONEY();
   nlohmann::json colors = nlohmann::json::object();
   for (auto [id, color] : followerSkinColors_) colors[std::to_string(id)] = color;

@@ -5,9 +5,11 @@
 // HUD opens and writes its record back when it is left, on an unlock and on quit. There is one
 // level at a time, LevelEntity::Instance.
 //
-// The level's objects (blocks, facilities, characters) hang under it and add their own records
-// to the level's; this class owns the record's frame: reading, the money, the skin colours and
-// the rule that nothing is saved before the first tutorial is finished.
+// The level's objects (blocks, facilities, characters) hang under it. When the level is first
+// built it numbers every level object depth-first; those numbers are the keys of their records,
+// so the order of the level asset is its save format. This class owns the record's frame:
+// reading, the money, the player's place, the skin colours and the rule that nothing is saved
+// before the first tutorial is finished. It spawns the characters standing on its markers.
 
 #include <functional>
 #include <map>
@@ -17,11 +19,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/object.h"
+#include "engine/transform.h"
 #include "framework/entity_logic.h"
 #include "framework/event_pool.h"
 
 namespace game {
 
+class GameBlocksManager;
+class PlayerEntity;
+struct FollowerCacheData;
+class ManagerBase;
 struct LevelTable;
 
 class LevelEntity : public framework::EntityLogic {
@@ -29,7 +37,9 @@ class LevelEntity : public framework::EntityLogic {
   static constexpr std::string_view kTypeName = "LevelEntity";
   static inline LevelEntity* Instance = nullptr;
 
+  void OnInit(const framework::UserData& userData) override;
   void OnShow(const framework::UserData& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnHide(bool isShutdown, const framework::UserData& userData) override;
   void OnDestroy() override;
 
@@ -44,6 +54,15 @@ class LevelEntity : public framework::EntityLogic {
   void SaveFollowerSkin(int entityId, int skinColor) { followerSkinColors_[entityId] = skinColor; }
   void HideFollowerSkin(int entityId) { followerSkinColors_.erase(entityId); }
 
+  GameBlocksManager* BlocksManager() const { return blocksManager_; }
+  const std::vector<ManagerBase*>& gameManagers() const { return gameManagers_; }
+  // The character whose place is saved as "Player" and put back when the level is shown again;
+  // normally the player entity shown from the level's Master marker.
+  void SetPlayer(engine::Transform* player);
+  engine::Transform* playerTransform() const { return player_.get(); }
+  PlayerEntity* player() const;
+  int playerEntityId = 0;
+
   bool IsAllReady = false;
   bool IsStart = false;
   const LevelTable* LvData = nullptr;
@@ -54,7 +73,13 @@ class LevelEntity : public framework::EntityLogic {
 
  private:
   void ReadRecord();
+  void NumberLevelObjects();
   void InitLevel();
+  void SpawnCharacters();
+  void RestorePlayerPlace();
+  nlohmann::json PlayerRecord() const;
+  // The hired followers of the saved "Player" entry, handed to the player when it is shown.
+  std::vector<FollowerCacheData> SavedFollowers() const;
   void OnEntityShown(int entityId);
   void MarkReady();
 
@@ -62,7 +87,10 @@ class LevelEntity : public framework::EntityLogic {
   std::map<int, int> followerSkinColors_;
   std::vector<int> loadTaskList_;
   std::function<void()> mOnLevelAllReady_;
-  framework::EventSubscription playerEvents_, entityShown_;
+  framework::EventSubscription playerEvents_, entityShown_, entityFailed_;
+  GameBlocksManager* blocksManager_ = nullptr;
+  std::vector<ManagerBase*> gameManagers_;
+  engine::Ref<engine::Transform> player_;
 };
 
 }  // namespace game

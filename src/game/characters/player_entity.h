@@ -1,0 +1,133 @@
+#pragma once
+// PlayerEntity: the character the user steers with the on-screen stick, and the queue of
+// followers (homeless people, participants, hired employees) that trails it in a widening
+// formation. Every facility of a level talks to it: it asks whether the character may take
+// more followers, hands followers to it, takes followers from it, and asks whether a trigger
+// zone may react to it at all (the tutorial confines the player to one zone that way).
+//
+// AI workers derive from it and override the steering and the capacity rule. The money stack,
+// follower purchases and worn shop items are separate concerns layered on this class; the
+// queue does not know them.
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "framework/event_pool.h"
+#include "game/characters/act_controller_base.h"
+#include "game/characters/follower_cache_data.h"
+#include "game/characters/follower_formation.h"
+#include "game/characters/stick_input.h"
+#include "game/data/enums.h"
+
+namespace game {
+
+class FollowerEntity;
+
+class PlayerEntity : public ActControllerBase {
+ public:
+  static constexpr std::string_view kTypeName = "PlayerEntity";
+  // Process-wide: the user's character rides a skate or vehicle; followers and AI workers read it.
+  static inline bool IsPlayerOnSkate = false;
+  // Most followers of one kind the queue accepts, unless the character's prefab sets another.
+  static constexpr int kDefaultFollowerCapacity = 50;
+
+  void OnInit(const framework::UserData& userData) override;
+  // Show parameters: "Followers" (std::vector<FollowerCacheData>, the saved hired followers)
+  // besides the placement and "ActData" of every character.
+  void OnShow(const framework::UserData& userData) override;
+  void OnHide(bool isShutdown, const framework::UserData& userData) override;
+  void Reflect(engine::FieldVisitor& v) override;
+
+  virtual bool IsAIPlayer() const { return false; }
+
+  // Under control the character steers and its queue follows; the user's character also shows
+  // or hides the on-screen stick with it.
+  bool Ctrlable() const { return mCtrlable; }
+  void SetCtrlable(bool value);
+
+  // Shown and loading followers alike.
+  int FollowerCount() const { return static_cast<int>(followerCacheDataList_.size()); }
+  int GetFollowerCount(ActType tp) const;
+  bool HasFollower(std::initializer_list<ActType> actTypes) const;
+  // Homeless people and beggars share one capacity; participants have their own.
+  virtual bool CanAppendFollower(ActType tp) const;
+  // 0 lets every zone react, -1 none, any other value only that zone.
+  bool CanTrigger(int triggerInstanceId) const;
+
+  // Takes a follower already standing in the world into the next formation slot.
+  void AppendExistFollower(FollowerEntity& follower);
+  // The first follower in queue order of that kind, taken out of the queue; null when none.
+  FollowerEntity* PopFollower(ActType unlockItemType);
+  // Tries the kinds in the order given.
+  FollowerEntity* PopFollower(std::initializer_list<ActType> actTypes);
+  void StopAllFollowerMovement();
+
+  // The character's saved state: position, Euler angles and the hired followers' slots.
+  nlohmann::json RecordPlayerJsonData() const;
+
+  void ControllerUpdate() override;
+  virtual void PlayerControlerUpdate();
+  // Re-places every slot after mounting or leaving a skate, which shifts the queue back.
+  void SetFollowerCache_OffsetFromPlayer();
+  // Tells the HUD the queue's counts by kind; the level calls it when the game starts.
+  void NotifyFollowerCountChanged();
+
+  // Where steering comes from. Unset, the user's character reads the on-screen joystick of the
+  // built-in view; tests and bots put their own stick here.
+  void SetStickSource(std::function<StickInput()> source) { stickSource_ = std::move(source); }
+
+  const std::vector<FollowerCacheData>& followerCacheDataList() const { return followerCacheDataList_; }
+  // The shown followers in queue order; follower i walks to slot i.
+  std::vector<FollowerEntity*> followerList() const;
+  const std::vector<int>& loadingFollowerList() const { return loadingFollowerList_; }
+  const std::map<ActType, int>& followerCounter() const { return followerCounter_; }
+  const FollowerFormation& formation() const { return formation_; }
+
+  engine::Vector3 moveDir{0};
+  int GuideTriggerId = 0;
+  int firstRowCount = 2;
+  int maxColCount = 4;
+  engine::Vector2 rowColSpace{2, 2};
+  float followerMoveSmooth = 10;
+  float followerRotateSmooth = 10;
+  int followerCapacity = kDefaultFollowerCapacity;
+  bool isUseSkate = false;
+  float skateSpeed = 30;
+
+ protected:
+  void AppendFollowerCacheData(ActType actTp, const engine::Vector3& pos, const engine::Quaternion& rot,
+                               const engine::Vector3& offsetFromPlayer, const engine::Vector3& offset, int followId,
+                               bool startFollow, bool playSoundFx, int color);
+  void RefreshFollowerCacheList();
+  // Places follower number `followerIdx` (1-based) against the slots already in the queue.
+  void CalculateFollowData(int followerIdx, int& followTargetIdx, engine::Vector3& offsetFromPlayer,
+                           engine::Vector3& offset) const;
+  void FollowCacheUpdater();
+  engine::Quaternion GetFollowTargetRotation(int followIdx) const;
+  // One frame's step of follower i towards slot i; AI workers step their followers their way.
+  virtual void StepFollower(FollowerEntity& follower, const FollowerCacheData& slot);
+
+ private:
+  void InitFollowers(const std::vector<FollowerCacheData>& saved);
+  void OnEntityShown(int entityId);
+  StickInput ReadStick() const;
+  void PlayFeedback(std::string_view sound) const;
+
+  bool mCtrlable = false;
+  std::vector<int> loadingFollowerList_;
+  std::vector<engine::Ref<FollowerEntity>> followerList_;
+  std::vector<FollowerCacheData> followerCacheDataList_;
+  std::map<ActType, int> followerCounter_;
+  FollowerFormation formation_;
+  std::function<StickInput()> stickSource_;
+  framework::EventSubscription entityShown_;
+};
+
+}  // namespace game

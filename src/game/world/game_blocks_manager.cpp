@@ -1,0 +1,173 @@
+#include "game/world/game_blocks_manager.h"
+
+#include <algorithm>
+
+#include "engine/field_visitor.h"
+#include "engine/format.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "framework/data_table_manager.h"
+#include "framework/settings_store.h"
+#include "game/ads/ad_component.h"
+#include "game/boot/gf.h"
+#include "game/characters/player_entity.h"
+#include "game/data/employees_shop_table.h"
+#include "game/data/level_table.h"
+#include "game/progress/user_data_component.h"
+#include "game/world/game_block.h"
+#include "game/world/level_entity.h"
+#include "game/world/unlockable_item.h"
+
+namespace game {
+
+namespace {
+// The employees-shop row of the AI worker offer.
+constexpr int kAIPlayerShopRow = 3;
+}  // namespace
+
+void GameBlocksManager::Reflect(engine::FieldVisitor& v) {
+  ManagerBase::Reflect(v);
+  v.Field("aiGridCenter", aiGridCenter);
+  v.Field("aiGridSize", aiGridSize);
+  v.Field("aiPlayerFollowerCapacity", aiPlayerFollowerCapacity);
+  v.Field("aiPlayerMoveSpeed", aiPlayerMoveSpeed);
+  v.Field("aiPlayerRotateSpeed", aiPlayerRotateSpeed);
+  v.Field("shopItems", shopItems);
+  v.Field("roomUpgradeAdsInterval", roomUpgradeAdsInterval);
+  v.Field("closeUpgradeAdsTimes", closeUpgradeAdsTimes);
+  v.Field("adsGuard_XUnlockTimes", adsGuard_XUnlockTimes);
+  v.Field("adsGuard_IntervalTime", adsGuard_IntervalTime);
+  v.Field("adsGuard_CloseTimes", adsGuard_CloseTimes);
+  v.Field("adsGuard_BornPoint", adsGuard_BornPoint);
+  v.Field("xUnlockItems", xUnlockItems);
+  v.Field("rateShowTimes", rateShowTimes);
+  v.Field("rateColddownTime", rateColddownTime);
+}
+
+void GameBlocksManager::OnAwake() {
+  ManagerBase::OnAwake();
+  gameBlocks = gameObject().GetComponentsInChildren<GameBlock>(true);
+  for (GameBlock* block : gameBlocks) block->Manager = this;
+  // std::map keeps its keys sorted, so the list is already in id order.
+  ShopItemsList.assign(shopItems.begin(), shopItems.end());
+}
+
+void GameBlocksManager::OnStart() {
+  ManagerBase::OnStart();
+  curBuyItemCountDic.clear();
+  const nlohmann::json* record = GetItemJsonData();
+  for (auto& [id, prices] : ShopItemsList) {
+    std::string key = std::to_string(id);
+    int count = 0;
+    if (record && record->is_object()) {
+      auto it = record->find(key);
+      if (it != record->end() && it->is_number_integer()) count = it->get<int>();
+    }
+    curBuyItemCountDic[key] = count;
+  }
+  ChecXUnlockItems(GetCurrentXUnlockTimes());
+}
+
+int GameBlocksManager::Purchases(int id) const {
+  auto it = curBuyItemCountDic.find(std::to_string(id));
+  return it == curBuyItemCountDic.end() ? 0 : it->second;
+}
+
+int GameBlocksManager::GetItemPrice(int id) const {
+  auto it = shopItems.find(id);
+  if (it == shopItems.end() || it->second.empty()) return 0;
+  std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(Purchases(id)), it->second.size() - 1);
+  return it->second[index];
+}
+
+int GameBlocksManager::GetShopItemAmount(int id) const {
+  if (id != kAIPlayerShopRow) {
+    auto* table = GF::DataTable ? GF::DataTable->GetDataTable<EmployeesShopTable>() : nullptr;
+    const EmployeesShopTable* row = table ? table->GetDataRow(id) : nullptr;
+    if (!row) {
+      engine::Log::Warning("EmployeesShopTable has no row {0}.", id);
+      return 0;
+    }
+    return GetPlayerNeedItemCount(static_cast<ActType>(row->ActType));
+  }
+  auto it = shopItems.find(id);
+  if (it == shopItems.end() || !curBuyItemCountDic.contains(std::to_string(id))) return 0;
+  return static_cast<int>(it->second.size()) - Purchases(id);
+}
+
+int GameBlocksManager::GetPlayerNeedItemCount(ActType actType) const {
+  int need = 0;
+  for (GameBlock* block : gameBlocks) {
+    if (!block->IsUnlocked()) continue;
+    for (GameLogicBase* logic : block->facilities) {
+      auto* item = dynamic_cast<UnlockableItem*>(logic);
+      if (item && !item->IsUnlocked() && item->UnlockUIVisible() && item->unlockItemType == actType) {
+        need += item->UnlockRemainNum();
+      }
+    }
+  }
+  PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
+  return need - (player ? player->GetFollowerCount(actType) : 0);
+}
+
+int GameBlocksManager::BuyShopItem(int id) {
+  auto counter = curBuyItemCountDic.find(std::to_string(id));
+  if (counter == curBuyItemCountDic.end()) return 0;
+  auto prices = shopItems.find(id);
+  int limit = prices == shopItems.end() ? 0 : static_cast<int>(prices->second.size());
+  counter->second = std::min(counter->second + 1, limit);
+  if (GF::AD) {
+    const EmployeesShopTable* row = nullptr;
+    if (auto* table = GF::DataTable ? GF::DataTable->GetDataTable<EmployeesShopTable>() : nullptr) {
+      row = table->GetDataRow(id);
+    }
+    const LevelTable* level = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
+    GF::AD->SendEvent("Hire", {{"Value", engine::Format("{0}-{1}-{2}", level ? level->LvPfbName : std::string(),
+                                                        row ? row->Title : std::string(), counter->second)}});
+  }
+  return GetShopItemAmount(id);
+}
+
+std::string GameBlocksManager::XUnlockKey() {
+  return engine::Format("XUnlockTimes_Level_{0}", GF::UserData ? GF::UserData->GetCurrentLevelId() : 0);
+}
+
+int GameBlocksManager::StoredXUnlockTimes() { return GF::Setting ? GF::Setting->GetInt(XUnlockKey(), 0) : 0; }
+
+void GameBlocksManager::CheckPointFromDorm() {
+  if (!isCheckedBusStopPoint || !GF::Setting) return;
+  isCheckedBusStopPoint = false;
+  int times = StoredXUnlockTimes() + 1;
+  GF::Setting->SetInt(XUnlockKey(), times);
+  ChecXUnlockItems(times);
+}
+
+void GameBlocksManager::ChecXUnlockItems(int times) {
+  for (auto& item : xUnlockItems) {
+    if (item) item->CheckXUnlock(times);
+  }
+}
+
+bool GameBlocksManager::CouldShowRoomCapacityDialog() const {
+  return capacityFullAdsTime == 0 || world().time().time - capacityFullAdsTime > roomUpgradeAdsInterval;
+}
+
+void GameBlocksManager::RefreshCapacityFullAdsTime() { capacityFullAdsTime = world().time().time; }
+
+nlohmann::json GameBlocksManager::RecordJsonData() const {
+  nlohmann::json out = nlohmann::json::object();
+  for (GameBlock* block : gameBlocks) {
+    nlohmann::json record = block->RecordJsonData();
+    if (record.is_null()) continue;
+    out[std::to_string(block->Id())] = std::move(record);
+    nlohmann::json children = block->GetChildrenItemsJsonData();
+    for (auto& [key, value] : children.items()) out[key] = value;
+  }
+  nlohmann::json counters = nlohmann::json::object();
+  for (auto& [key, count] : curBuyItemCountDic) counters[key] = count;
+  out[std::to_string(Id())] = std::move(counters);
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+// GameBlocksManager: the level's switchboard, one on the level's own object. It knows every
+// block, prices and counts the employees-shop purchases, counts the player's bus-stop-to-dorm
+// trips that open the items gated by trips, times the capacity ad offers, and assembles the
+// blocks' part of the level record. Work for AI workers, buffs and the ad guard are not here.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/math.h"
+#include "game/data/enums.h"
+#include "game/world/manager_base.h"
+
+namespace game {
+
+class GameBlock;
+class UnlockableItem;
+
+class GameBlocksManager : public ManagerBase {
+ public:
+  static constexpr std::string_view kTypeName = "GameBlocksManager";
+
+  engine::Vector3 aiGridCenter{0};
+  engine::Vector3 aiGridSize{300, 10, 300};
+  int aiPlayerFollowerCapacity = 5;
+  float aiPlayerMoveSpeed = 10;
+  float aiPlayerRotateSpeed = 500;
+  std::map<int, std::vector<int>> shopItems;
+  float roomUpgradeAdsInterval = 120;
+  int closeUpgradeAdsTimes = 5;
+  int adsGuard_XUnlockTimes = 20;
+  float adsGuard_IntervalTime = 150;
+  int adsGuard_CloseTimes = 3;
+  engine::Ref<engine::Transform> adsGuard_BornPoint;
+  std::vector<engine::Ref<UnlockableItem>> xUnlockItems;
+  int rateShowTimes = 3;
+  float rateColddownTime = 600;
+
+  std::vector<std::pair<int, std::vector<int>>> ShopItemsList;
+  std::map<std::string, int> curBuyItemCountDic;
+  std::vector<GameBlock*> gameBlocks;
+  float capacityFullAdsTime = 0;
+  bool isCheckedBusStopPoint = false;
+
+  // --- employees shop ---
+  int GetItemPrice(int id) const;
+  // Offers of the AI worker row left to buy; for other rows, the characters of the row's kind
+  // the player still needs.
+  int GetShopItemAmount(int id) const;
+  // What the open zones of locked items still ask in characters of `actType`, less those the
+  // player already leads. Items of locked blocks do not count: their zones are not to be seen.
+  int GetPlayerNeedItemCount(ActType actType) const;
+  int BuyShopItem(int id);
+
+  // --- trips ---
+  void CheckPointFromBusStop() { isCheckedBusStopPoint = true; }
+  void CheckPointFromDorm();
+  void ChecXUnlockItems(int times);
+  int GetCurrentXUnlockTimes() const { return StoredXUnlockTimes(); }
+  // The trip count of the current level as stored, for when no level is shown.
+  static int StoredXUnlockTimes();
+
+  bool CouldShowRoomCapacityDialog() const;
+  void RefreshCapacityFullAdsTime();
+
+  nlohmann::json RecordJsonData() const override;
+
+  void OnAwake() override;
+  void OnStart() override;
+  void Reflect(engine::FieldVisitor& v) override;
+
+ private:
+  static std::string XUnlockKey();
+  int Purchases(int id) const;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/world/particle_entity.h"
+
+#include "game/util/entity_extension.h"
+
+namespace game {
+
+void ParticleEntity::OnShow(const framework::UserData& userData) {
+  EntityBase::OnShow(userData);
+  autoHide = true;
+  lifeTime = 2;
+  if (auto* life = FindParam<float>(EntityParms(), "LifeTime")) {
+    lifeTime = *life;
+    if (lifeTime <= 0) autoHide = false;
+  }
+  if (auto* onShow = FindParam<ShowCallback>(EntityParms(), "OnShow"); onShow && *onShow) (*onShow)(*this);
+}
+
+void ParticleEntity::OnUpdate(float elapseSeconds, float) {
+  if (!autoHide) return;
+  lifeTime -= elapseSeconds;
+  if (lifeTime <= 0) {
+    autoHide = false;
+    EntityExtension::HideEntitySafe(this);
+  }
+}
+
+}  // namespace game

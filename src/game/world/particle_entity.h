@@ -1,0 +1,27 @@
+#pragma once
+// ParticleEntity: a one-shot effect entity that hides itself when its life time runs out
+// (2 seconds unless "LifeTime" says otherwise; 0 or less keeps it until someone hides it).
+// "SortLayer" is accepted for the particle renderers' order, which this engine sorts by
+// distance alone, and "OnShow" tells the creator. It does not choose or start its particles:
+// the effect prefab plays them.
+
+#include <functional>
+#include <string_view>
+
+#include "game/world/entity_base.h"
+
+namespace game {
+
+class ParticleEntity : public EntityBase {
+ public:
+  static constexpr std::string_view kTypeName = "ParticleEntity";
+  using ShowCallback = std::function<void(ParticleEntity&)>;
+
+  bool autoHide = true;
+  float lifeTime = 2;
+
+  void OnShow(const framework::UserData& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+};
+
+}  // namespace game

@@ -1,0 +1,461 @@
+#include "game/world/upgradable_unlockable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/box_collider.h"
+#include "engine/field_visitor.h"
+#include "engine/format.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/particle_system.h"
+#include "engine/sprite_renderer.h"
+#include "engine/transform.h"
+#include "engine/tween_manager.h"
+#include "engine/world.h"
+#include "framework/data_table_manager.h"
+#include "framework/settings_store.h"
+#include "game/ads/ad_component.h"
+#include "game/boot/gf.h"
+#include "game/data/events/player_event_args.h"
+#include "game/data/events/user_data_changed_event_args.h"
+#include "game/data/level_table.h"
+#include "game/data/upgrade_shop_table.h"
+#include "game/progress/user_data_component.h"
+#include "game/util/enum_names.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/level_entity.h"
+#include "game/world/trigger_helper.h"
+#include "game/world/zone_label.h"
+#include "game/world/zone_payer.h"
+
+namespace game {
+
+void UpgradableUnlockable::Reflect(engine::FieldVisitor& v) {
+  UnlockableItem::Reflect(v);
+  v.Field("upgradeOnPreconditionItems", upgradeOnPreconditionItems);
+  v.Field("upgradeShopTable", upgradeShopTable);
+  v.Field("upgradeSelectionTrigger", upgradeSelectionTrigger);
+  v.Field("upgradePriceRatio", upgradePriceRatio);
+  v.Field("selectionZoneTrigger", selectionZoneTrigger);
+  v.Field("triggerZoneExtendSize", triggerZoneExtendSize);
+  v.Field("cellSize", cellSize);
+  v.Field("cellRowCol", cellRowCol);
+  v.Field("richTextIconOffsetSize", richTextIconOffsetSize);
+  v.Field("followerRichTextFormat", followerRichTextFormat);
+  v.Field("defaultRichTextColor", defaultRichTextColor);
+  v.Field("fullRichTextColor", fullRichTextColor);
+  v.Field("upgradeFx", upgradeFx);
+  v.Field("CapacityItemId", CapacityItemId);
+}
+
+int UpgradableUnlockable::TriggerInstanceId() const {
+  return selectionZoneTrigger ? selectionZoneTrigger->GetInstanceID() : 0;
+}
+
+int UpgradableUnlockable::UpgradeTriggerInstanceId() const {
+  return upgradeSelectionTrigger ? upgradeSelectionTrigger->GetInstanceID() : 0;
+}
+
+engine::Vector3 UpgradableUnlockable::EnterZonePosition() const {
+  engine::Vector3 p = selectionZoneTrigger ? selectionZoneTrigger->transform().position() : transform().position();
+  p.y = 0;
+  return p;
+}
+
+int UpgradableUnlockable::FollowerCount() const {
+  int count = 0;
+  int usable = std::min<int>(mCapacity_, static_cast<int>(followerCells.size()));
+  for (int i = 0; i < usable; ++i) count += followerCells[i].EntityId > 0 ? 1 : 0;
+  return count;
+}
+
+void UpgradableUnlockable::OnAwake() {
+  UnlockableItem::OnAwake();
+  if (selectionZoneTrigger) {
+    initSelectionZonePos = selectionZoneTrigger->transform().position();
+    if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) {
+      zoneDrawnSize_ = sprite->size();
+    }
+  }
+  InitCells();
+  if (upgradeFx) upgradeFx->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+  if (selectionZoneTrigger) {
+    if (engine::GameObject* mark = selectionZoneTrigger->gameObject().Find("FullMark")) {
+      fullSelectionZoneFx = mark->GetComponent<engine::ParticleSystem>();
+    }
+  }
+  if (fullSelectionZoneFx) fullSelectionZoneFx->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+  UpgradeShopRows.clear();
+  curUpgradeLevels.clear();
+  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<UpgradeShopTable>() : nullptr;
+  for (auto& [id, levels] : upgradeShopTable) {
+    if (const UpgradeShopTable* row = table ? table->GetDataRow(id) : nullptr) {
+      UpgradeShopRows.push_back(row);
+    } else if (table) {
+      engine::Log::Warning("UpgradeShopTable has no row {0} for '{1}'.", id, gameObject().name());
+    }
+    curUpgradeLevels[id] = 0;
+  }
+}
+
+void UpgradableUnlockable::InitCells() {
+  if (selectionZoneTrigger) followerCells = BuildCells(selectionZoneTrigger->transform(), cellRowCol, cellSize);
+}
+
+std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Transform& anchor,
+                                                               engine::Vector2Int grid,
+                                                               engine::Vector2 spacing) const {
+  std::vector<FollowerCellInfo> cells(static_cast<std::size_t>(std::max(0, grid.x * grid.y)));
+  engine::Quaternion rotation = transform().rotation();
+  engine::Vector3 origin = anchor.position();
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    int column = i % grid.x;
+    int row = i / grid.x;
+    engine::Vector3 offset(spacing.x * column - (spacing.x * grid.x * 0.5f - spacing.x * 0.5f), 0,
+                           spacing.y * row - (spacing.y * grid.y * 0.5f - spacing.y * 0.5f));
+    cells[i].CellPosition = origin + rotation * offset;
+    cells[i].Reset();
+  }
+  return cells;
+}
+
+void UpgradableUnlockable::OnStart() {
+  UnlockableItem::OnStart();
+  if (!GF::Event) return;
+  playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
+      [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
+  userDataEvents_ = GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
+    if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
+  });
+  if (selectionZoneTrigger) {
+    selectionZoneTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) {
+      if (ZonePayer* payer = PayerAllowed(other, TriggerInstanceId())) OnPlayerStaySelectionZone(*payer);
+    };
+    selectionZoneTrigger->onExit = [this](TriggerHelper&, engine::Collider& other) {
+      if (ZonePayer* payer = PayerAllowed(other, TriggerInstanceId())) OnPlayerExitSelectionZone(*payer);
+    };
+  }
+  if (upgradeSelectionTrigger) {
+    upgradeSelectionTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) {
+      if (other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
+        GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, true));
+      }
+    };
+    upgradeSelectionTrigger->onExit = [this](TriggerHelper&, engine::Collider& other) {
+      if (other.gameObject().CompareTag("Player")) {
+        GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, false));
+      }
+    };
+  }
+  for (auto& ref : upgradeOnPreconditionItems) {
+    if (!ref || ref->IsUnlocked()) continue;
+    engine::Ref<UpgradableUnlockable> self(this);
+    ref->AddUnlockListener([self](UnlockableItem&) {
+      if (self) self->RefreshUpgradeSystemState();
+    });
+  }
+}
+
+void UpgradableUnlockable::OnDestroy() {
+  if (!GF::Event) return;
+  GF::Event->Unsubscribe(playerEvents_);
+  GF::Event->Unsubscribe(userDataEvents_);
+}
+
+void UpgradableUnlockable::OnPlayerEvent(const void* sender, const PlayerEventArgs& e) {
+  if (e.Is(PlayerEventType::UpgradeByAd)) {
+    RefreshUpgradableState();
+    return;
+  }
+  if (sender != this) return;
+  const int* itemId = e.Data<int>();
+  if (!itemId) return;
+  if (e.Is(PlayerEventType::UpgradeItem)) {
+    RequestUpgrade(*itemId);
+  } else if (e.Is(PlayerEventType::UpgradeByDiamond)) {
+    GF::Setting->RemoveSetting(UpgradeByAdKey(*itemId));
+    RefreshUpgradableState();
+    UpgradeLevel(*itemId, true);
+  }
+}
+
+nlohmann::json UpgradableUnlockable::RecordJsonData() const {
+  nlohmann::json record = UnlockableItem::RecordJsonData();
+  if (!IsUnlocked() || curUpgradeLevels.empty()) return record;
+  if (record.is_null()) record = nlohmann::json::object();
+  nlohmann::json levels = nlohmann::json::object();
+  for (auto [id, level] : curUpgradeLevels) levels[std::to_string(id)] = level;
+  record["CurUpgradeLevels"] = std::move(levels);
+  return record;
+}
+
+void UpgradableUnlockable::OnUnlockTarget() {
+  UnlockableItem::OnUnlockTarget();
+  if (upgradeSelectionTrigger) upgradeSelectionTrigger->gameObject().SetActive(true);
+  if (selectionZoneTrigger) selectionZoneTrigger->gameObject().SetActive(true);
+  InitUpgradeLevel();
+  RefreshFollowerCountText();
+  RefreshUpgradeSystemState();
+}
+
+void UpgradableUnlockable::OnLockTarget() {
+  UnlockableItem::OnLockTarget();
+  if (upgradeSelectionTrigger) upgradeSelectionTrigger->gameObject().SetActive(false);
+  if (selectionZoneTrigger) selectionZoneTrigger->gameObject().SetActive(false);
+  RefreshUpgradeSystemState();
+}
+
+// --- levels ---
+
+int UpgradableUnlockable::GetLevel(int itemId) const {
+  auto it = curUpgradeLevels.find(itemId);
+  return it == curUpgradeLevels.end() ? 0 : it->second;
+}
+
+const std::vector<UpgradeData>* UpgradableUnlockable::GetLevelRows(int itemId) const {
+  auto it = upgradeShopTable.find(itemId);
+  return it == upgradeShopTable.end() ? nullptr : &it->second;
+}
+
+const UpgradeData* UpgradableUnlockable::GetLevelRow(int itemId, int level) const {
+  const std::vector<UpgradeData>* rows = GetLevelRows(itemId);
+  if (!rows || rows->empty()) return nullptr;
+  return &(*rows)[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(level, 0)), 0, rows->size() - 1)];
+}
+
+bool UpgradableUnlockable::IsMaxLevel(int itemId) const {
+  const std::vector<UpgradeData>* rows = GetLevelRows(itemId);
+  return !rows || GetLevel(itemId) >= static_cast<int>(rows->size()) - 1;
+}
+
+bool UpgradableUnlockable::MaxLevelAll() const {
+  return std::all_of(upgradeShopTable.begin(), upgradeShopTable.end(),
+                     [this](const auto& entry) { return IsMaxLevel(entry.first); });
+}
+
+int UpgradableUnlockable::GetUpgradePrice(int price) const {
+  return static_cast<int>(std::ceil(upgradePriceRatio * static_cast<float>(price)));
+}
+
+int UpgradableUnlockable::GetItemFristUpgradePrice(int itemId) const {
+  const UpgradeData* row = GetLevelRow(itemId, 1);
+  return row ? row->Price : 0;
+}
+
+void UpgradableUnlockable::SetLevel(int itemId, int level) {
+  curUpgradeLevels[itemId] = level;
+  const UpgradeShopTable* row = nullptr;
+  for (const UpgradeShopTable* r : UpgradeShopRows) {
+    if (r->Id == itemId) row = r;
+  }
+  OnLevelChanged(row, GetLevelRow(itemId, level));
+  RefreshUpgradableState();
+}
+
+void UpgradableUnlockable::ResetLevels(int level) {
+  for (auto& [id, levels] : upgradeShopTable) SetLevel(id, level);
+}
+
+void UpgradableUnlockable::InitUpgradeLevel() {
+  const nlohmann::json* record = GetItemJsonData();
+  const nlohmann::json* saved = nullptr;
+  if (record && record->is_object()) {
+    auto it = record->find("CurUpgradeLevels");
+    if (it != record->end() && it->is_object()) saved = &*it;
+  }
+  if (!saved) {
+    ResetLevels(0);
+    return;
+  }
+  for (auto& [id, levels] : upgradeShopTable) {
+    auto it = saved->find(std::to_string(id));
+    SetLevel(id, it != saved->end() && it->is_number_integer() ? it->get<int>() : 0);
+  }
+}
+
+void UpgradableUnlockable::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
+  if (!row || !levelRow || row->ItemOPType != 0) return;
+  SetCapacity(std::min(levelRow->ValueA, MaxCapacity()));
+}
+
+void UpgradableUnlockable::SetCapacity(int capacity) {
+  mCapacity_ = capacity;
+  for (int i = std::max(capacity, 0); i < static_cast<int>(followerCells.size()); ++i) followerCells[i].Reset();
+  OnCellsCapacityChanged();
+}
+
+void UpgradableUnlockable::OnCellsCapacityChanged() {
+  int rows = (mCapacity_ + cellRowCol.x - 1) / std::max(cellRowCol.x, 1);
+  ZoneSize = engine::Vector2(cellSize.x * cellRowCol.x + 1, cellSize.y * rows + 1);
+  float c = (cellSize.y * cellRowCol.y + 1) * 0.5f - ZoneSize.y * 0.5f;
+  ZonePosOffset = -transform().forward() * c;
+  if (selectionZoneTrigger) {
+    engine::Transform& zone = selectionZoneTrigger->transform();
+    zone.SetPosition(initSelectionZonePos + ZonePosOffset);
+    if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) {
+      // A zone still growing from the last change grows from where it is now.
+      world().tweens().Kill(*sprite);
+      engine::Vector2 from = sprite->size();
+      engine::Ref<engine::SpriteRenderer> target(sprite);
+      float duration = glm::distance(from, ZoneSize) * 0.1f;
+      world()
+          .tweens()
+          .To([target] { return target ? target->size() : engine::Vector2(0); },
+              [target](engine::Vector2 size) {
+                if (target) target->SetSize(size);
+              },
+              ZoneSize, duration)
+          .SetTarget(*sprite);
+    }
+    if (auto* box = selectionZoneTrigger->gameObject().GetComponent<engine::BoxCollider>()) {
+      box->SetSize(engine::Vector3(ZoneSize.x + triggerZoneExtendSize.x, ZoneSize.y + triggerZoneExtendSize.y,
+                                   box->size().z));
+    }
+  }
+  RefreshFollowerCountText();
+}
+
+void UpgradableUnlockable::UpgradeLevel(int itemId, bool useAd) {
+  if (GF::Setting) GF::Setting->RemoveSetting(UpgradeByAdKey(itemId));
+  int before = GetLevel(itemId);
+  SetLevel(itemId, before + 1);
+  if (upgradeFx) upgradeFx->Play(true);
+  if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::NotifyFreshUpgradeView, useAd));
+  if (!GF::AD) return;
+  const LevelTable* row = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
+  std::string level = row ? row->LvPfbName : std::string();
+  if (before == 0) {
+    GF::AD->SendEvent("Upgrade", {{"Summary", engine::Format("{0}_{1}_{2}", level, gameObject().name(), itemId)}});
+  }
+  if (gameObject().CompareTag("LogRoom")) {
+    GF::AD->SendEvent("Upgrade", {{"Details", engine::Format("{0}_{1}_{2}_{3}", level, gameObject().name(), itemId,
+                                                             before + 1)}});
+  }
+}
+
+void UpgradableUnlockable::RequestUpgrade(int itemId) {
+  if (IsMaxLevel(itemId) || !GF::UserData) return;
+  const UpgradeData* next = GetNextLevelRow(itemId);
+  int price = GetUpgradePrice(next ? next->Price : 0);
+  int money = GF::UserData->MONEY();
+  if (money < price) {
+    engine::Log::Info("Out of Money");
+    return;
+  }
+  GF::UserData->SetMONEY(money - price);
+  UpgradeLevel(itemId, false);
+}
+
+bool UpgradableUnlockable::HasUpgradableItem() const {
+  int money = GF::UserData ? GF::UserData->MONEY() : 0;
+  bool adReady = GF::AD && GF::AD->IsRewardedAdReady();
+  for (auto& [id, levels] : upgradeShopTable) {
+    if (IsMaxLevel(id)) continue;
+    const UpgradeData* next = GetNextLevelRow(id);
+    if (next && GetUpgradePrice(next->Price) <= money) return true;
+    if (adReady && GF::Setting && GF::Setting->GetBool(UpgradeByAdKey(id), false)) return true;
+  }
+  return false;
+}
+
+std::string UpgradableUnlockable::UpgradeByAdKey(int itemId) const {
+  int level = GF::UserData ? GF::UserData->GetCurrentLevelId() : 0;
+  return engine::Format("UpgradeByAd_{0}_{1}_{2}", level, Id(), itemId);
+}
+
+// --- cells ---
+
+int UpgradableUnlockable::GetFreeCellIdx(const std::vector<FollowerCellInfo>& cells, int capacityNum) const {
+  int usable = std::min(capacityNum, static_cast<int>(cells.size()));
+  for (int i = 0; i < usable; ++i) {
+    if (cells[i].EntityId == 0) return i;
+  }
+  return -1;
+}
+
+int UpgradableUnlockable::GetFreeCellIdx(bool ignoreCapacity) const {
+  return GetFreeCellIdx(followerCells, ignoreCapacity ? static_cast<int>(followerCells.size()) : mCapacity_);
+}
+
+int UpgradableUnlockable::PopFollowerCell(std::vector<FollowerCellInfo>& cells, bool ignoreCapacity) {
+  int last = (ignoreCapacity ? static_cast<int>(cells.size()) : std::min<int>(mCapacity_, cells.size())) - 1;
+  for (int i = last; i >= 0; --i) {
+    FollowerCellInfo& cell = cells[i];
+    if (cell.EntityId <= 0 || cell.Moving) continue;
+    cell.Reset();
+    if (&cells == &followerCells) RefreshFollowerCountText();
+    return i;
+  }
+  return -1;
+}
+
+// --- capacity offer ---
+
+std::string UpgradableUnlockable::RefuseTimesKey() {
+  int level = GF::UserData ? GF::UserData->GetCurrentLevelId() : 0;
+  return engine::Format("UpgradeCapacityDialog_Refuse_Times_Level_{0}", level);
+}
+
+bool UpgradableUnlockable::Check_UpgradeCapacityDialog_RefuseTimes() const {
+  int limit = 5;
+  if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
+    limit = LevelEntity::Instance->BlocksManager()->closeUpgradeAdsTimes;
+  }
+  return GF::Setting && GF::Setting->GetInt(RefuseTimesKey(), 0) < limit;
+}
+
+void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {
+  if (GF::Setting) GF::Setting->SetInt(RefuseTimesKey(), GF::Setting->GetInt(RefuseTimesKey(), 0) + 1);
+}
+
+void UpgradableUnlockable::UpgradeCapacityByAdsDialog() {
+  if (!IsMaxLevel(CapacityItemId)) UpgradeLevel(CapacityItemId, false);
+  if (GF::Setting) GF::Setting->SetInt(RefuseTimesKey(), 0);
+}
+
+// --- views ---
+
+std::string UpgradableUnlockable::FollowerCountText() const {
+  int fontSize = selectionZoneTrigger ? ZoneLabel::FontSize(selectionZoneTrigger->gameObject()) : 0;
+  return engine::Format(followerRichTextFormat, fontSize + richTextIconOffsetSize,
+                        std::string(engine::EnumName(FillFollowerType())), FollowerCount(), mCapacity_);
+}
+
+engine::Color UpgradableUnlockable::FollowerCountColor() const {
+  return FollowerCount() < mCapacity_ ? defaultRichTextColor : fullRichTextColor;
+}
+
+void UpgradableUnlockable::RefreshFollowerCountText() {
+  if (!selectionZoneTrigger) return;
+  engine::GameObject& zone = selectionZoneTrigger->gameObject();
+  ZoneLabel::SetText(zone, FollowerCountText());
+  ZoneLabel::SetColor(zone, FollowerCountColor());
+  if (!fullSelectionZoneFx) return;
+  bool full = FollowerCount() >= mCapacity_;
+  if (full && !fullSelectionZoneFx->isPlaying()) fullSelectionZoneFx->Play(true);
+  if (!full && fullSelectionZoneFx->isPlaying()) fullSelectionZoneFx->Stop(true);
+}
+
+void UpgradableUnlockable::RefreshUpgradeSystemState() {
+  bool preconditions = std::all_of(upgradeOnPreconditionItems.begin(), upgradeOnPreconditionItems.end(),
+                                   [](const engine::Ref<UnlockableItem>& item) { return !item || item->IsUnlocked(); });
+  mUpgradeSystemEnable_ = preconditions && IsUnlocked();
+  if (!upgradeSelectionTrigger) return;
+  upgradeSelectionTrigger->SetTriggerEnable(mUpgradeSystemEnable_);
+  if (engine::GameObject* panel = upgradeSelectionTrigger->gameObject().Find("Upgrade")) {
+    panel->SetActive(mUpgradeSystemEnable_);
+  }
+}
+
+void UpgradableUnlockable::RefreshUpgradableState() {
+  if (!upgradeSelectionTrigger) return;
+  engine::GameObject& pad = upgradeSelectionTrigger->gameObject();
+  if (!pad.Find("Upgrade/BGPanel")) return;
+  // The pad stays for as long as something is left to buy; its panel lights up when a level is
+  // affordable now.
+  pad.SetActive(!MaxLevelAll() && IsUnlocked());
+  if (engine::GameObject* panel = pad.Find("Upgrade/BGPanel")) panel->SetActive(HasUpgradableItem());
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#pragma once
+// UpgradableUnlockable: an unlockable item that, once bought, is a facility — it holds followers
+// in a grid of cells on its floor zone, shows how full it is, and is upgraded line by line
+// (capacity, speed, revenue ...), each line a ladder of priced levels. Capacity upgrades open
+// more cells and grow the floor zone with them. Upgrade levels join the item's record.
+//
+// What the cells are for, and how followers walk in and out, is the subclasses' (rooms, dorms,
+// bus stops, statues, sleep zones); this class keeps the cells and the counts.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+#include "framework/event_pool.h"
+#include "game/world/follower_cell_info.h"
+#include "game/world/unlockable_item.h"
+#include "game/world/upgrade_data.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+class PlayerEventArgs;
+struct UpgradeShopTable;
+
+class UpgradableUnlockable : public UnlockableItem {
+ public:
+  static constexpr std::string_view kTypeName = "UpgradableUnlockable";
+
+  // --- configuration ---
+  std::vector<engine::Ref<UnlockableItem>> upgradeOnPreconditionItems;
+  std::map<int, std::vector<UpgradeData>> upgradeShopTable;
+  engine::Ref<TriggerHelper> upgradeSelectionTrigger;
+  float upgradePriceRatio = 1;
+  engine::Ref<TriggerHelper> selectionZoneTrigger;
+  engine::Vector2 triggerZoneExtendSize{1, 1};
+  engine::Vector2 cellSize{2, 2};
+  engine::Vector2Int cellRowCol{7, 3};
+  int richTextIconOffsetSize = 2;
+  std::string followerRichTextFormat = "<size={0}><sprite name={1}></size> {2}/{3}";
+  engine::Color defaultRichTextColor = engine::Color::Black();
+  engine::Color fullRichTextColor{1, 0, 0, 1};
+  engine::Ref<engine::ParticleSystem> upgradeFx;
+  int CapacityItemId = 2;
+  int upgradeCharacterId = -1;
+
+  // --- state ---
+  std::vector<const UpgradeShopTable*> UpgradeShopRows;
+  std::map<int, int> curUpgradeLevels;
+  engine::Vector2 ZoneSize{0};
+  engine::Vector3 ZonePosOffset{0};
+  std::vector<FollowerCellInfo> followerCells;
+  engine::Ref<engine::ParticleSystem> fullSelectionZoneFx;
+  engine::Vector3 initSelectionZonePos{0};
+  bool isShowFullAdsDialog = false;
+
+  int TriggerInstanceId() const override;
+  int UpgradeTriggerInstanceId() const;
+  int MaxCapacity() const { return cellRowCol.x * cellRowCol.y; }
+  int Capacity() const { return mCapacity_; }
+  void SetCapacity(int capacity);
+  int FollowerCount() const;
+  bool FollowerCellsIsFull() const { return FollowerCount() >= mCapacity_; }
+  bool UpgradeSystemEnable() const { return mUpgradeSystemEnable_; }
+  engine::Vector3 EnterZonePosition() const;
+  virtual ActType FillFollowerType() const { return ActType::None; }
+
+  // --- levels ---
+  int GetLevel(int itemId) const;
+  int GetItemUpgradeLevel(int itemId) const { return GetLevel(itemId); }
+  const std::vector<UpgradeData>* GetLevelRows(int itemId) const;
+  const UpgradeData* GetLevelRow(int itemId, int level) const;
+  const UpgradeData* GetCurLevelRow(int itemId) const { return GetLevelRow(itemId, GetLevel(itemId)); }
+  const UpgradeData* GetNextLevelRow(int itemId) const { return GetLevelRow(itemId, GetLevel(itemId) + 1); }
+  bool IsMaxLevel(int itemId) const;
+  bool MaxLevelAll() const;
+  int GetUpgradePrice(int price) const;
+  int GetItemFristUpgradePrice(int itemId) const;
+  void SetLevel(int itemId, int level);
+  void ResetLevels(int level);
+  void InitUpgradeLevel();
+  void UpgradeLevel(int itemId, bool useAd);
+  bool HasUpgradableItem() const;
+  // The player asked to buy the next level of `itemId` with money.
+  void RequestUpgrade(int itemId);
+
+  // --- cells ---
+  int GetFreeCellIdx(const std::vector<FollowerCellInfo>& cells, int capacityNum) const;
+  int GetFreeCellIdx(bool ignoreCapacity) const;
+  // Empties the highest settled cell; its index, or -1 when every usable cell is empty or busy.
+  int PopFollowerCell(std::vector<FollowerCellInfo>& cells, bool ignoreCapacity);
+
+  // --- capacity offer ---
+  bool Check_UpgradeCapacityDialog_RefuseTimes() const;
+  void CaculateCloseTime_CapacityAdsDialog();
+  virtual void UpgradeCapacityByAdsDialog();
+
+  void RefreshFollowerCountText();
+  std::string FollowerCountText() const;
+  engine::Color FollowerCountColor() const;
+  void RefreshUpgradeSystemState();
+  void RefreshUpgradableState();
+
+  nlohmann::json RecordJsonData() const override;
+  void OnUnlockTarget() override;
+  void OnLockTarget() override;
+  void OnAwake() override;
+  void OnStart() override;
+  void OnEnable() override { RefreshFollowerCountText(); }
+  void OnDestroy() override;
+  void Reflect(engine::FieldVisitor& v) override;
+
+ protected:
+  virtual void InitCells();
+  virtual void OnPlayerStaySelectionZone(ZonePayer&) {}
+  virtual void OnPlayerExitSelectionZone(ZonePayer&) {}
+  virtual void OnCellsCapacityChanged();
+  virtual void OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow);
+  // Cells in a grid of `grid` columns × rows spaced by `spacing`, centred on `anchor`.
+  std::vector<FollowerCellInfo> BuildCells(const engine::Transform& anchor, engine::Vector2Int grid,
+                                           engine::Vector2 spacing) const;
+
+ private:
+  static std::string RefuseTimesKey();
+  std::string UpgradeByAdKey(int itemId) const;
+  void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
+
+  int mCapacity_ = 0;
+  bool mUpgradeSystemEnable_ = false;
+  engine::Vector2 zoneDrawnSize_{0};
+  framework::EventSubscription playerEvents_{}, userDataEvents_{};
+};
+
+}  // namespace game

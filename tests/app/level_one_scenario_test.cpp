@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_host.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "framework/entity_manager.h"
+#include "framework/framework.h"
+#include "framework/settings_store.h"
+#include "framework/temp_folder.h"
+#include "game/boot/gf.h"
+#include "game/boot/procedures/game_procedure.h"
+#include "game/characters/player_entity.h"
+#include "game/progress/user_data_component.h"
+#include "game/world/game_block.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/level_entity.h"
+#include "game/world/unlockable_item.h"
+#include "game/world/upgradable_unlockable.h"
+
+namespace {
+
+// Level 1 as a player meets it: booted headless, started with a tap, bought into.
+class LevelOneScenarioTest : public ::testing::Test {
+ protected:
+  app::CommandLine Options() const {
+    app::CommandLine options;
+    options.headless = true;
+    options.saveDir = save.path().string();
+    options.logLevel = engine::LogLevel::Warning;
+    options.settings.push_back({"LV_1_GUIDE", true});
+    return options;
+  }
+  static void Frames(app::GameHost& host, int n) {
+    for (int i = 0; i < n; ++i) host.Frame(1.0f / 60);
+  }
+  static void StartGame(app::GameHost& host) {
+    // The loading view fades once the level and its characters are shown.
+    for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
+                                game::GF::IsPointerOverUIObject({270, 480}));
+         ++i) {
+      host.Frame(1.0f / 60);
+    }
+    host.world().input().PressPointer({270, 480});
+    Frames(host, 1);
+    host.world().input().ReleasePointer({270, 480});
+    Frames(host, 5);
+    ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+  }
+  static game::UnlockableItem* Item(std::string_view path) {
+    engine::GameObject* go = game::LevelEntity::Instance->gameObject().Find(path);
+    return go ? go->GetComponent<game::UnlockableItem>() : nullptr;
+  }
+
+  TempFolder save;
+};
+
+TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved) {
+  int stopId = 0;
+  {
+    app::GameHost host(Options());
+    StartGame(host);
+    ASSERT_NE(game::LevelEntity::Instance, nullptr);
+    game::UnlockableItem* stop = Item("Blocks/Block_1/BusStop_1");
+    game::UnlockableItem* dorm = Item("Blocks/Block_1/Dorm_1");
+    ASSERT_NE(stop, nullptr);
+    ASSERT_NE(dorm, nullptr);
+    stopId = stop->Id();
+    EXPECT_TRUE(stop->UnlockUIVisible());
+    EXPECT_FALSE(dorm->UnlockUIVisible()) << "the dorm waits for the bus stop";
+    EXPECT_EQ(game::GF::UserData->MONEY(), 40);
+
+    game::PlayerEntity* player = game::LevelEntity::Instance->player();
+    ASSERT_NE(player, nullptr) << "the level shows the player at its Master marker";
+    player->transform().SetPosition(stop->UnlockZone()->position());
+    Frames(host, 240);
+
+    EXPECT_TRUE(stop->IsUnlocked());
+    EXPECT_EQ(game::GF::UserData->MONEY(), 0);
+    EXPECT_TRUE(stop->gameObject().Find("Building")->activeSelf());
+    EXPECT_FALSE(stop->gameObject().Find("Lot")->activeSelf());
+    EXPECT_TRUE(dorm->UnlockUIVisible()) << "the next facility shows its price";
+    auto* upgradable = dynamic_cast<game::UpgradableUnlockable*>(stop);
+    ASSERT_NE(upgradable, nullptr);
+    EXPECT_EQ(upgradable->Capacity(), 4);
+
+    nlohmann::json saved = nlohmann::json::parse(host.framework().settings().GetString("LV_1"), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << "an unlock saves the level";
+    EXPECT_LE(saved[std::to_string(stopId)]["UnlockRemainNum"].get<int>(), 0);
+    EXPECT_EQ(saved["Money"], 0);
+    ASSERT_TRUE(saved["Player"].is_object());
+    nlohmann::json place = nlohmann::json::parse(saved["Player"]["position"].get<std::string>());
+    EXPECT_NEAR(place["z"].get<float>(), stop->UnlockZone()->position().z, 0.5f);
+    host.Quit();
+  }
+  app::GameHost host(Options());
+  Frames(host, 30);
+  game::UnlockableItem* stop = Item("Blocks/Block_1/BusStop_1");
+  ASSERT_NE(stop, nullptr);
+  EXPECT_EQ(stop->Id(), stopId) << "ids are the same from one launch to the next";
+  EXPECT_TRUE(stop->IsUnlocked());
+  EXPECT_TRUE(Item("Blocks/Block_1/Dorm_1")->UnlockUIVisible());
+  EXPECT_EQ(game::GF::UserData->MONEY(), 0);
+  ASSERT_NE(game::LevelEntity::Instance->player(), nullptr);
+  EXPECT_NEAR(game::LevelEntity::Instance->player()->transform().position().z, stop->UnlockZone()->position().z, 0.5f)
+      << "the player stands where it was saved";
+}
+
+TEST_F(LevelOneScenarioTest, AnUnlockedRoomPlacesItsGuardOnceAndLockingTakesItAway) {
+  app::GameHost host(Options());
+  Frames(host, 30);
+  game::UnlockableItem* room = Item("Blocks/Block_1/GameRoom_A");
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(room->childEntities.empty());
+  room->SetUnlockRemainCount(0, true, false, false);
+  Frames(host, 5);
+  ASSERT_EQ(room->childEntities.size(), 1u);
+  int guard = room->childEntities[0];
+  EXPECT_TRUE(game::GF::Entity->HasEntity(guard));
+
+  room->SetUnlockRemainCount(100, true, false, false);
+  Frames(host, 5);
+  EXPECT_TRUE(room->childEntities.empty());
+  EXPECT_FALSE(game::GF::Entity->HasEntity(guard));
+  room->SetUnlockRemainCount(0, true, false, false);
+  Frames(host, 5);
+  EXPECT_EQ(room->childEntities.size(), 1u) << "spawned again, once";
+}
+
+TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
+  app::GameHost host(Options());
+  Frames(host, 30);
+  ASSERT_NE(game::LevelEntity::Instance, nullptr);
+  std::vector<game::GameLogicBase*> objects =
+      game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::GameLogicBase>(true);
+  ASSERT_EQ(objects.size(), 18u) << "the manager, three blocks and their 14 facilities";
+  for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
+  EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "framework/user_data.h"
+#include "game/data/param_map.h"
+#include "game/data/employees_shop_table.h"
+#include "game/world/game_block.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/unlockable_item.h"
+#include "level_world_fixture.h"
+
+using game::GameBlock;
+using game::GameBlocksManager;
+using game::LevelEntity;
+using game::UnlockableItem;
+
+namespace level_world_test {
+namespace {
+
+// A small level: the manager on the level's own object, an open block with two items and a
+// locked block with one.
+struct SmallLevel {
+  LevelEntity* level = nullptr;
+  GameBlocksManager* manager = nullptr;
+  GameBlock* block1 = nullptr;
+  GameBlock* block2 = nullptr;
+  UnlockableItem* stop = nullptr;
+  UnlockableItem* dorm = nullptr;
+  UnlockableItem* room = nullptr;
+};
+
+class LevelRecordTest : public LevelWorldTest {
+ protected:
+  LevelRecordTest() {
+    tables.GetDataTable<game::LevelTable>()->ParseText("\t2\tHarbour\tLevel/Level_2\t600\t2\n");
+    settings.SetBool("LV_1_GUIDE", true);
+  }
+
+  // Built, woken, numbered and shown for level-table row `rowId`, as the entity manager would.
+  SmallLevel Build(int rowId) {
+    SmallLevel s;
+    std::unique_ptr<engine::GameObject> root = world.CreateDetached("Level");
+    s.level = root->AddComponent<LevelEntity>();
+    s.manager = root->AddComponent<GameBlocksManager>();
+    s.manager->shopItems = {{3, {500, 1000, 2000}}, {4, {50}}};
+    auto item = [](engine::GameObject& parent, const char* name, int price) {
+      UnlockableItem* i = parent.CreateChild(name)->AddComponent<UnlockableItem>();
+      i->unlockItemType = game::ActType::None;
+      i->unlockNeedItemNum = price;
+      return i;
+    };
+    s.block1 = root->CreateChild("Block_1")->AddComponent<GameBlock>();
+    s.block1->unlockNeedItemNum = 0;
+    s.stop = item(s.block1->gameObject(), "BusStop", 40);
+    s.dorm = item(s.block1->gameObject(), "Dorm", 64);
+    s.block2 = root->CreateChild("Block_2")->AddComponent<GameBlock>();
+    s.block2->unlockNeedItemNum = 160;
+    s.room = item(s.block2->gameObject(), "Room", 420);
+    engine::GameObject* shown = world.activeScene().AddRoot(std::move(root));
+    s.level->OnInit({});
+    Show(*s.level, rowId);
+    world.Step(0.02f);
+    (void)shown;
+    return s;
+  }
+  void Show(LevelEntity& level, int rowId) {
+    game::ParamMap params{{"LevelData", tables.GetDataTable<game::LevelTable>()->GetDataRow(rowId)}};
+    level.OnShow(framework::UserData(params));
+  }
+  nlohmann::json Saved(int rowId) const {
+    return nlohmann::json::parse(settings.GetString("LV_" + std::to_string(rowId)), nullptr, false);
+  }
+};
+
+TEST_F(LevelRecordTest, LevelObjectsAreNumberedDepthFirstFromTheLevelsOwnObject) {
+  SmallLevel s = Build(1);
+  EXPECT_EQ(s.manager->Id(), 1);
+  EXPECT_EQ(s.block1->Id(), 2);
+  EXPECT_EQ(s.stop->Id(), 3);
+  EXPECT_EQ(s.dorm->Id(), 4);
+  EXPECT_EQ(s.block2->Id(), 5);
+  EXPECT_EQ(s.room->Id(), 6);
+  EXPECT_EQ(s.stop->ParentBlock(), s.block1);
+  EXPECT_EQ(s.room->ParentBlock(), s.block2);
+}
+
+TEST_F(LevelRecordTest, TheRecordKeepsWhatWasPaidAndBoughtAndALaterShowRestoresIt) {
+  {
+    SmallLevel s = Build(1);
+    EXPECT_EQ(userData.MONEY(), 40) << "a fresh level starts with its row's money";
+    s.stop->SetUnlockRemainCount(30, true, false, false);
+    s.manager->BuyShopItem(3);
+    userData.SetMONEY(77);
+    s.level->RecordLevelData();
+    world.Destroy(&s.level->gameObject());
+    world.Step(0.02f);
+  }
+  nlohmann::json saved = Saved(1);
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved["2"], (nlohmann::json{{"UnlockRemainNum", 0}}));
+  EXPECT_EQ(saved["3"], (nlohmann::json{{"UnlockRemainNum", 30}}));
+  EXPECT_FALSE(saved.contains("4")) << "an item nobody paid into keeps nothing";
+  EXPECT_FALSE(saved.contains("5")) << "a locked block untouched keeps nothing, nor its children";
+  EXPECT_EQ(saved["1"], (nlohmann::json{{"3", 1}, {"4", 0}}));
+  EXPECT_EQ(saved["Money"], 77);
+
+  SmallLevel again = Build(1);
+  EXPECT_EQ(again.stop->UnlockRemainNum(), 30);
+  EXPECT_FALSE(again.stop->IsUnlocked());
+  EXPECT_EQ(again.dorm->UnlockRemainNum(), 64);
+  EXPECT_EQ(again.manager->curBuyItemCountDic["3"], 1);
+  EXPECT_EQ(again.manager->GetItemPrice(3), 1000);
+  EXPECT_EQ(userData.MONEY(), 77);
+}
+
+TEST_F(LevelRecordTest, AShopPriceListRepeatsItsLastPriceAndTheCountStopsAtItsLength) {
+  SmallLevel s = Build(1);
+  for (int i = 0; i < 4; ++i) s.manager->BuyShopItem(3);
+  EXPECT_EQ(s.manager->curBuyItemCountDic["3"], 3);
+  EXPECT_EQ(s.manager->GetItemPrice(3), 2000);
+  EXPECT_EQ(s.manager->GetShopItemAmount(3), 0);
+  EXPECT_EQ(s.manager->BuyShopItem(99), 0) << "an offer the level does not sell";
+}
+
+TEST_F(LevelRecordTest, ThePlayerNeedsWhatOpenZonesOfOpenBlocksStillAsk) {
+  SmallLevel s = Build(1);
+  tables.CreateDataTable<game::EmployeesShopTable>()->ParseText("\t4\tHomeless\t2\t1\t50\tHomeless\n");
+  s.dorm->unlockItemType = game::ActType::HomelessCharacter;
+  s.dorm->SetUnlockRemainCount(6, true, false, false);
+  s.room->unlockItemType = game::ActType::HomelessCharacter;
+  s.room->SetUnlockRemainCount(9, true, false, false);
+  EXPECT_EQ(s.manager->GetPlayerNeedItemCount(game::ActType::HomelessCharacter), 6)
+      << "the room's block is locked, so its price does not count";
+  EXPECT_EQ(s.manager->GetShopItemAmount(4), 6);
+  EXPECT_EQ(s.manager->GetPlayerNeedItemCount(game::ActType::Participant), 0);
+}
+
+TEST_F(LevelRecordTest, NothingIsSavedBeforeTheFirstTutorialIsFinished) {
+  settings.SetBool("LV_1_GUIDE", false);
+  SmallLevel s = Build(1);
+  s.level->RecordLevelData();
+  EXPECT_FALSE(settings.HasSetting("LV_1"));
+}
+
+TEST_F(LevelRecordTest, APooledLevelShownForAnotherRowNeverSeesThePreviousRowsState) {
+  settings.SetString("LV_1", R"({"3": {"UnlockRemainNum": 5}, "Money": 900})");
+  SmallLevel s = Build(1);
+  EXPECT_EQ(userData.MONEY(), 900);
+  ASSERT_NE(s.level->GetItemJsonData(3), nullptr);
+  s.level->OnHide(false, {});
+  Show(*s.level, 2);
+  EXPECT_EQ(s.level->GetItemJsonData(3), nullptr);
+  EXPECT_EQ(userData.MONEY(), 600) << "row 2's starting money";
+}
+
+TEST_F(LevelRecordTest, ADamagedRecordIsSetAsideAndTheLevelStartsAfresh) {
+  settings.SetString("LV_1", "{\"3\": {\"UnlockRemain");
+  SmallLevel s = Build(1);
+  EXPECT_EQ(settings.GetString("LV_1.damaged"), "{\"3\": {\"UnlockRemain");
+  EXPECT_FALSE(settings.HasSetting("LV_1"));
+  EXPECT_EQ(s.stop->UnlockRemainNum(), 40);
+  EXPECT_EQ(userData.MONEY(), 40);
+  EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, {"LV_1", "not valid JSON"}));
+}
+
+TEST_F(LevelRecordTest, ThePlayersPlaceIsSavedAndPutBack) {
+  {
+    SmallLevel s = Build(1);
+    StandIn* player = Player({3, 0, 7});
+    s.level->SetPlayer(&player->transform());
+    s.level->RecordLevelData();
+    world.Destroy(&s.level->gameObject());
+    world.Destroy(&player->gameObject());
+    world.Step(0.02f);
+  }
+  SmallLevel s = Build(1);
+  StandIn* player = Player({0, 0, 0});
+  s.level->SetPlayer(&player->transform());
+  EXPECT_NEAR(glm::distance(player->transform().position(), engine::Vector3(3, 0, 7)), 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace level_world_test

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/box_collider.h"
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
+#include "engine/transform.h"
+#include "game/data/upgrade_shop_table.h"
+#include "game/world/upgradable_unlockable.h"
+#include "level_world_fixture.h"
+
+using game::FollowerCellInfo;
+using game::UpgradableUnlockable;
+using game::UpgradeData;
+
+namespace level_world_test {
+namespace {
+
+class UpgradableTest : public LevelWorldTest {
+ protected:
+  UpgradableTest() {
+    auto* rows = tables.CreateDataTable<game::UpgradeShopTable>();
+    rows->ParseText(
+        "\t1\tBeds\t1\tBeds\t0\tIcon_Bed\t+{0}\n"
+        "\t2\tSpeed\t1\tSpeed\t1\tIcon_Speed\t{0}\n");
+  }
+
+  // An open facility with a 7 × 3 grid of 2 × 2 cells whose capacity line 1 climbs `capacities`.
+  UpgradableUnlockable* Facility(std::vector<int> capacities, int price = 0) {
+    return MakeItem<UpgradableUnlockable>("Dorm", {0, 0, 0}, [&](UpgradableUnlockable& f) {
+      f.unlockItemType = game::ActType::None;
+      f.unlockNeedItemNum = price;
+      f.CapacityItemId = 1;
+      std::vector<UpgradeData> ladder;
+      for (std::size_t i = 0; i < capacities.size(); ++i) ladder.push_back({static_cast<int>(100 * i + 1), capacities[i], 0});
+      f.upgradeShopTable[1] = ladder;
+      f.upgradeShopTable[2] = {{0, 0, 0}, {50, 1, 0}};
+      engine::GameObject* zone = f.gameObject().CreateChild("SelectionZone");
+      zone->transform().SetLocalPosition({0, 0, 4});
+      zone->AddComponent<engine::BoxCollider>(engine::Vector3(15, 7, 2))->SetIsTrigger(true);
+      zone->AddComponent<engine::SpriteRenderer>()->SetSize({15, 7});
+      f.selectionZoneTrigger = zone->AddComponent<game::TriggerHelper>();
+      zone->CreateChild("Text")->AddComponent<engine::TextMesh>()->fontSize = 40;
+    });
+  }
+};
+
+TEST_F(UpgradableTest, TheCapacityLadderIsCappedByTheGrid) {
+  UpgradableUnlockable* dorm = Facility({4, 8, 30});
+  Run(0.02f);
+  ASSERT_TRUE(dorm->IsUnlocked());
+  std::vector<int> seen{dorm->Capacity()};
+  dorm->SetLevel(1, 1);
+  seen.push_back(dorm->Capacity());
+  dorm->SetLevel(1, 2);
+  seen.push_back(dorm->Capacity());
+  EXPECT_EQ(seen, (std::vector<int>{4, 8, 21}));
+  EXPECT_TRUE(dorm->IsMaxLevel(1));
+  EXPECT_EQ(dorm->GetLevelRow(1, 9)->ValueA, 30) << "rows are read clamped";
+}
+
+TEST_F(UpgradableTest, TheFloorZoneGrowsWithTheRowsItNeeds) {
+  UpgradableUnlockable* dorm = Facility({4, 8});
+  Run(0.02f);
+  dorm->SetLevel(1, 1);
+  EXPECT_EQ(dorm->ZoneSize, engine::Vector2(15, 5)) << "8 places on 7 columns take 2 rows";
+  // Anchored at the zone's far edge: the full 3-row zone is 7 deep, 2 rows are 5, so it moves by 1.
+  EXPECT_NEAR(glm::distance(dorm->ZonePosOffset, engine::Vector3(0, 0, -1)), 0.0f, 1e-5f);
+  engine::GameObject& zone = dorm->selectionZoneTrigger->gameObject();
+  EXPECT_EQ(zone.GetComponent<engine::BoxCollider>()->size(), engine::Vector3(16, 6, 2));
+  Run(2.0f);
+  EXPECT_EQ(zone.GetComponent<engine::SpriteRenderer>()->size(), engine::Vector2(15, 5));
+}
+
+TEST_F(UpgradableTest, CellsFillAGridCentredOnTheZoneAndTakenOutInReverse) {
+  UpgradableUnlockable* dorm = Facility({4});
+  Run(0.02f);
+  ASSERT_EQ(dorm->followerCells.size(), 21u);
+  EXPECT_NEAR(glm::distance(dorm->followerCells[0].CellPosition, engine::Vector3(-6, 0, 2)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(dorm->followerCells[20].CellPosition, engine::Vector3(6, 0, 6)), 0.0f, 1e-5f);
+
+  EXPECT_EQ(dorm->GetFreeCellIdx(false), 0);
+  for (int i = 0; i < 3; ++i) dorm->followerCells[i] = FollowerCellInfo{10 + i, {}, false, 2, 0};
+  dorm->followerCells[2].Moving = true;
+  EXPECT_EQ(dorm->GetFreeCellIdx(false), 3);
+  EXPECT_EQ(dorm->FollowerCount(), 3) << "a follower still walking in counts";
+  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), 1) << "the walking one is skipped";
+  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), 0);
+  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), -1);
+}
+
+TEST_F(UpgradableTest, TheCounterTurnsToTheFullColourAtCapacity) {
+  UpgradableUnlockable* dorm = Facility({2});
+  Run(0.02f);
+  engine::TextMesh* label = dorm->selectionZoneTrigger->gameObject().Find("Text")->GetComponent<engine::TextMesh>();
+  EXPECT_EQ(label->text, "<size=42><sprite name=None></size> 0/2");
+  dorm->followerCells[0].EntityId = 5;
+  dorm->RefreshFollowerCountText();
+  EXPECT_EQ(label->color, dorm->defaultRichTextColor);
+  dorm->followerCells[1].EntityId = 6;
+  dorm->RefreshFollowerCountText();
+  EXPECT_EQ(label->text, "<size=42><sprite name=None></size> 2/2");
+  EXPECT_EQ(label->color, dorm->fullRichTextColor);
+}
+
+TEST_F(UpgradableTest, BuyingALevelChargesTheScaledPriceAndStopsAtTheTop) {
+  UpgradableUnlockable* dorm = Facility({4, 8, 12});
+  dorm->upgradePriceRatio = 1.5f;
+  Run(0.02f);
+  userData.SetMONEY(200);
+  dorm->RequestUpgrade(1);  // level 1 costs 101, scaled to 152
+  EXPECT_EQ(dorm->GetLevel(1), 1);
+  EXPECT_EQ(userData.MONEY(), 48);
+  dorm->RequestUpgrade(1);  // 201 × 1.5: unaffordable
+  EXPECT_EQ(dorm->GetLevel(1), 1);
+  EXPECT_EQ(userData.MONEY(), 48);
+  userData.SetMONEY(1000);
+  dorm->RequestUpgrade(1);
+  dorm->RequestUpgrade(1);
+  EXPECT_EQ(dorm->GetLevel(1), 2);
+  EXPECT_EQ(userData.MONEY(), 1000 - 302);
+  EXPECT_FALSE(dorm->MaxLevelAll());
+  dorm->RequestUpgrade(2);
+  EXPECT_TRUE(dorm->MaxLevelAll());
+}
+
+TEST_F(UpgradableTest, UpgradesAreAskedForThroughThePlayerEventWithTheFacilityAsSender) {
+  UpgradableUnlockable* dorm = Facility({4, 8});
+  UpgradableUnlockable* other = Facility({4, 8});
+  Run(0.02f);
+  userData.SetMONEY(500);
+  events.Fire(other, game::PlayerEventArgs::Fill(game::PlayerEventType::UpgradeItem, 1));
+  events.Update();
+  EXPECT_EQ(dorm->GetLevel(1), 0);
+  EXPECT_EQ(other->GetLevel(1), 1);
+}
+
+TEST_F(UpgradableTest, TheRecordKeepsTheLevelsOnceOpen) {
+  UpgradableUnlockable* locked = Facility({4, 8}, 100);
+  UpgradableUnlockable* open = Facility({4, 8});
+  Run(0.02f);
+  EXPECT_TRUE(locked->RecordJsonData().is_null());
+  open->SetLevel(1, 1);
+  EXPECT_EQ(open->RecordJsonData(),
+            (nlohmann::json{{"UnlockRemainNum", 0}, {"CurUpgradeLevels", {{"1", 1}, {"2", 0}}}}));
+}
+
+TEST_F(UpgradableTest, ALockedFacilityHidesItsFloorZone) {
+  UpgradableUnlockable* locked = Facility({4, 8}, 100);
+  Run(0.02f);
+  EXPECT_FALSE(locked->selectionZoneTrigger->gameObject().activeSelf());
+  EXPECT_EQ(locked->Capacity(), 0);
+}
+
+}  // namespace
+}  // namespace level_world_test
