@@ -9,13 +9,13 @@
 
 namespace render {
 
-// What the fragment shader draws across a quad. Glyphs read the glyph atlas; the others are
-// worked out from the 0..1 coordinates across the quad.
-enum class WorldQuadShape : std::uint8_t { Glyph, SoftDot, Disc, Star, Square };
+// What the fragment shader draws across a quad. Glyphs read the glyph atlas, icons the sprite
+// atlas; the others are worked out from the 0..1 coordinates across the quad.
+enum class WorldQuadShape : std::uint8_t { Glyph, SoftDot, Disc, Star, Square, Icon };
 
 struct WorldQuadVertex {
   engine::Vector3 position{0};
-  engine::Vector2 uv{0};  // atlas texels for glyphs, 0..1 across the quad otherwise
+  engine::Vector2 uv{0};  // atlas texels for glyphs and icons, 0..1 across the quad otherwise
   engine::Color color;    // straight alpha
   engine::Color outline{0, 0, 0, 0};
   float shape = 0;        // a WorldQuadShape, as the shader reads it

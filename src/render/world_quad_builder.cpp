@@ -8,6 +8,7 @@
 #include "engine/transform.h"
 #include "render/draw_list.h"
 #include "render/frustum.h"
+#include "render/game_sprites.h"
 
 namespace render {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr float kFieldPerEm = 0.5f * GlyphAtlas::kReferenceSize / GlyphAtlas::kPadding;
 // The widest rim the padding leaves room for, with a little field beyond it for the soft edge.
 constexpr float kMaxOutlineEm = 0.1f;
-// An inline sprite's stand-in sits a little inside its square, as an icon would.
+// An inline icon sits a little inside its square, as it does in the interface's labels.
 constexpr float kSpriteInset = 0.1f;
 
 float LargestScale(const Matrix4x4& m) {
@@ -56,6 +57,8 @@ void WorldQuadBuilder::Begin(const Vector3& cameraPosition, const engine::Quater
   vertices_.clear();
   items_.clear();
 }
+
+WorldQuadBuilder::WorldQuadBuilder() : sprites_(&GameSprites()) {}
 
 void WorldQuadBuilder::BeginItem(int sortingOrder, const Vector3& origin) {
   Item item;
@@ -107,11 +110,18 @@ void WorldQuadBuilder::AddText(engine::TextMesh& text, const Frustum& frustum) {
     if (placed.run < 0 || placed.run >= static_cast<int>(runs.size())) continue;
     const Color color = WithAlpha(runs[placed.run].color, fade);
     if (placed.codepoint == 0) {
+      // Icons keep their own colours; only the label's fading reaches them.
+      const SpriteRegion* sprite = sprites_->Find(runs[placed.run].text);
+      if (!sprite) continue;
       const engine::Rect& box = placed.box;
       const float inset = box.height * kSpriteInset;
-      const float l = box.x + inset, r = box.x + box.width - inset, b = box.y + inset, t = box.y + box.height - inset;
-      AddQuad({Apply(place, l, t), Apply(place, r, t), Apply(place, r, b), Apply(place, l, b)}, {0, 1, 1, 0}, color,
-              outline, WorldQuadShape::Disc, 0.5f);
+      const float side = box.height - 2 * inset;
+      const float k = side / static_cast<float>(std::max(sprite->width, sprite->height));
+      const float w = sprite->width * k, h = sprite->height * k;
+      const float l = box.x + (box.width - w) / 2, b = box.y + (box.height - h) / 2, r = l + w, t = b + h;
+      const Vector4 uv(sprite->x, sprite->y, sprite->x + sprite->width, sprite->y + sprite->height);
+      AddQuad({Apply(place, l, t), Apply(place, r, t), Apply(place, r, b), Apply(place, l, b)}, uv,
+              {1, 1, 1, runs[placed.run].color.a * fade}, {0, 0, 0, 0}, WorldQuadShape::Icon, 0.5f);
       continue;
     }
     const GlyphAtlas::Glyph& glyph = atlas_->Find(*font, placed.codepoint);

@@ -11,6 +11,7 @@
 
 #include "engine/math.h"
 #include "render/glyph_atlas.h"
+#include "render/sprite_atlas.h"
 #include "render/world_quad.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class Frustum;
 
 class WorldQuadBuilder {
  public:
-  WorldQuadBuilder() = default;
+  WorldQuadBuilder();
   WorldQuadBuilder(const WorldQuadBuilder&) = delete;
   WorldQuadBuilder& operator=(const WorldQuadBuilder&) = delete;
 
@@ -56,6 +57,7 @@ class WorldQuadBuilder {
 
   GlyphAtlas ownAtlas_;
   GlyphAtlas* atlas_ = &ownAtlas_;
+  const SpriteAtlas* sprites_;
   engine::Vector3 cameraPosition_{0};
   engine::Vector3 cameraForward_{0, 0, 1};
   engine::Quaternion cameraRotation_{1, 0, 0, 0};

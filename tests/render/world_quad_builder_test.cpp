@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "render/allocation_counter.h"
 #include "render/draw_list_builder.h"
+#include "render/game_sprites.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -198,6 +199,31 @@ TEST_F(WorldQuadBuilderTest, ALabelOnALayerTheCameraDoesNotSeeIsNotDrawn) {
   Build();
   EXPECT_TRUE(list.quadVertices.empty());
   EXPECT_EQ(list.drawCalls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A price label's coin is the atlas's own icon, in its own colours; a name the atlas lacks
+// draws nothing rather than a stand-in.
+TEST_F(WorldQuadBuilderTest, InlineIconsComeFromTheSpriteAtlas) {
+  TextMesh* label = AddLabel("<sprite name=USD_1>5<sprite name=NoSuchIcon>");
+  if (!label->resolvedFont()) GTEST_SKIP() << "the default font is not installed";
+  Build();
+  ASSERT_EQ(list.quadCount(), 2u);
+  int icons = 0;
+  const render::SpriteRegion* coin = render::GameSprites().Find("USD_1");
+  ASSERT_NE(coin, nullptr);
+  for (std::size_t q = 0; q < list.quadCount(); ++q) {
+    const render::WorldQuadVertex& corner = list.quadVertices[q * 4];
+    if (corner.shape != static_cast<float>(render::WorldQuadShape::Icon)) continue;
+    ++icons;
+    EXPECT_EQ(corner.color, Color::White());
+    EXPECT_EQ(corner.uv, engine::Vector2(coin->x, coin->y));
+    EXPECT_EQ(list.quadVertices[q * 4 + 2].uv, engine::Vector2(coin->x + coin->width, coin->y + coin->height));
+  }
+  EXPECT_EQ(icons, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "platform/sdl/gles_shaders.h"
+#include "render/game_sprites.h"
 #include "render/glyph_atlas.h"
 #include "render/primitive_meshes.h"
 
@@ -15,6 +16,9 @@ namespace platform {
 namespace {
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// The labels-and-particles pass keeps its glyphs on unit 0; their inline icons read unit 1.
+constexpr int kWorldQuadSpriteUnit = 1;
 
 // The blob shadow: a unit quad lying on XZ, facing up.
 render::Mesh ShadowQuad() {
@@ -135,7 +139,12 @@ void GlesBackend::Draw(const render::DrawList& list) {
   DrawOpaque(list);
   DrawShadows(list);
   DrawTransparent(list);
-  frameDrawCalls_ += worldQuads_.Draw(list);
+  if (!list.quadVertices.empty()) {
+    const render::SpriteAtlas& sprites = render::GameSprites();
+    spritePass_.BindAtlas(sprites, kWorldQuadSpriteUnit);
+    frameDrawCalls_ += worldQuads_.Draw(list, kWorldQuadSpriteUnit,
+                                        {static_cast<float>(sprites.width()), static_cast<float>(sprites.height())});
+  }
   glBindVertexArray(0);
 }
 

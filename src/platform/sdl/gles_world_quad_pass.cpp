@@ -87,7 +87,7 @@ void GlesWorldQuadPass::UploadAtlas(const render::GlyphAtlas& atlas) {
   atlasVersion_ = atlas.version();
 }
 
-int GlesWorldQuadPass::Draw(const render::DrawList& list) {
+int GlesWorldQuadPass::Draw(const render::DrawList& list, int spriteUnit, const engine::Vector2& spriteAtlasSize) {
   if (!ready() || list.quadVertices.empty()) return 0;
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -101,6 +101,8 @@ int GlesWorldQuadPass::Draw(const render::DrawList& list) {
     glUniform2f(program_.Uniform("uAtlasSize"), static_cast<float>(list.atlas->width()),
                 static_cast<float>(list.atlas->height()));
   }
+  glUniform1i(program_.Uniform("uSprites"), spriteUnit);
+  glUniform2f(program_.Uniform("uSpriteSize"), spriteAtlasSize.x, spriteAtlasSize.y);
   Upload(list);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.quadCount() * 6), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);

@@ -23,8 +23,9 @@ class GlesWorldQuadPass {
   GlesWorldQuadPass& operator=(const GlesWorldQuadPass&) = delete;
 
   bool ready() const { return program_.valid(); }
-  // The draw calls issued: 1, or 0 when the list has no quads.
-  int Draw(const render::DrawList& list);
+  // The draw calls issued: 1, or 0 when the list has no quads. Inline icons sample the sprite
+  // atlas the caller has bound to texture unit `spriteUnit`.
+  int Draw(const render::DrawList& list, int spriteUnit, const engine::Vector2& spriteAtlasSize);
 
  private:
   void Upload(const render::DrawList& list);

@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-// Shapes: 0 glyph, 1 soft dot, 2 disc, 3 star, 4 square.
+// Shapes: 0 glyph, 1 soft dot, 2 disc, 3 star, 4 square, 5 icon from the sprite atlas.
 inline constexpr const char* kWorldQuadFragment = R"(#version 300 es
 precision mediump float;
 // Atlas coordinates are in texels: a phone's medium precision would lose the half texel.
@@ -42,6 +42,8 @@ in vec4 vOutline;
 in vec2 vShape;
 uniform sampler2D uAtlas;
 uniform highp vec2 uAtlasSize;
+uniform sampler2D uSprites;
+uniform highp vec2 uSpriteSize;
 out vec4 fragColor;
 
 float Edge(float value, float limit) {
@@ -58,6 +60,12 @@ void main() {
     float rim = smoothstep(vShape.y - soft, vShape.y + soft, field) * vOutline.a;
     vec3 rgb = vOutline.a > 0.0 ? mix(vOutline.rgb, vColor.rgb, fill) : vColor.rgb;
     fragColor = vec4(rgb, mix(rim, vColor.a, fill));
+    return;
+  }
+  if (shape > 4.5) {
+    // The sprite atlas is premultiplied; this pass blends straight alpha.
+    vec4 texel = texture(uSprites, vTexCoord / uSpriteSize);
+    fragColor = vec4(vColor.rgb * texel.rgb / max(texel.a, 0.004), vColor.a * texel.a);
     return;
   }
   vec2 p = (vTexCoord - 0.5) * 2.0;
