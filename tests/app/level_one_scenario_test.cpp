@@ -85,6 +85,7 @@ TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved)
     auto* upgradable = dynamic_cast<game::UpgradableUnlockable*>(stop);
     ASSERT_NE(upgradable, nullptr);
     EXPECT_EQ(upgradable->Capacity(), 4);
+    EXPECT_EQ(host.Report().errors, std::vector<std::string>{}) << "payments, effects and the save ran cleanly";
 
     nlohmann::json saved = nlohmann::json::parse(host.framework().settings().GetString("LV_1"), nullptr, false);
     ASSERT_TRUE(saved.is_object()) << "an unlock saves the level";

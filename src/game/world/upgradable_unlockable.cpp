@@ -15,7 +15,11 @@
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/settings_store.h"
+#include "framework/config_manager.h"
+#include "framework/entity_manager.h"
 #include "game/ads/ad_component.h"
+#include "game/characters/player_entity.h"
+#include "game/util/entity_extension.h"
 #include "game/boot/gf.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
@@ -340,11 +344,20 @@ void UpgradableUnlockable::RequestUpgrade(int itemId) {
   int price = GetUpgradePrice(next ? next->Price : 0);
   int money = GF::UserData->MONEY();
   if (money < price) {
-    engine::Log::Info("Out of Money");
+    ShowOutOfMoney();
     return;
   }
   GF::UserData->SetMONEY(money - price);
   UpgradeLevel(itemId, false);
+}
+
+void UpgradableUnlockable::ShowOutOfMoney() const {
+  PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
+  if (!player || !GF::Entity) return;
+  float offsetY = GF::Config ? GF::Config->GetFloat("PopTextOffsetY", 0) : 0;
+  float distance = GF::Config ? GF::Config->GetFloat("PopTextDistance", 1) : 1;
+  float duration = GF::Config ? GF::Config->GetFloat("PopTextDuration", 1) : 1;
+  EntityExtension::PopScreenText("Out of Money", player->GetHeadTopPosition(offsetY), distance, duration);
 }
 
 bool UpgradableUnlockable::HasUpgradableItem() const {

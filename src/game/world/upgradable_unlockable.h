@@ -127,6 +127,8 @@ class UpgradableUnlockable : public UnlockableItem {
  private:
   static std::string RefuseTimesKey();
   std::string UpgradeByAdKey(int itemId) const;
+  // The floating "Out of Money" over the player's head.
+  void ShowOutOfMoney() const;
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
 
   int mCapacity_ = 0;
