@@ -12,7 +12,11 @@
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
+#include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/data/character_table.h"
+#include "game/util/entity_extension.h"
+#include "framework/data_table_manager.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
@@ -128,6 +132,39 @@ TEST_F(LevelOneScenarioTest, AnUnlockedRoomPlacesItsGuardOnceAndLockingTakesItAw
   room->SetUnlockRemainCount(0, true, false, false);
   Frames(host, 5);
   EXPECT_EQ(room->childEntities.size(), 1u) << "spawned again, once";
+}
+
+TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByOne) {
+  app::GameHost host(Options());
+  StartGame(host);
+  game::PlayerEntity* player = game::LevelEntity::Instance->player();
+  ASSERT_NE(player, nullptr);
+  const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
+  for (int i = 0; i < 3; ++i) {
+    int id = game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Player,
+                                               {{"position", engine::Vector3(2.0f + i, 0, 3)}, {"ActData", homeless}});
+    game::EntityExtension::WhenShown(id, [player](framework::EntityLogic& logic) {
+      player->AppendExistFollower(dynamic_cast<game::FollowerEntity&>(logic));
+    });
+  }
+  Frames(host, 10);
+  ASSERT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 3);
+
+  // The bus stop is bought; the dorm then asks for two homeless people.
+  Item("Blocks/Block_1/BusStop_1")->SetUnlockRemainCount(0, true, false, true);
+  game::UnlockableItem* dorm = Item("Blocks/Block_1/Dorm_1");
+  dorm->unlockItemType = game::ActType::HomelessCharacter;
+  dorm->SetUnlockRemainCount(2, true, false, false);
+  Frames(host, 90);
+  ASSERT_TRUE(dorm->UnlockUIVisible());
+  player->transform().SetPosition(dorm->UnlockZone()->position());
+  Frames(host, 3);
+  EXPECT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 3) << "the first one goes an interval later";
+  Frames(host, 180);
+  EXPECT_TRUE(dorm->IsUnlocked());
+  EXPECT_LE(dorm->UnlockRemainNum(), 0);
+  EXPECT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 1) << "two walked in, one stays";
+  EXPECT_EQ(player->followerList().size(), 1u);
 }
 
 TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
