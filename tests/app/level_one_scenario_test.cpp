@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
@@ -165,6 +167,52 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
   EXPECT_LE(dorm->UnlockRemainNum(), 0);
   EXPECT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 1) << "two walked in, one stays";
   EXPECT_EQ(player->followerList().size(), 1u);
+}
+
+TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne) {
+  app::GameHost host(Options());
+  Frames(host, 30);
+  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
+  ASSERT_NE(stop, nullptr);
+  stop->SetUnlockRemainCount(0, true, false, false);
+  const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
+  std::vector<game::FollowerEntity*> shown;
+  for (int i = 0; i < 2; ++i) {
+    int id = game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Item,
+                                               {{"position", engine::Vector3(3, 0, 4)}, {"ActData", homeless}});
+    game::EntityExtension::WhenShown(id, [&shown](framework::EntityLogic& logic) {
+      shown.push_back(&dynamic_cast<game::FollowerEntity&>(logic));
+    });
+  }
+  Frames(host, 5);
+  ASSERT_EQ(shown.size(), 2u);
+  stop->AppendFollower(stop->GetFreeCellIdx(false), *shown[0], engine::Vector3(0, 0, -1));
+  stop->AppendFollower(stop->GetFreeCellIdx(false), *shown[1], engine::Vector3(0, 0, -1));
+  EXPECT_EQ(stop->FollowerCount(), 2);
+  int cell = -2;
+  EXPECT_EQ(stop->PopFollower(cell, nullptr, false), nullptr) << "both are still walking in";
+  Frames(host, 120);
+  EXPECT_FALSE(stop->followerCells[1].Moving);
+  EXPECT_NEAR(glm::distance(shown[1]->transform().position(), stop->followerCells[1].CellPosition), 0.0f, 0.05f);
+  EXPECT_EQ(stop->PopFollower(cell, nullptr, false), shown[1]);
+  EXPECT_EQ(cell, 1);
+  EXPECT_EQ(stop->FollowerCount(), 1);
+}
+
+TEST_F(LevelOneScenarioTest, FollowersSavedInCellsByOlderBuildsStandThereAgain) {
+  app::CommandLine options = Options();
+  options.settings.push_back({"LV_1", std::string(R"({"2": {"UnlockRemainNum": 0}, "3": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"}})")});
+  app::GameHost host(options);
+  Frames(host, 30);
+  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
+  ASSERT_NE(stop, nullptr);
+  ASSERT_TRUE(stop->IsUnlocked());
+  EXPECT_GT(stop->followerCells[0].EntityId, 0);
+  EXPECT_EQ(stop->followerCells[0].ColorId, 1);
+  EXPECT_TRUE(game::GF::Entity->HasEntity(stop->followerCells[0].EntityId));
+  EXPECT_EQ(stop->followerCells[1].EntityId, 0) << "a kind the character table lacks is skipped";
+  EXPECT_NE(std::find(host.Report().errors.begin(), host.Report().errors.end(), "CharacterTable, Has not Id:99"),
+            host.Report().errors.end());
 }
 
 TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
