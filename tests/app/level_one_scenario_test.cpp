@@ -92,6 +92,7 @@ TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved)
     ASSERT_NE(upgradable, nullptr);
     EXPECT_EQ(upgradable->Capacity(), 4);
     EXPECT_EQ(host.Report().errors, std::vector<std::string>{}) << "payments, effects and the save ran cleanly";
+    EXPECT_EQ(host.Report().analytics_events["Unlock"], 1) << "one unlock event, with the last payment";
 
     nlohmann::json saved = nlohmann::json::parse(host.framework().settings().GetString("LV_1"), nullptr, false);
     ASSERT_TRUE(saved.is_object()) << "an unlock saves the level";
