@@ -129,12 +129,14 @@ std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Tra
 
 void UpgradableUnlockable::OnStart() {
   UnlockableItem::OnStart();
-  if (!GF::Event) return;
-  playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
-      [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
-  userDataEvents_ = GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
-    if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
-  });
+  if (GF::Event) {
+    playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
+        [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
+    userDataEvents_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
+        [this](const void*, const UserDataChangedEventArgs& e) {
+          if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
+        });
+  }
   if (selectionZoneTrigger) {
     selectionZoneTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) {
       if (ZonePayer* payer = PayerAllowed(other, TriggerInstanceId())) OnPlayerStaySelectionZone(*payer);
@@ -145,12 +147,12 @@ void UpgradableUnlockable::OnStart() {
   }
   if (upgradeSelectionTrigger) {
     upgradeSelectionTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) {
-      if (other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
+      if (GF::Event && other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, true));
       }
     };
     upgradeSelectionTrigger->onExit = [this](TriggerHelper&, engine::Collider& other) {
-      if (other.gameObject().CompareTag("Player")) {
+      if (GF::Event && other.gameObject().CompareTag("Player")) {
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, false));
       }
     };
