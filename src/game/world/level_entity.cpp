@@ -20,6 +20,7 @@
 #include "framework/data_table_manager.h"
 #include "game/characters/follower_cache_data.h"
 #include "game/characters/player_entity.h"
+#include "game/input/camera_follower.h"
 #include "game/world/character_spawn_point.h"
 #include "game/world/player_zone_payer.h"
 #include "game/world/game_blocks_manager.h"
@@ -157,6 +158,8 @@ std::vector<FollowerCacheData> LevelEntity::SavedFollowers() const {
 void LevelEntity::SetPlayer(engine::Transform* player) {
   player_ = player;
   RestorePlayerPlace();
+  // The camera follows the user's character from the moment the level shows it.
+  if (player && CameraFollower::Instance) CameraFollower::Instance->SetFollowTarget(*player);
   if (PlayerEntity* entity = this->player()) {
     auto* payer = entity->gameObject().GetComponent<PlayerZonePayer>();
     if (!payer) payer = entity->gameObject().AddComponent<PlayerZonePayer>();
