@@ -16,6 +16,8 @@
 #include "game/boot/procedures/game_procedure.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/input/camera_follower.h"
+#include "game/input/camera_switcher.h"
 #include "game/data/character_table.h"
 #include "game/util/entity_extension.h"
 #include "framework/data_table_manager.h"
@@ -225,6 +227,37 @@ TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   ASSERT_EQ(objects.size(), 18u) << "the manager, three blocks and their 14 facilities";
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
   EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// A facility whose zone appears mid-game can ask the camera to show it; one that does not ask
+// leaves the camera on the player.
+TEST_F(LevelOneScenarioTest, ANewlyShownZoneThatAsksForItDrawsTheCamera) {
+  app::GameHost host(Options());
+  StartGame(host);
+  game::UnlockableItem* stop = Item("Blocks/Block_1/BusStop_1");
+  game::UnlockableItem* dorm = Item("Blocks/Block_1/Dorm_1");
+  ASSERT_NE(stop, nullptr);
+  ASSERT_NE(dorm, nullptr);
+  ASSERT_NE(game::CameraFollower::Instance, nullptr);
+  auto* switcher = game::CameraFollower::Instance->gameObject().GetComponent<game::CameraSwitcher>();
+  ASSERT_NE(switcher, nullptr);
+  dorm->focusWhenUIUnlock = true;
+  game::PlayerEntity* player = game::LevelEntity::Instance->player();
+  ASSERT_NE(player, nullptr);
+  player->transform().SetPosition(stop->UnlockZone()->position());
+  bool focused = false;
+  for (int i = 0; i < 240 && !focused; ++i) {
+    host.Frame(1.0f / 60);
+    focused = switcher->IsFocusing();
+  }
+  EXPECT_TRUE(stop->IsUnlocked());
+  EXPECT_TRUE(focused) << "the dorm's zone appeared and the camera went to look at it";
+  Frames(host, 400);
+  EXPECT_FALSE(switcher->IsFocusing()) << "the camera comes back to the player";
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "game/util/enum_names.h"
 #include "game/util/valuer.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/input/camera_follower.h"
+#include "game/input/camera_switcher.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
@@ -299,6 +301,17 @@ void UnlockableItem::SetUnlockUIVisible(bool active, bool anim, bool forceRefres
       });
     }
   }
+  if (active) FocusOnShownZone();
+}
+
+void UnlockableItem::FocusOnShownZone() {
+  if (!focusWhenUIUnlock || !LevelEntity::Instance || !LevelEntity::Instance->IsStart) return;
+  engine::Transform* point = unlockFocusPoint.get();
+  // The glass bridge's pieces show one after another; looking at each would never end.
+  if (point && point->gameObject().parent() && point->gameObject().parent()->name() == "WholeBridge") return;
+  CameraSwitcher* switcher =
+      CameraFollower::Instance ? CameraFollower::Instance->gameObject().GetComponent<CameraSwitcher>() : nullptr;
+  if (switcher) switcher->FocusUnlockPoint(point ? *point : transform(), focusDelay);
 }
 
 void UnlockableItem::PulseZone(TriggerHelper& zone, std::size_t index, bool on) {

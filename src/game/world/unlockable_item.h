@@ -119,6 +119,8 @@ class UnlockableItem : public GameLogicBase {
   // Locked zones breathe gently so the eye finds them; the pulse is on the sprite's colour, so
   // it never fights the zone's own scale animations.
   void PulseZone(TriggerHelper& zone, std::size_t index, bool on);
+  // A zone that appears mid-game may ask the camera to show it.
+  void FocusOnShownZone();
 
   bool isUnlocked_ = false;
   bool mUnlockUIVisible_ = false;
