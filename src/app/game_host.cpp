@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <typeinfo>
 
+#include "app/level_summary.h"
 #include "engine/asset_registry.h"
 #include "engine/component_registry.h"
 #include "engine/game_object.h"
@@ -237,6 +238,7 @@ RunReport GameHost::Report() const {
     }
   }
   if (game::GF::AD) r.analytics_events = game::GF::AD->sentEventCounts();
+  SummarizeLevel(r);
   r.draw_calls = drawCalls_;
   r.errors = errors_.lines();
   return r;

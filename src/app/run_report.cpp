@@ -16,6 +16,10 @@ nlohmann::json RunReport::ToJson() const {
           {"gems", gems},
           {"exp_level", exp_level},
           {"forms_open", forms_open},
+          {"unlocked", unlocked},
+          {"locked", locked},
+          {"followers", followers},
+          {"ai_workers", ai_workers},
           {"analytics_events", analytics_events},
           {"errors", errors}};
   if (draw_calls) j["draw_calls"] = *draw_calls;

@@ -22,6 +22,10 @@ struct RunReport {
   int gems = 0;
   int exp_level = 0;
   std::vector<std::string> forms_open;
+  std::vector<std::string> unlocked;  // object names of the level's bought items
+  std::vector<std::string> locked;
+  std::map<std::string, int> followers;  // the player's queue by act type name
+  int ai_workers = 0;
   std::map<std::string, int> analytics_events;
   std::vector<std::string> errors;
   std::optional<int> draw_calls;  // of the last frame, only when the run drew frames

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -75,6 +76,12 @@ TEST_F(HeadlessRunTest, AFreshRunReachesTheMenuWithLevelOneShownAndReportsIt) {
   EXPECT_EQ(report["gems"], 20) << "the configured starting gems";
   EXPECT_EQ(report["analytics_events"]["LaunchGame"], 1);
   EXPECT_EQ(report["errors"], nlohmann::json::array());
+  // A fresh level: its first block stands open, every facility waits to be bought.
+  EXPECT_EQ(report["unlocked"], nlohmann::json::array({"Block_1"}));
+  const nlohmann::json& locked = report["locked"];
+  EXPECT_NE(std::find(locked.begin(), locked.end(), "BusStop_1"), locked.end());
+  EXPECT_EQ(report["followers"], nlohmann::json::object());
+  EXPECT_EQ(report["ai_workers"], 0);
   EXPECT_NEAR(report["game_seconds"].get<double>(), 10.0, 1e-3);
   EXPECT_EQ(CountEvents(save.path() / "analytics.db", "LaunchGame"), 1);
 }

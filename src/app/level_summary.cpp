@@ -1,0 +1,24 @@
+#include "app/level_summary.h"
+
+#include "engine/game_object.h"
+#include "game/characters/player_entity.h"
+#include "game/util/enum_names.h"
+#include "game/world/level_entity.h"
+#include "game/world/unlockable_item.h"
+
+namespace app {
+
+void SummarizeLevel(RunReport& report) {
+  game::LevelEntity* level = game::LevelEntity::Instance;
+  if (!level) return;
+  for (game::UnlockableItem* item : level->gameObject().GetComponentsInChildren<game::UnlockableItem>(true)) {
+    (item->IsUnlocked() ? report.unlocked : report.locked).push_back(item->gameObject().name());
+  }
+  if (game::PlayerEntity* player = level->player()) {
+    for (const auto& [actType, count] : player->followerCounter()) {
+      if (count > 0) report.followers[std::string(engine::EnumName(actType))] = count;
+    }
+  }
+}
+
+}  // namespace app
