@@ -18,7 +18,9 @@
 #include "game/ads/ad_component.h"
 #include "game/boot/game_components.h"
 #include "game/boot/gf.h"
+#include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
+#include "game/world/level_entity.h"
 #include "game/util/asset_path.h"
 #include "platform/sdl/gles_backend.h"
 #include "platform/sdl/png_file.h"
@@ -73,6 +75,11 @@ GameHost::GameHost(CommandLine options) : options_(std::move(options)) {
   engine::RegisterEngineComponents(*registry_);
   game::RegisterGameComponents(*registry_);
   inputDriver_ = std::make_unique<InputDriver>(*world_);
+  // Walks steer the user's own character, not whichever worker carries the same tag.
+  inputDriver_->SetPlayerFinder([]() -> engine::GameObject* {
+    game::PlayerEntity* player = game::LevelEntity::Instance ? game::LevelEntity::Instance->player() : nullptr;
+    return player ? &player->gameObject() : nullptr;
+  });
   StartFramework();
 }
 
