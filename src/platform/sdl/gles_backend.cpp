@@ -56,10 +56,19 @@ void SetColor3(int location, const engine::Color& c, float scale = 1) {
 GlesBackend::GlesBackend()
     : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "mesh"),
       shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment, "shadow"),
-      uiProgram_(shaders::kUiVertex, shaders::kUiFragment, "ui") {
+      uiProgram_(shaders::kUiVertex, shaders::kUiFragment, "ui"),
+      uiQuads_(sizeof(render::UiVertex), {{shaders::kUiPosition, 2, offsetof(render::UiVertex, position)},
+                                          {shaders::kUiTexCoord, 2, offsetof(render::UiVertex, uv)},
+                                          {shaders::kUiColor, 4, offsetof(render::UiVertex, color)},
+                                          {shaders::kUiShape, 1, offsetof(render::UiVertex, shape)}}) {
   glGenBuffers(1, &instanceBuffer_);
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   UploadMeshes();
-  CreateUiBuffers();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // The camera mirrors z, so the faces that look at it wind clockwise on screen.
@@ -78,9 +87,6 @@ GlesBackend::~GlesBackend() {
   for (GpuMesh& mesh : meshes_) release(mesh);
   release(shadowQuad_);
   glDeleteBuffers(1, &instanceBuffer_);
-  glDeleteVertexArrays(1, &uiVertexArray_);
-  glDeleteBuffers(1, &uiVertexBuffer_);
-  glDeleteBuffers(1, &uiIndexBuffer_);
   glDeleteTextures(1, &atlasTexture_);
 }
 
@@ -253,49 +259,6 @@ void GlesBackend::DrawTransparent(const render::DrawList& list) {
   glDepthMask(GL_TRUE);
 }
 
-void GlesBackend::CreateUiBuffers() {
-  glGenVertexArrays(1, &uiVertexArray_);
-  glGenBuffers(1, &uiVertexBuffer_);
-  glGenBuffers(1, &uiIndexBuffer_);
-  glBindVertexArray(uiVertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
-  const std::size_t stride = sizeof(render::UiVertex);
-  auto attribute = [stride](int location, int size, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, Offset(offset));
-  };
-  attribute(shaders::kUiPosition, 2, offsetof(render::UiVertex, position));
-  attribute(shaders::kUiTexCoord, 2, offsetof(render::UiVertex, uv));
-  attribute(shaders::kUiColor, 4, offsetof(render::UiVertex, color));
-  attribute(shaders::kUiShape, 1, offsetof(render::UiVertex, shape));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer_);
-  glBindVertexArray(0);
-  glGenTextures(1, &atlasTexture_);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-void GlesBackend::UploadUi(const render::UiDrawList& list) {
-  const std::size_t quads = list.quadCount();
-  glBindVertexArray(uiVertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
-  if (quads > uiQuadCapacity_) {
-    uiQuadCapacity_ = quads * 2;
-    glBufferData(GL_ARRAY_BUFFER, uiQuadCapacity_ * 4 * sizeof(render::UiVertex), nullptr, GL_STREAM_DRAW);
-    // Every quad is two triangles over its four corners, so the indices depend on the count only.
-    std::vector<std::uint32_t> indices;
-    indices.reserve(uiQuadCapacity_ * 6);
-    for (std::uint32_t q = 0; q < uiQuadCapacity_; ++q) {
-      for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + corner);
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, list.vertices.size() * sizeof(render::UiVertex), list.vertices.data());
-}
-
 void GlesBackend::UploadAtlas(const render::GlyphAtlas& atlas) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -337,7 +300,7 @@ void GlesBackend::DrawUi(const render::UiDrawList& list) {
     glUniform2f(uiProgram_.Uniform("uSpriteSize"), static_cast<float>(list.sprites->width()),
                 static_cast<float>(list.sprites->height()));
   }
-  UploadUi(list);
+  uiQuads_.Upload(list.vertices.data(), list.quadCount());
   for (const render::UiBatch& batch : list.batches) {
     if (batch.quadCount == 0) continue;
     if (batch.clipped) {
@@ -348,7 +311,7 @@ void GlesBackend::DrawUi(const render::UiDrawList& list) {
       glDisable(GL_SCISSOR_TEST);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                   Offset(batch.firstQuad * 6 * sizeof(std::uint32_t)));
+                   GlesQuadBuffer::IndexOffset(batch.firstQuad));
     ++frameDrawCalls_;
   }
   glDisable(GL_SCISSOR_TEST);

@@ -15,6 +15,7 @@
 
 #include "engine/primitive_type.h"
 #include "platform/sdl/gles_program.h"
+#include "platform/sdl/gles_quad_buffer.h"
 #include "platform/sdl/gles_sprite_pass.h"
 #include "platform/sdl/gles_world_quad_pass.h"
 #include "render/draw_list.h"
@@ -58,8 +59,6 @@ class GlesBackend final : public render::RenderBackend {
   void DrawOpaque(const render::DrawList& list);
   void DrawShadows(const render::DrawList& list);
   void DrawTransparent(const render::DrawList& list);
-  void CreateUiBuffers();
-  void UploadUi(const render::UiDrawList& list);
   void UploadAtlas(const render::GlyphAtlas& atlas);
   void DrawUi(const render::UiDrawList& list);
 
@@ -80,10 +79,7 @@ class GlesBackend final : public render::RenderBackend {
   std::vector<render::Instance> transparentInstances_;
 
   const render::UiDrawList* uiPass_ = nullptr;
-  unsigned uiVertexArray_ = 0;
-  unsigned uiVertexBuffer_ = 0;
-  unsigned uiIndexBuffer_ = 0;
-  std::size_t uiQuadCapacity_ = 0;
+  GlesQuadBuffer uiQuads_;
   unsigned atlasTexture_ = 0;
   int atlasVersion_ = -1;
   int atlasHeight_ = 0;

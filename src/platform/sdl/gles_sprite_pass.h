@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/sdl/gles_program.h"
+#include "platform/sdl/gles_quad_buffer.h"
 #include "render/draw_list.h"
 #include "render/sprite_atlas.h"
 #include "render/world_sprite_mesh.h"
@@ -34,10 +35,7 @@ class GlesSpritePass {
  private:
   GlesProgram program_;
   render::WorldSpriteMesh mesh_;
-  unsigned vertexArray_ = 0;
-  unsigned vertexBuffer_ = 0;
-  unsigned indexBuffer_ = 0;
-  std::size_t quadCapacity_ = 0;
+  GlesQuadBuffer quads_;
   unsigned texture_ = 0;
   std::uint64_t uploadedSerial_ = 0;  // of the atlas in the texture; serials start at 1
 };

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/sdl/gles_program.h"
+#include "platform/sdl/gles_quad_buffer.h"
 #include "render/draw_list.h"
 
 namespace render {
@@ -28,14 +29,10 @@ class GlesWorldQuadPass {
   int Draw(const render::DrawList& list, int spriteUnit, const engine::Vector2& spriteAtlasSize);
 
  private:
-  void Upload(const render::DrawList& list);
   void UploadAtlas(const render::GlyphAtlas& atlas);
 
   GlesProgram program_;
-  unsigned vertexArray_ = 0;
-  unsigned vertexBuffer_ = 0;
-  unsigned indexBuffer_ = 0;
-  std::size_t quadCapacity_ = 0;
+  GlesQuadBuffer quads_;
   unsigned atlasTexture_ = 0;
   const render::GlyphAtlas* atlas_ = nullptr;
   int atlasVersion_ = -1;
