@@ -80,6 +80,7 @@ GameHost::GameHost(CommandLine options) : options_(std::move(options)) {
     game::PlayerEntity* player = game::LevelEntity::Instance ? game::LevelEntity::Instance->player() : nullptr;
     return player ? &player->gameObject() : nullptr;
   });
+  if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>(*world_, *inputDriver_);
   StartFramework();
 }
 
@@ -133,6 +134,7 @@ void GameHost::ApplySettingOverrides() {
 void GameHost::Frame(float dt) {
   engine::World& w = *world_;
   if (script_) script_->Update(w.time().unscaledTime);
+  if (autoplay_) autoplay_->Update();
   inputDriver_->Apply();
   w.BeginFrame(dt);
   framework_->Update(w.time().deltaTime, w.time().unscaledDeltaTime);
@@ -246,6 +248,10 @@ RunReport GameHost::Report() const {
   }
   if (game::GF::AD) r.analytics_events = game::GF::AD->sentEventCounts();
   SummarizeLevel(r);
+  if (autoplay_) {
+    r.unlock_times = autoplay_->unlockTimes();
+    r.earned = autoplay_->earned();
+  }
   r.draw_calls = drawCalls_;
   r.errors = errors_.lines();
   return r;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/autoplay.h"
 #include "app/error_collector.h"
 #include "app/input_driver.h"
 #include "app/input_script.h"
@@ -63,6 +64,7 @@ class GameHost {
   std::unique_ptr<framework::Framework> framework_;
   std::unique_ptr<InputDriver> inputDriver_;
   std::unique_ptr<ScriptPlayer> script_;
+  std::unique_ptr<Autoplay> autoplay_;
   int frames_ = 0;
   bool quit_ = false;
   bool musicStarted_ = false;

@@ -114,9 +114,13 @@ bool InputDriver::WalkTo(const std::string& objectName) {
     engine::Log::Error("No object '{0}' to walk to.", objectName);
     return false;
   }
-  stick_.reset();
-  walkTarget_ = WalkTarget{objectName, ZoneOf(*target)};
+  WalkTo(*target);
   return true;
+}
+
+void InputDriver::WalkTo(engine::GameObject& target) {
+  stick_.reset();
+  walkTarget_ = WalkTarget{target.name(), ZoneOf(target)};
 }
 
 void InputDriver::SteerWalk() {

@@ -40,6 +40,8 @@ class InputDriver {
   // Steers to the named object's zone (its first trigger, else the object itself); false (and
   // an error line) when no live object has that name.
   bool WalkTo(const std::string& objectName);
+  // Steers into this object's zone (its first trigger, else the object itself).
+  void WalkTo(engine::GameObject& target);
   bool walking() const { return walkTarget_.has_value(); }
   bool busy() const { return !taps_.empty() || tapHeld_; }
 

@@ -23,6 +23,8 @@ nlohmann::json RunReport::ToJson() const {
           {"analytics_events", analytics_events},
           {"errors", errors}};
   if (draw_calls) j["draw_calls"] = *draw_calls;
+  if (unlock_times) j["unlock_times"] = *unlock_times;
+  if (earned) j["earned"] = *earned;
   return j;
 }
 

@@ -29,6 +29,9 @@ struct RunReport {
   std::map<std::string, int> analytics_events;
   std::vector<std::string> errors;
   std::optional<int> draw_calls;  // of the last frame, only when the run drew frames
+  // Autoplay runs only: object name → game seconds when it was bought, and money collected.
+  std::optional<std::map<std::string, double>> unlock_times;
+  std::optional<long long> earned;
 
   nlohmann::json ToJson() const;
   // False (with an error line) when the file cannot be written.

@@ -1,0 +1,65 @@
+#pragma once
+// Autoplay: the built-in player. It plays through the same finger a person uses — taps, the
+// stick, walks into zones — never by calling game logic, so an automatic run exercises what a
+// player's run does and doubles as a balance report. It reads the game's state (money, prices,
+// what waits where) to decide; every decision depends on that state alone, so a run with the
+// same seed plays the same.
+//
+// It starts the game from the menu, buys the unlock zones it can afford, and otherwise keeps the
+// level's loop going. It records when each item was bought and how much money it collected.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/object.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+class LevelEntity;
+class PlayerEntity;
+class UnlockableItem;
+}  // namespace game
+
+namespace app {
+
+class InputDriver;
+
+class Autoplay {
+ public:
+  Autoplay(engine::World& world, InputDriver& driver);
+
+  // Decides what this frame's finger does; call before the driver applies it.
+  void Update();
+
+  // Object name → game seconds at which it was bought during this run.
+  const std::map<std::string, double>& unlockTimes() const { return unlockTimes_; }
+  // Money that came in during this run (what was spent is not taken off).
+  long long earned() const { return earned_; }
+
+ private:
+  void StartFromMenu();
+  void PlayLevel(game::LevelEntity& level, game::PlayerEntity& player);
+  // The next place worth walking to, or null when there is nothing to do.
+  engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
+  // An unlock zone the player can finish paying now: money it has, or followers it leads.
+  engine::GameObject* AffordableUnlock(game::LevelEntity& level, game::PlayerEntity& player);
+  bool StillPaying(game::PlayerEntity& player) const;
+  void Observe(game::LevelEntity* level);
+
+  engine::World& world_;
+  InputDriver& driver_;
+  double nextDecision_ = 0;
+  double nextMenuTap_ = 0;
+  engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
+  int lastMoney_ = -1;
+  long long earned_ = 0;
+  std::set<std::string> seenLocked_;
+  std::map<std::string, double> unlockTimes_;
+};
+
+}  // namespace app
