@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kCountdownSize = 190;
+constexpr float kCheerSize = 96;
+
+}  // namespace
+
 void AdOverlayView::Awake() {
   layout_ = AdOverlayLayout::Build(gameObject());
   layout_.closeButton->onClick.AddListener([this] { Press(&LocalAdNetwork::PressClose); });
@@ -47,10 +54,6 @@ void AdOverlayView::ApplyAd(const LocalAdScreen& screen) {
     layout_.kindText->SetText(rewarded ? "<b>Rewarded video</b>" : "<b>Interstitial</b>");
   }
   int seconds = static_cast<int>(std::ceil(screen.remaining));
-  if (shown_.seconds != seconds) {
-    shown_.seconds = seconds;
-    layout_.countdownText->SetText(engine::Format("<b>{0}</b>", seconds));
-  }
   std::string caption = screen.finished ? "Ad complete" : seconds == 1 ? "second left" : "seconds left";
   if (layout_.countdownCaption->text != caption) layout_.countdownCaption->SetText(caption);
   float fill = screen.countdown > 0 ? 1 - screen.remaining / screen.countdown : 1;
@@ -60,17 +63,26 @@ void AdOverlayView::ApplyAd(const LocalAdScreen& screen) {
   }
   if (shown_.finished != screen.finished) {
     shown_.finished = screen.finished;
-    const char* hint = rewarded ? (screen.finished ? "Reward earned!" : "Watch to the end to earn your reward")
+    const char* hint = rewarded ? (screen.finished ? "Reward earned!" : "Watch to the end for your reward")
                                 : (screen.finished ? "Thanks for watching" : "The game goes on in a moment");
     layout_.hintText->SetText(hint);
-    layout_.countdownText->gameObject().SetActive(!screen.finished);
+    // The finished card cheers where the countdown ran.
+    layout_.countdownText->fontSize = screen.finished ? kCheerSize : kCountdownSize;
+    shown_.seconds = -1;
+  }
+  if (shown_.seconds != seconds) {
+    shown_.seconds = seconds;
+    layout_.countdownText->SetText(!screen.finished ? engine::Format("<b>{0}</b>", seconds)
+                                   : rewarded       ? "<b>Reward!</b>"
+                                                    : "<b>Thanks!</b>");
   }
   if (shown_.closable != screen.closable()) {
     shown_.closable = screen.closable();
     layout_.closeButton->gameObject().SetActive(screen.closable());
   }
-  if (screen.closable() && shown_.closeFull != screen.finished) {
-    shown_.closeFull = screen.finished;
+  int placement = screen.finished ? 1 : 0;
+  if (screen.closable() && shown_.closePlacement != placement) {
+    shown_.closePlacement = placement;
     layout_.PlaceCloseButton(screen.finished);
   }
 }

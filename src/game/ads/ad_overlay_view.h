@@ -30,7 +30,8 @@ class AdOverlayView : public engine::Component {
     int seconds = -1;
     bool finished = true;
     bool closable = true;
-    bool closeFull = false;
+    // -1 not placed yet, 0 the corner, 1 under the card.
+    int closePlacement = -1;
     float fill = -1;
     bool banner = true;
     float screenAspect = -1;
