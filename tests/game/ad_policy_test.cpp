@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -38,6 +40,12 @@ class AdPolicyTest : public ::testing::Test {
     hooks.showAdBreak = [this](bool show) { adBreaks.push_back(show); };
     hooks.showToast = [this](const std::string& text, float) { toasts.push_back(text); };
     hooks.interstitialAdClosed = [this] { ++interstitialClosedEvents; };
+    hooks.openUrl = [this](const std::string& url) { opened.push_back(url); };
+    hooks.quit = [this] { ++quits; };
+    hooks.configRows = [this](std::string_view name) -> std::optional<std::string> {
+      auto it = configRows.find(std::string(name));
+      return it == configRows.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
     hooks.waitAndShowVideoAd = [this](float timeout, std::function<void()> onAdReady) {
       if (view) view->WaitAndShowVideoAd(timeout, std::move(onAdReady));
     };
@@ -93,6 +101,9 @@ class AdPolicyTest : public ::testing::Test {
   std::vector<bool> adBreaks;
   std::vector<std::string> toasts;
   int interstitialClosedEvents = 0;
+  std::map<std::string, std::string> configRows;
+  std::vector<std::string> opened;
+  int quits = 0;
   int frame = 0;
   int paid = 0;
   int paidFrame = -1;
@@ -272,6 +283,34 @@ TEST_F(AdPolicyTest, AnInterstitialShownWithoutAnAdLoadsOneAndLetsTheNextRequest
   Run(1);
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(AdsEvents(), std::vector<std::string>{"Interstitial=Trigger_EarnCash"});
+}
+
+TEST_F(AdPolicyTest, ConfigRowsConfigureThePolicyAndSettingsWinOverThem) {
+  configRows["ADComponent.interstitialAdInterval"] = "20";
+  configRows["ADComponent.m_LoadingTimeout"] = "7";
+  settings.SetString("ADComponent.m_LoadingTimeout", "3");
+  configRows["ADComponent.m_ReloadingAdInterval"] = "soon";
+  StartAds();
+  ad->ShowRewardedAd(ADTriggerPoint::UseHelper, nullptr);
+  EXPECT_EQ(ad->config().interstitialAdInterval, 20);
+  EXPECT_EQ(ad->config().m_LoadingTimeout, 3);
+  EXPECT_EQ(ad->config().m_ReloadingAdInterval, 10) << "an unreadable value keeps the default";
+  EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"ADComponent.m_ReloadingAdInterval", "soon"}));
+}
+
+TEST_F(AdPolicyTest, TheStorePageAndThePolicyOpenAsAddressesAndGoingToTheBackgroundQuits) {
+  configRows["POLICY_ANDROID"] = "https://arena-idle.example/privacy";
+  StartAds();
+  ad->OpenAppstore();
+  ad->OpenPolicy();
+  ad->MoveTaskToBack();
+  EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.arenaidle.game",
+                                              "https://arena-idle.example/privacy"}));
+  EXPECT_EQ(quits, 1);
+  configRows.clear();
+  ad->OpenPolicy();
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "No privacy policy address in config 'POLICY_ANDROID'."));
+  EXPECT_EQ(opened.size(), 2u);
 }
 
 // The analytics point a rewarded ad's start reports, by trigger point.

@@ -396,6 +396,24 @@ void ADComponent::CheckAds() {
   }
 }
 
+void ADComponent::OpenAppstore() {
+  RefreshConfig();
+  if (hooks_.openUrl) hooks_.openUrl(engine::Format(kStoreLink, config_.applicationIdentifier));
+}
+
+void ADComponent::OpenPolicy() {
+  std::optional<std::string> url = hooks_.configRows ? hooks_.configRows(kPolicyConfig) : std::nullopt;
+  if (!url || url->empty()) {
+    engine::Log::Warning("No privacy policy address in config '{0}'.", kPolicyConfig);
+    return;
+  }
+  if (hooks_.openUrl) hooks_.openUrl(*url);
+}
+
+void ADComponent::MoveTaskToBack() {
+  if (hooks_.quit) hooks_.quit();
+}
+
 void ADComponent::ShowToastText(const std::string& text) {
   if (hooks_.showToast) hooks_.showToast(text, kToastDuration);
 }

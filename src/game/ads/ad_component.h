@@ -55,6 +55,8 @@ class ADComponent {
   // A request that passes the cooldown, or finds no ad, lets the next one come this much early.
   static constexpr float kCooldownHeadStart = 5;
   static constexpr float kToastDuration = 2;
+  static constexpr std::string_view kStoreLink = "market://details?id={0}";
+  static constexpr std::string_view kPolicyConfig = "POLICY_ANDROID";
 
   ADComponent(framework::SettingsStore& settings, AdConfig config, AdServices services);
   // With the local services, analytics events in `eventLogFolder` (the settings store's).
@@ -121,10 +123,15 @@ class ADComponent {
     ShowToastText(engine::Format(content, args...));
   }
 
+  // The game's store page, and the privacy policy of config "POLICY_ANDROID".
+  void OpenAppstore();
+  void OpenPolicy();
+  // The desktop has no background to go to: the game quits.
+  void MoveTaskToBack();
+
   // Game seconds since start, and when the last ad event restarted the interstitial cooldown.
   double now() const { return now_.load(); }
   double lastShowAdTime() const { return lastShowAdTime_.load(); }
-  ADTriggerPoint triggerPoint() const { return triggerPoint_; }
 
   const AdConfig& config() const { return config_; }
   AdSdkHelper* helper() const { return helper_.get(); }

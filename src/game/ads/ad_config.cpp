@@ -21,6 +21,7 @@ void AdConfig::Reflect(engine::FieldVisitor& v) {
   v.Field("m_BannerAdUnitId", m_BannerAdUnitId);
   v.Field("CrashReportAppId", CrashReportAppId);
   v.Field("applicationVersion", applicationVersion);
+  v.Field("applicationIdentifier", applicationIdentifier);
   v.Field("unattended", unattended);
 }
 

@@ -45,6 +45,8 @@ struct AdConfig {
 
   // Reported with analytics; the root sets it from the build.
   std::string applicationVersion;
+  // The store's name of the game, for its store page.
+  std::string applicationIdentifier = "com.arenaidle.game";
   // Nobody watches the screen (headless runs): ads end by themselves after their countdown.
   bool unattended = false;
 

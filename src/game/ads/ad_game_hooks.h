@@ -2,8 +2,9 @@
 // AdGameHooks: what the ad component needs from the rest of the game, given by the root when it
 // makes the component (and by tests in its place): the level's guide, the built-in view's ad
 // waiting mask and ad-break notice, the toast, the dictionary, the player event an interstitial's
-// close fires, the config file's rows. A hook left empty is a game without that part: the guide
-// never runs, no mask or notice shows, texts stay as written, nothing is fired.
+// close fires, the config file's rows, the address opener and the quit. A hook left empty is a
+// game without that part: the guide never runs, no mask or notice shows, texts stay as written,
+// nothing is fired, opened or quit.
 
 #include <functional>
 #include <string>
@@ -24,6 +25,9 @@ struct AdGameHooks {
   std::function<void()> interstitialAdClosed;
   // The config file's value of a name, once the file is read.
   TextLookup configRows;
+  std::function<void(const std::string& url)> openUrl;
+  // Ends the game as a player's quit does; the desktop has no background to send it to.
+  std::function<void()> quit;
 };
 
 }  // namespace game

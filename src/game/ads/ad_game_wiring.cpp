@@ -11,6 +11,7 @@
 #include "game/data/events/player_event_args.h"
 #include "game/ui/localization_extension.h"
 #include "game/ui/ui_extension.h"
+#include "game/ui/url_opener.h"
 #include "game/world/level_entity.h"
 
 namespace game {
@@ -33,6 +34,8 @@ AdGameHooks GameAdHooks() {
     if (!GF::Config || !GF::Config->HasConfig(name)) return std::nullopt;
     return GF::Config->GetString(name);
   };
+  hooks.openUrl = [](const std::string& url) { UrlOpener::Open(url); };
+  hooks.quit = [] { GF::Shutdown(ShutdownType::Quit); };
   return hooks;
 }
 

@@ -15,10 +15,6 @@ void AdTimers::Cancel(Id id) {
   std::erase_if(timers_, [id](const Timer& t) { return t.id == id; });
 }
 
-bool AdTimers::IsPending(Id id) const {
-  return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
-}
-
 void AdTimers::Advance(float deltaTime, float unscaledDeltaTime) {
   gameTime_ += deltaTime;
   realTime_ += unscaledDeltaTime;

@@ -18,7 +18,6 @@ class AdTimers {
   // Runs `action` after `seconds` of game time, or of real time when `realTime`.
   Id After(float seconds, std::function<void()> action, bool realTime = false);
   void Cancel(Id id);
-  bool IsPending(Id id) const;
   void Advance(float deltaTime, float unscaledDeltaTime);
 
  private:

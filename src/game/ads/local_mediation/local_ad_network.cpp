@@ -41,17 +41,11 @@ void LocalAdNetwork::Init(std::string appKey) {
     std::string key;
     {
       std::lock_guard inner(mutex_);
-      initialized_ = true;
       key = appKey_;
     }
     engine::Log::Info("Local ad network: started with app key '{0}'.", key);
     Report(&LocalAdNetworkListener::onInitializationCompleted);
   });
-}
-
-bool LocalAdNetwork::initialized() const {
-  std::lock_guard lock(mutex_);
-  return initialized_;
 }
 
 void LocalAdNetwork::Advance(float seconds) {
@@ -61,11 +55,6 @@ void LocalAdNetwork::Advance(float seconds) {
   ++requested_;
   wake_.notify_all();
   done_.wait(lock, [this] { return completed_ == requested_; });
-}
-
-double LocalAdNetwork::clock() const {
-  std::lock_guard lock(mutex_);
-  return clock_;
 }
 
 void LocalAdNetwork::Loop() {

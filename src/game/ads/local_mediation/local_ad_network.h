@@ -44,11 +44,9 @@ class LocalAdNetwork {
   void ValidateIntegration() const;
   // Starts the thread; initialisation completes at the next Advance.
   void Init(std::string appKey);
-  bool initialized() const;
 
   // Main thread, once a frame: moves the clock on and waits until everything due has run.
   void Advance(float seconds);
-  double clock() const;
 
   void LoadInterstitial();
   void LoadRewardedVideo();
@@ -111,7 +109,6 @@ class LocalAdNetwork {
   std::condition_variable done_;
   std::thread thread_;
   bool stopping_ = false;
-  bool initialized_ = false;
   double clock_ = 0;
   // The due time of the job running on the network's thread: what it schedules counts from there.
   double jobTime_ = 0;
