@@ -9,11 +9,15 @@
 #include "app/game_host.h"
 #include "framework/framework.h"
 #include "framework/log_capture.h"
+#include "framework/ui_form.h"
+#include "framework/ui_manager.h"
 #include "framework/temp_folder.h"
 #include "game/ads/ad_component.h"
 #include "game/ads/analytics_event_log.h"
 #include "game/boot/gf.h"
+#include "game/boot/builtin_view_component.h"
 #include "game/boot/procedures/menu_procedure.h"
+#include "game/ui/toast_tips.h"
 
 namespace {
 
@@ -77,11 +81,23 @@ TEST_F(AdScenarioTest, AScriptClosingARewardedAdEarlyGetsNothingAndAnUnwatchedOn
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
-TEST_F(AdScenarioTest, AFailingFillSettingLeavesTheRunWithoutAds) {
+TEST_F(AdScenarioTest, AFailingFillSettingEndsTheLoadingViewsWaitWithTheLoadingFailedToast) {
   Boot({{"AdNetwork.fillRate", 0}});
   EXPECT_FALSE(game::GF::AD->IsRewardedAdReady());
-  EXPECT_FALSE(game::GF::AD->IsInterstitialAdReady());
   EXPECT_TRUE(log.Has(engine::LogLevel::Info, "AD-> OnRewardedAdLoaded:False"));
+  int paid = 0;
+  game::GF::AD->ShowRewardedAd(game::ADTriggerPoint::StarterBonus, [&paid] { ++paid; });
+  Frames(1);
+  EXPECT_TRUE(game::GF::BuiltinView->IsAdLoading()) << "the config file asks for the loading view";
+  Seconds(5.5f);
+  EXPECT_FALSE(game::GF::BuiltinView->IsAdLoading());
+  std::vector<std::string> toasts;
+  for (framework::UIForm* form : game::GF::UI->GetAllLoadedUIForms()) {
+    auto* toast = dynamic_cast<game::ToastTips*>(form->logic());
+    if (toast && toast->toastText()) toasts.push_back(toast->toastText()->text);
+  }
+  EXPECT_EQ(toasts, std::vector<std::string>{"Loading failed! Please try again later."});
+  EXPECT_EQ(paid, 0);
 }
 
 // Two runs with the same seed report the same analytics, ad for ad, whatever the SDK thread's
