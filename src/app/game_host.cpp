@@ -105,6 +105,8 @@ void GameHost::StartFramework() {
   ApplySettingOverrides();
   game::AdConfig adConfig;
   adConfig.applicationVersion = ARENA_VERSION;
+  // Nobody is at a headless run's screen to close an ad.
+  adConfig.unattended = options_.headless;
   framework_->root()->AddComponent<game::GF>(*framework_, game::GF::Options{saveFolder, adConfig});
 }
 

@@ -104,14 +104,14 @@ TEST_F(ADComponentTest, AllInitiatedOnlyOnceTheHelperReportsReady) {
   auto ad = Started();
   ASSERT_EQ(fake->calls, (std::vector<std::string>{"InitSdk 85460dcd inter-unit reward-unit banner-unit"}));
   EXPECT_FALSE(ad->CheckAllInitiated());
-  ad->Update(0.1f);
+  ad->Update(0.1f, 0.1f);
   EXPECT_FALSE(ad->CheckAllInitiated());
 
   fake->ReportInitialized();
   EXPECT_TRUE(ad->CheckAllInitiated());
   EXPECT_EQ(fake->calls.size(), 1u) << "the SDK's answer waits for the main thread";
 
-  ad->Update(0.1f);
+  ad->Update(0.1f, 0.1f);
   EXPECT_EQ(fake->calls, (std::vector<std::string>{"InitSdk 85460dcd inter-unit reward-unit banner-unit",
                                                    "SetBannerBackgroundColor", "LoadInterstitialAd",
                                                    "LoadRewardedAd"}));
@@ -128,7 +128,7 @@ TEST_F(ADComponentTest, WithoutAHelperNothingStartsButTheError) {
   EXPECT_TRUE(Events().empty());
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "analytics.db"));
 
-  ad->Update(1.0f);
+  ad->Update(1.0f, 1.0f);
   ad->ShowBannerAd();
   ad->OnApplicationPause(false);
   EXPECT_EQ(ad->helper(), nullptr);
@@ -188,7 +188,7 @@ TEST_F(ADComponentTest, AStoredOrganicStateIsKnownAtOnce) {
     ad->RequestOrganicState(1.0f, [&](float) { ++progress; }, [&] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(ad->organic_state(), stored ? 2 : 1);
-    ad->Update(2.0f);
+    ad->Update(2.0f, 2.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(progress, 0);
     EXPECT_FALSE(ad->organicOutTime());
@@ -201,10 +201,10 @@ TEST_F(ADComponentTest, AnUnknownOrganicStateTurnsOrganicWhenTheWaitRunsOut) {
   int completions = 0;
   ad->RequestOrganicState(1.0f, [&](float p) { progress.push_back(p); }, [&] { ++completions; });
   EXPECT_EQ(ad->organic_state(), 0);
-  for (int frame = 0; frame < 9; ++frame) ad->Update(0.1f);
+  for (int frame = 0; frame < 9; ++frame) ad->Update(0.1f, 0.1f);
   EXPECT_EQ(completions, 0);
   EXPECT_FALSE(settings.HasSetting("IsOrganic"));
-  for (int frame = 0; frame < 4; ++frame) ad->Update(0.1f);
+  for (int frame = 0; frame < 4; ++frame) ad->Update(0.1f, 0.1f);
 
   ASSERT_EQ(progress.size(), 4u);
   for (std::size_t i = 0; i < progress.size(); ++i) EXPECT_NEAR(progress[i], 0.2f * (i + 1), 1e-5f);
@@ -212,11 +212,11 @@ TEST_F(ADComponentTest, AnUnknownOrganicStateTurnsOrganicWhenTheWaitRunsOut) {
   EXPECT_EQ(ad->organic_state(), 2);
   EXPECT_TRUE(ad->organicOutTime());
   EXPECT_TRUE(settings.GetBool("IsOrganic", false));
-  ad->Update(1.0f);
+  ad->Update(1.0f, 1.0f);
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(ADComponentTest, TheLocalMediationSdkStartsOnItsOwnThreadAndServesNoAds) {
+TEST_F(ADComponentTest, TheLocalMediationSdkStartsWithTheGameClockAndLoadsBothAds) {
   settings.SetString("ADComponent.m_AdKey", "85460dcd");
   auto ad = Make();
   ad->Start();
@@ -224,23 +224,19 @@ TEST_F(ADComponentTest, TheLocalMediationSdkStartsOnItsOwnThreadAndServesNoAds) 
   ASSERT_NE(helper, nullptr) << "the default helper";
   EXPECT_EQ(helper->SdkKey(), "85460dcd");
 
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!ad->CheckAllInitiated() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // However long the wall clock runs, the SDK waits for the game's frames.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(ad->CheckAllInitiated());
+  ad->Update(0, 0);
   ASSERT_TRUE(ad->CheckAllInitiated());
-  ad->Update(0.1f);
-  EXPECT_TRUE(log.HasContaining(LogLevel::Info, {"no interstitial ad to load"}));
-  EXPECT_TRUE(log.HasContaining(LogLevel::Info, {"no rewarded ad to load"}));
+  EXPECT_TRUE(log.Has(LogLevel::Info, "Local ad network: started with app key '85460dcd'."));
+  ad->Update(0.4f, 0.4f);
   EXPECT_FALSE(ad->IsRewardedAdReady());
-  EXPECT_FALSE(ad->IsInterstitialAdReady());
-
-  std::vector<bool> opens;
-  helper->mInterstitialAdOpenEvent = [&](bool shown) { opens.push_back(shown); };
-  helper->mRewardedAdOpenEvent = [&](bool shown) { opens.push_back(shown); };
-  helper->ShowInterstitialAd();
-  helper->ShowRewardedAd();
-  EXPECT_EQ(opens, (std::vector<bool>{false, false})) << "a show without an ad is a failed open";
+  ad->Update(0.1f, 0.1f);
+  EXPECT_TRUE(ad->IsRewardedAdReady());
+  EXPECT_TRUE(ad->IsInterstitialAdReady());
+  EXPECT_TRUE(log.Has(LogLevel::Info, "AD-> OnInterstitialAdLoaded:True"));
+  EXPECT_TRUE(log.Has(LogLevel::Info, "AD-> OnRewardedAdLoaded:True"));
 }
 
 }  // namespace

@@ -1,27 +1,25 @@
 #pragma once
-// AdConfig: the authored configuration of the ad component, with the defaults the component
-// gives it. The SDK keys and ad unit ids belong to the deployment, not to the code: they are
-// empty here and come from the authored data or, overriding it, from settings values named
-// "ADComponent.<field>" ("ADComponent.m_AdKey"), which `--setting` can provide. Keys are passed
-// to the SDKs as they are; their shape is the SDKs' business.
+// AdConfig: the configuration of the ad component, with the defaults the component gives it.
+// Every field can be configured by name: a config row or, overriding it, a settings value named
+// "ADComponent.<field>" ("ADComponent.m_SkipAd", which `--setting` can provide). The component
+// reads them again each time it decides about an ad, since the config file loads after it
+// starts. The SDK keys and ad unit ids belong to the deployment, not to the code: they are empty
+// here. Keys are passed to the SDKs as they are; their shape is the SDKs' business.
 
 #include <string>
 #include <string_view>
 
 #include "engine/math.h"
+#include "game/ads/text_field_reader.h"
 
 namespace engine {
 class FieldVisitor;
 }
 
-namespace framework {
-class SettingsStore;
-}
-
 namespace game {
 
 struct AdConfig {
-  static constexpr std::string_view kDeploymentKeyPrefix = "ADComponent.";
+  static constexpr std::string_view kPrefix = "ADComponent.";
 
   // Debug switch: no ad is shown and every request completes at once as if watched.
   bool m_SkipAd = false;
@@ -33,6 +31,8 @@ struct AdConfig {
   engine::Color m_BannerBGColor = engine::Color::White();
   // The helper made at start when none is given.
   std::string m_ADHelperTypeName = "MediationSdkHelper";
+  // Game seconds between two interstitials.
+  float interstitialAdInterval = 90;
 
   std::string m_AttributionKey;
   std::string m_AdKey;
@@ -45,10 +45,14 @@ struct AdConfig {
 
   // Reported with analytics; the root sets it from the build.
   std::string applicationVersion;
+  // The store's name of the game, for its store page.
+  std::string applicationIdentifier = "com.arenaidle.game";
+  // Nobody watches the screen (headless runs): ads end by themselves after their countdown.
+  bool unattended = false;
 
   void Reflect(engine::FieldVisitor& v);
-  // Replaces each key and unit id that the settings store holds a deployment value for.
-  void ApplyDeployment(const framework::SettingsStore& settings);
+  // Replaces each field that `lookup` holds a "ADComponent.<field>" value for.
+  void Configure(const TextLookup& lookup);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/ads/text_field_reader.h"
 
 namespace game {
 
@@ -34,6 +35,12 @@ class AdSdkHelper {
   // The completion given to InitSdk.
   ResultAction mOnSdkInitialized;
 
+  // Where an SDK with settings of its own reads them (the ad component's configuration); set
+  // before InitSdk.
+  TextLookup configuration;
+  // Nobody watches the screen (headless runs): an SDK that can, ends its ads by itself.
+  bool unattended = false;
+
   // Initialisation finished; safe to read from any thread.
   bool SdkIsReady() const { return sdkIsReady_.load(); }
   const std::string& SdkKey() const { return sdkKey_; }
@@ -47,10 +54,10 @@ class AdSdkHelper {
   // Ready as the SDK says; the completion hears true either way, as callers only wait for the
   // answer and test SdkIsReady themselves.
   virtual void OnSdkInitialized(bool result);
-  // Called on the main thread once a frame, before the ad component runs what the SDK queued:
-  // lets an SDK whose work runs on its own thread finish what is due by now, so that a run
-  // plays the same however fast its frames go.
-  virtual void Synchronize() {}
+  // Called on the main thread once a frame with the frame's unscaled time, before the ad
+  // component runs what the SDK queued: lets an SDK whose work runs on its own thread finish
+  // what is due by now, so that a run plays the same however fast its frames go.
+  virtual void Synchronize(float /*unscaledDeltaTime*/) {}
 
   virtual void LoadInterstitialAd() = 0;
   virtual void LoadRewardedAd() = 0;

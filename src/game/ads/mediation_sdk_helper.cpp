@@ -4,47 +4,62 @@
 
 namespace game {
 
-MediationSdkHelper::~MediationSdkHelper() {
-  if (sdkThread_.joinable()) sdkThread_.join();
+MediationSdkHelper::MediationSdkHelper()
+    : network_(std::make_shared<LocalAdNetwork>([this] { return ReadOptions(); })) {}
+
+LocalAdNetworkOptions MediationSdkHelper::ReadOptions() const {
+  LocalAdNetworkOptions options;
+  options.closesItself = unattended;
+  TextFieldReader reader(LocalAdNetworkOptions::kPrefix, configuration);
+  options.Reflect(reader);
+  return options;
 }
+
+void MediationSdkHelper::Synchronize(float unscaledDeltaTime) { network_->Advance(unscaledDeltaTime); }
 
 void MediationSdkHelper::InitSdk(std::string key, std::string interAdKey, std::string rewardAdKey,
                                  std::string bannerAdKey, ResultAction sdkInitialized) {
-  if (sdkThread_.joinable()) sdkThread_.join();
   AdSdkHelper::InitSdk(std::move(key), std::move(interAdKey), std::move(rewardAdKey), std::move(bannerAdKey),
                        std::move(sdkInitialized));
   isReceiveReward_ = false;
-  engine::Log::Info("Mediation SDK: integration checked, local ad network.");
-  sdkThread_ = std::thread([this] {
-    engine::Log::Info("Mediation SDK: started with app key '{0}'.", SdkKey());
-    OnSdkInitialized(true);
-  });
-}
-
-void MediationSdkHelper::Synchronize() {
-  if (sdkThread_.joinable()) sdkThread_.join();
+  network_->ValidateIntegration();
+  ListenToNetwork();
+  network_->Init(SdkKey());
 }
 
 void MediationSdkHelper::OnSdkInitialized(bool result) {
-  engine::Log::Info("Mediation SDK: banner requested, standard size, bottom of the screen.");
+  engine::Log::Info("Mediation SDK: banner requested for unit '{0}', standard size, bottom of the screen.",
+                    SdkBannerAdKey());
+  network_->LoadBanner();
   AdSdkHelper::OnSdkInitialized(result);
 }
 
-void MediationSdkHelper::LoadInterstitialAd() {
-  engine::Log::Info("Mediation SDK: no interstitial ad to load for unit '{0}'.", SdkInterAdKey());
+// Between frames the network's thread is idle, so the listener can be replaced here.
+void MediationSdkHelper::ListenToNetwork() {
+  LocalAdNetworkListener l;
+  l.onInitializationCompleted = [this] { OnSdkInitialized(true); };
+  l.onRewardedVideoOpened = [this] { Report(mRewardedAdOpenEvent, true); };
+  l.onRewardedVideoShowFailed = [this] { Report(mRewardedAdOpenEvent, false); };
+  l.onRewardedVideoAvailable = [this] { Report(mRewardedAdLoadedEvent, true); };
+  l.onRewardedVideoUnavailable = [this] { Report(mRewardedAdLoadedEvent, false); };
+  l.onRewardedVideoRewarded = [this] { isReceiveReward_ = true; };
+  l.onRewardedVideoClosed = [this] { Report(mRewardedAdClosedEvent, isReceiveReward_.load()); };
+  l.onInterstitialReady = [this] { Report(mInterstitialAdLoadedEvent, true); };
+  l.onInterstitialLoadFailed = [this] { Report(mInterstitialAdLoadedEvent, false); };
+  l.onInterstitialShowSucceeded = [this] { Report(mInterstitialAdOpenEvent, true); };
+  l.onInterstitialShowFailed = [this] { Report(mInterstitialAdOpenEvent, false); };
+  l.onInterstitialClosed = [this] { Report(mInterstitialAdClosedEvent, true); };
+  l.onBannerLoaded = [this] { Report(mBannerAdLoadedEvent, true); };
+  l.onBannerLoadFailed = [this] { Report(mBannerAdLoadedEvent, false); };
+  l.onBannerClicked = [this] { Report(mBannerAdOpenEvent, true); };
+  network_->SetListener(std::move(l));
 }
+
+void MediationSdkHelper::LoadInterstitialAd() { network_->LoadInterstitial(); }
 
 void MediationSdkHelper::LoadRewardedAd() {
   isReceiveReward_ = false;
-  engine::Log::Info("Mediation SDK: no rewarded ad to load for unit '{0}'.", SdkRewardAdKey());
+  network_->LoadRewardedVideo();
 }
-
-void MediationSdkHelper::ShowInterstitialAd() { Report(mInterstitialAdOpenEvent, false); }
-
-void MediationSdkHelper::ShowRewardedAd() { Report(mRewardedAdOpenEvent, false); }
-
-void MediationSdkHelper::ShowBannerAd() { engine::Log::Info("Mediation SDK: no banner to display."); }
-
-void MediationSdkHelper::HideBannerAd() { engine::Log::Info("Mediation SDK: banner hidden."); }
 
 }  // namespace game

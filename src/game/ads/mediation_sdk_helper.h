@@ -1,15 +1,18 @@
 #pragma once
-// MediationSdkHelper: the ad helper the game uses, on the game's local mediation SDK. The SDK
-// starts on a thread of its own and reports there when it is ready, as a store SDK does; the
-// helper then requests the bottom banner and becomes ready. The local SDK serves no ads yet:
-// it answers not-ready, logs and drops load requests, and reports a show as a failed open, so
-// the ad component takes its no-ad paths and nothing is ever granted without an ad.
+// MediationSdkHelper: the ad helper the game uses, on the game's local ad network
+// (LocalAdNetwork). It maps the adapter's operations onto the network's calls and the network's
+// events onto the adapter's result actions, which therefore come from the network's thread.
+// Once the network reports itself initialised the helper requests the bottom banner and
+// becomes ready. It reads the network's settings from `configuration` ("AdNetwork.<field>")
+// and makes a watched-by-nobody network close its ads by itself when `unattended`. What to
+// load or show when is the ad component's business.
 
 #include <atomic>
+#include <memory>
 #include <string_view>
-#include <thread>
 
 #include "game/ads/ad_sdk_helper.h"
+#include "game/ads/local_mediation/local_ad_network.h"
 
 namespace game {
 
@@ -17,14 +20,10 @@ class MediationSdkHelper final : public AdSdkHelper {
  public:
   static constexpr std::string_view kTypeName = "MediationSdkHelper";
 
-  MediationSdkHelper() = default;
-  // Waits for the SDK's start-up thread.
-  ~MediationSdkHelper() override;
-  MediationSdkHelper(const MediationSdkHelper&) = delete;
-  MediationSdkHelper& operator=(const MediationSdkHelper&) = delete;
+  MediationSdkHelper();
 
-  // Lets the start-up thread finish: its ready report is due at once.
-  void Synchronize() override;
+  // Moves the network's clock on by the frame's unscaled time and waits for its due work.
+  void Synchronize(float unscaledDeltaTime) override;
 
   void InitSdk(std::string key, std::string interAdKey, std::string rewardAdKey, std::string bannerAdKey,
                ResultAction sdkInitialized) override;
@@ -32,22 +31,27 @@ class MediationSdkHelper final : public AdSdkHelper {
 
   void LoadInterstitialAd() override;
   void LoadRewardedAd() override;
-  bool IsInterstitialReady() override { return false; }
-  bool IsRewardedAdReady() override { return false; }
-  void ShowInterstitialAd() override;
-  void ShowRewardedAd() override;
-  void ShowBannerAd() override;
-  void HideBannerAd() override;
-  // The local banner draws no background of its own.
+  bool IsInterstitialReady() override { return network_->IsInterstitialReady(); }
+  bool IsRewardedAdReady() override { return network_->IsRewardedVideoAvailable(); }
+  void ShowInterstitialAd() override { network_->ShowInterstitial(); }
+  void ShowRewardedAd() override { network_->ShowRewardedVideo(); }
+  void ShowBannerAd() override { network_->DisplayBanner(); }
+  void HideBannerAd() override { network_->HideBanner(); }
+  // The local banner draws its own strip.
   void SetBannerBackgroundColor(const engine::Color&) override {}
   bool UserPrivacyAccepted() override { return true; }
 
   // The current rewarded ad has paid out; cleared at every rewarded load.
   bool isReceiveReward() const { return isReceiveReward_.load(); }
+  // Shared with the overlay that draws the network's ads; it outlives neither.
+  const std::shared_ptr<LocalAdNetwork>& network() const { return network_; }
 
  private:
+  LocalAdNetworkOptions ReadOptions() const;
+  void ListenToNetwork();
+
   std::atomic<bool> isReceiveReward_{false};
-  std::thread sdkThread_;
+  std::shared_ptr<LocalAdNetwork> network_;
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@
 #include "framework/ui_group.h"
 #include "framework/web_request_events.h"
 #include "game/ads/ad_component.h"
+#include "game/ads/ad_game_wiring.h"
+#include "game/ads/consent_entry.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/debugger_settings.h"
 #include "game/boot/screen_size_fitter.h"
@@ -29,7 +31,6 @@
 #include "game/progress/user_data_component.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/text_sprite_asset.h"
-#include "game/ui/ui_extension.h"
 #include "game/util/enum_names.h"
 #include "game/util/exit_time_text.h"
 #include "game/util/game_clock.h"
@@ -93,14 +94,14 @@ void GF::FillSlots() {
   }
   userData_ = std::make_unique<UserDataComponent>(f.settings(), f.config(), f.events(), f.dataTables());
   UserData = userData_.get();
-  AdConfig adConfig = options_.adConfig;
-  adConfig.ApplyDeployment(f.settings());
-  ad_ = std::make_unique<ADComponent>(f.settings(), std::move(adConfig), options_.saveFolder);
+  ad_ = std::make_unique<ADComponent>(f.settings(), options_.adConfig, options_.saveFolder);
   AD = ad_.get();
+  ad_->SetGameHooks(GameAdHooks());
   SetUpCanvas();
-  BuiltinView->SetAdHooks({[] { return AD->IsRewardedAdReady(); },
-                           [](const std::string& text) { UIExtension::ShowToast(text, 2.0f); }});
+  BuiltinView->SetAdHooks({[] { return AD->IsRewardedAdReady(); }, [](const std::string& text) { AD->ShowToast(text); }});
+  gameObject().AddComponent<ConsentEntry>();
   ad_->Start();
+  AddAdOverlay(gameObject(), *ad_);
 }
 
 void GF::SetUpCanvas() {
@@ -124,7 +125,7 @@ void GF::UpdateCanvasScaler() {
 }
 
 void GF::Update() {
-  if (ad_) ad_->Update(world().time().unscaledDeltaTime);
+  if (ad_) ad_->Update(world().time().deltaTime, world().time().unscaledDeltaTime);
 }
 
 void GF::OnDestroy() {
