@@ -1,6 +1,6 @@
 // Costs of the game HUD on level 1 with the upgrade panel open: the UI pass of a frame in which
 // nothing changed (labels must not lay out again), and the refresh a money change causes (money
-// label, upgrade rows). The "layouts" counter is how many label layouts one iteration caused.
+// label, upgrade rows). The "layouts" counter is how many labels one iteration laid out again.
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +55,12 @@ struct OpenHud {
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += kDt) host->Frame(kDt);
   }
+  // What the renderer does with every label each frame: lay it out again only if it changed.
+  void LayOutLabels() const {
+    for (engine::ui::Text* t : hud->gameObject().GetComponentsInChildren<engine::ui::Text>(false)) {
+      benchmark::DoNotOptimize(&t->layout());
+    }
+  }
   int Layouts() const {
     int n = 0;
     for (engine::ui::Text* t : hud->gameObject().GetComponentsInChildren<engine::ui::Text>(true)) n += t->layoutCount();
@@ -70,7 +76,10 @@ OpenHud& Hud() {
 void BM_HudUnchangedUiPass(benchmark::State& state) {
   OpenHud& h = Hud();
   int before = h.Layouts();
-  for (auto _ : state) benchmark::DoNotOptimize(engine::ui::CollectUiDrawList(h.host->world()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::ui::CollectUiDrawList(h.host->world()));
+    h.LayOutLabels();
+  }
   state.counters["layouts"] = benchmark::Counter(h.Layouts() - before, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HudUnchangedUiPass)->Unit(benchmark::kMicrosecond);
@@ -80,11 +89,12 @@ void BM_HudMoneyChange(benchmark::State& state) {
   int money = 5000;
   int before = h.Layouts();
   for (auto _ : state) {
-    money = money == 5000 ? 5001 : 5000;
+    money = money == 5000 ? 12345 : 5000;
     game::GF::UserData->SetMONEY(money);
     h.hud->RefreshMoneyText();
     benchmark::DoNotOptimize(h.hud->RefreshUpgradeView());
     benchmark::DoNotOptimize(engine::ui::CollectUiDrawList(h.host->world()));
+    h.LayOutLabels();
   }
   state.counters["layouts"] = benchmark::Counter(h.Layouts() - before, benchmark::Counter::kAvgIterations);
 }
