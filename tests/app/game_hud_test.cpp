@@ -15,6 +15,7 @@
 #include "framework/procedure_manager.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
+#include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/data/events/player_event_args.h"
@@ -194,6 +195,25 @@ TEST_F(HudTest, AnUnaffordableNextLevelOffersTheRowForAnAdOnlyWhenNoOtherRowDoes
     StandOnPad(*item, false);
     Run(1);
   }
+}
+
+TEST_F(HudTest, APanelOpeningWithAFreeOfferReportsItsPopOnce) {
+  game::UpgradableUnlockable* item = FacilityWithThreeLines();
+  ASSERT_NE(item, nullptr);
+  auto pops = [] {
+    const auto& counts = game::GF::AD->sentEventCounts();
+    auto it = counts.find("Ads");
+    return it == counts.end() ? 0 : it->second;
+  };
+  game::GF::UserData->SetMONEY(0);
+  StandOnPad(*item, true);
+  EXPECT_EQ(pops(), 0);  // no row offers anything
+  StandOnPad(*item, false);
+  Run(1);
+  game::GF::Setting->SetBool(game::GameUIForm::UpgradeByAdKey(*item, item->UpgradeShopRows[2]->Id), true);
+  StandOnPad(*item, true);
+  EXPECT_EQ(pops(), 1);
+  EXPECT_TRUE(ShownAt(Row(2), "Bottom/DiamondBtn"));
 }
 
 TEST_F(HudTest, TheGemUpgradeTakesFiftyGemsAndNeedsThemAll) {

@@ -170,6 +170,8 @@ class GameUIForm : public UIFormBase {
   framework::EventSubscription userDataChanged_;
   framework::EventSubscription playerEvent_;
   int lastGrow_ = 0;
+  // The upgrade line icon each row last asked for, by the row's instance id.
+  std::map<int, std::string> rowIcons_;
 };
 
 }  // namespace game

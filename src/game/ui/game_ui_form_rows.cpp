@@ -238,7 +238,11 @@ void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdB
           figures.isRatio ? engine::Format(r.Description, figures.ratio) : engine::Format(r.Description, figures.amount));
   }
 
-  if (engine::GameObject* icon = Child(row, "Icon")) {
+  // A row keeps its icon while it shows the same line: money changes refresh every row.
+  engine::GameObject* icon = Child(row, "Icon");
+  std::string& shownIcon = rowIcons_[row.GetInstanceID()];
+  if (icon && shownIcon != r.ItemIcon) {
+    shownIcon = r.ItemIcon;
     engine::Ref<engine::ui::Image> image(icon->GetComponent<engine::ui::Image>());
     UIExtension::LoadSprite(AssetPath::GetSpritesPath(r.ItemIcon), [image](std::shared_ptr<const UISprite> sprite) {
       if (!image || !sprite) return;

@@ -12,6 +12,7 @@
 #include "game/data/param_map.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/hud_ads.h"
+#include "game/ui/localization_extension.h"
 #include "game/ui/ui_extension.h"
 
 namespace game {
@@ -129,7 +130,7 @@ void LevelUpDialog::StartStarAnim() {
     starAnimCoro.Insert(0, tweens.Scale(*tip, tip0->localScale(), 0.6f));
   }
   if (levelStarText) levelStarText->SetText(std::to_string(level - 1));
-  if (levelTipText) levelTipText->SetText("Level Up!");
+  if (levelTipText) levelTipText->SetText(LocalizationExtension::GetLocalString("Level Up!"));
 
   // The number flips: it shrinks, shows the new level and grows back.
   if (engine::ui::Text* number = levelStarText.get()) {
