@@ -103,9 +103,12 @@ engine::Vector3 GameUIForm::WorldToHud(const engine::Vector3& worldPos) {
   }
   engine::Vector3 s = camera->WorldToScreenPoint(worldPos, screen);
   engine::RectTransform& canvas = *root->rectTransform();
-  engine::Vector2 size = canvas.rect().size();
+  engine::Rect area = canvas.rect();
   engine::Vector3 scale = canvas.lossyScale();
-  return {(s.x - screen.x / 2) / screen.x * size.x * scale.x, (s.y - screen.y / 2) / screen.y * size.y * scale.y, 0};
+  // Offsets from the middle of the canvas, wherever the canvas itself stands.
+  engine::Vector3 middle = canvas.TransformPoint(engine::Vector3(area.center(), 0));
+  return {middle.x + (s.x - screen.x / 2) / screen.x * area.width * scale.x,
+          middle.y + (s.y - screen.y / 2) / screen.y * area.height * scale.y, 0};
 }
 
 void GameUIForm::AddOneExp(const engine::Vector3& worldPos, int count) {
