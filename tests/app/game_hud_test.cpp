@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -266,6 +267,33 @@ TEST_F(HudTest, WhileTheFirstGuideRunsNoPadOpensThePanelUntilItsLastStep) {
   StandOnPad(*item, true);
   game::GameUIForm::isGuideAtLastStep = nullptr;
   EXPECT_TRUE(hud->upgradePanel->gameObject().activeSelf());
+}
+
+TEST_F(HudTest, TheHirePanelShowsTheShopsOffersAndBuysThroughTheShop) {
+  const int shop = 0;  // stands for the employee kiosk that sends the panel event
+  game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
+  Run(0.5f);
+  ASSERT_TRUE(hud->shopPanel->gameObject().activeSelf());
+  engine::GameObject& row = hud->shopContent->GetChild(0)->gameObject();
+  EXPECT_EQ(TextAt(row, "Title"), "Worker");
+  EXPECT_EQ(TextAt(row, "Icon"), "<sprite name=Recruiter>");
+  EXPECT_TRUE(ShownAt(row, "Toggle/MoneyBar"));
+  EXPECT_EQ(TextAt(row, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(500));
+  EXPECT_FALSE(hud->shopContent->GetChild(1)->gameObject().activeSelf());
+
+  fired.clear();
+  ASSERT_TRUE(host->inputDriver().Click("HireRow_1"));
+  Run(0.2f);
+  ASSERT_EQ(Fired(game::PlayerEventType::BuyFollower), 1);
+  auto bought = std::find_if(fired.begin(), fired.end(), [](auto& f) {
+    return f.second == static_cast<int>(game::PlayerEventType::BuyFollower);
+  });
+  EXPECT_EQ(bought->first, &shop);
+
+  game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, false));
+  Run(1);
+  EXPECT_FALSE(hud->shopPanel->gameObject().activeSelf());
+  EXPECT_EQ(hud->targetShop, nullptr);
 }
 
 TEST_F(HudTest, ThirtyDotsCarryOneEachAndTheRestArrivesWhenTheyHaveAll) {
