@@ -11,8 +11,8 @@ namespace {
 
 Network network;
 
-// The ad component grows its rewarded and interstitial calls on its own branch of work; until
-// they are there the HUD says what it would have asked for rather than failing to build.
+// An ad component without rewarded or interstitial calls still builds the HUD: the request is
+// logged and no reward comes, which every caller already handles.
 template <class Ads>
 void ShowRewardedOn(Ads& ads, ADTriggerPoint point, std::function<void()> onRewarded) {
   if constexpr (requires { ads.ShowRewardedAd(point, onRewarded); }) {
