@@ -346,13 +346,17 @@ TEST_F(HudTest, AFullBarRaisesTheLevelOnceOpensTheDialogAndCarriesTheRest) {
   EXPECT_EQ(game::GF::UserData->Exp_CurLevel(), level + 1);
   game::LevelUpDialog* dialog = Running<game::LevelUpDialog>();
   ASSERT_NE(dialog, nullptr);
-  // The level shown on the bar waits for the dialog.
+  // The level shown on the bar waits for the dialog, and so does what arrives meanwhile.
   EXPECT_EQ(hud->expLevelText->text, std::to_string(level));
-  Run(3.5f);
+  int waiting = hud->growExp;
+  hud->AddExp(7);
+  Run(0.5f);
+  EXPECT_EQ(hud->growExp, waiting + 7);
+  Run(3);
   ASSERT_TRUE(host->inputDriver().Click("CLOSE"));
   Run(1);
   EXPECT_FALSE(hud->isLevelUpDialogShown);
-  EXPECT_EQ(hud->curLevelExp, 15);
+  EXPECT_EQ(hud->curLevelExp, 15 + 7);
   EXPECT_EQ(hud->curLevel, level + 1);
   EXPECT_EQ(hud->expLevelText->text, std::to_string(level + 1));
   bool gemReward = dialog->addType == "diamond";
