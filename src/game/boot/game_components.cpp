@@ -17,6 +17,7 @@
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/input/virtual_camera.h"
 #include "game/ui/game_ui_form.h"
+#include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
 #include "game/ui/menu_ui_form.h"
@@ -69,6 +70,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<BeggarEntity>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
+  Register<LevelUpDialog>(registry);
   Register<ScreenSizeFitter>(registry);
   Register<ToastTips>(registry);
   Register<CommonDialog>(registry);

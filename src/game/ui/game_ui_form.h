@@ -1,17 +1,177 @@
 #pragma once
-// GameUIForm: the heads-up display of the running level. The game procedure starts the level
-// when it opens and pauses the game while another form covers it; its bars and panels arrive
-// with its layout.
+// GameUIForm: the heads-up display of the running level, open for the whole game procedure.
+// It shows money and gems (blinking as they change), the map level and the next one, the
+// followers the player leads by kind, the guide's hint, the active buffs, and the experience
+// bar that dots fly into from where experience was earned; every full bar is an experience
+// level and opens the level-up dialog with its reward. It slides in the upgrade panel of the
+// facility whose pad the player stands on and the hire panel of the employee shop.
+//
+// It performs no purchase: rows fire player events and the facility or shop that sent the
+// panel buys, upgrades and charges (the gem upgrade's 50 gems excepted). Rows, buff slots and
+// follower labels are the ones its layout holds; a list longer than the layout's rows shows as
+// many as there are and says so in the log.
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/ease.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/rect_transform.h"
+#include "engine/tween_handle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/event_pool.h"
+#include "game/data/enums.h"
 #include "game/ui/ui_form_base.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
 namespace game {
+
+class PlayerEventArgs;
+class UpgradableUnlockable;
+class UserDataChangedEventArgs;
 
 class GameUIForm : public UIFormBase {
  public:
   static constexpr std::string_view kTypeName = "GameUIForm";
+  // The open HUD; set on open and kept, so facilities reach the last HUD.
+  static inline GameUIForm* Instance = nullptr;
+  static constexpr int kDiamondUpgradePrice = 50;
+  static constexpr int kMaxExpDots = 30;
+  // Whether the tutorial guide stands at its last step; the guide answers once it runs. Until
+  // then a level-1 guide that is not done keeps the upgrade panel shut.
+  static inline std::function<bool()> isGuideAtLastStep;
+
+  // --- layout ---
+  engine::Ref<engine::ui::Text> moneyText, diamondText, levelText, nextLevelText;
+  engine::Ref<engine::RectTransform> shopPanel, shopContent, upgradePanel, upgradeContent, buffPanel;
+  engine::Ref<engine::Transform> shakeScaleTarget, shakeScaleDiamondTarget;
+  engine::Ref<engine::RectTransform> followerAmountPanel;
+  engine::Ref<engine::ui::Text> guideText;
+  // The backing of the guide's hint, shown and hidden with it.
+  engine::Ref<engine::GameObject> guidePanel;
+  engine::Ref<engine::GameObject> subwayBtnObject;
+  engine::Ref<engine::ui::Text> expLevelText;
+  engine::Ref<engine::ui::Image> expProgressImg, expShineImg;
+  engine::Ref<engine::RectTransform> expDotTemplate, diamondTemplate;
+
+  // --- panels and blink ---
+  engine::Ease showPanelEase = engine::Ease::InCubic;
+  engine::Ease hidePanelEase = engine::Ease::OutCubic;
+  float showPanelSpeed = 1000;
+  float hidePanelSpeed = 1000;
+  float startScale = 1.1f;
+  float endScale = 1;
+  float startScaleDuration = 0.1f;
+  float endScaleDuration = 0.1f;
+  std::vector<ActType> showFollowers{ActType::HomelessCharacter, ActType::Participant, ActType::Recruiter,
+                                     ActType::SquidGuard};
+  std::vector<engine::Ref<engine::ui::Text>> followerAmountTextArr;
+
+  // --- what the panels show ---
+  // The employee shop whose hire panel is open (the sender of its panel event), and the price
+  // ratio it charges.
+  const void* targetShop = nullptr;
+  float targetShopPriceRatio = 1;
+  engine::Ref<UpgradableUnlockable> curUpgradableItem;
+  bool refreshUpgradeByNotify = false;
+  bool refreshUpgradeByAd = false;
+  std::string lastUpgradeItemKey;
+  int playerMoneyShowUpgradeView = 0;
+
+  // --- experience ---
+  int growExp = 0;
+  int curLevel = 1;
+  int curLevelExp = 0;
+  int curLevelMax = 500;
+  std::vector<int> expLevelArray, expLevelTypes, expLevelMoney, expLevelDiamonds;
+  int curMapId = 0;
+  bool isAddingExp = false;
+  bool isLevelUpDialogShown = false;
+  // Canvas units per unit of the fly-in scatter: the scatter is written for a phone canvas a
+  // few world units wide, ours is measured in design pixels.
+  float flyScatterUnit = 100;
+  engine::TweenHandle expGroTween, shineBarTween;
+
+  void OnInit(const framework::UserData& userData) override;
+  void OnOpen(const framework::UserData& userData) override;
+  void OnClose(bool isShutdown, const framework::UserData& userData) override;
+  void OnButtonClick(engine::Object* sender, const std::string& btId) override;
+
+  // --- guide ---
+  void ShowGuideText(const std::string& desText);
+  void HideGuideText();
+
+  // --- bars ---
+  void SetLevelNumText(int id);
+  void RefreshMoneyText();
+  void RefreshDiamondText();
+  void RefreshFollowerAmount(const std::map<ActType, int>& counts);
+  // Buff slots arrive with the buffs; until then every slot stays hidden.
+  void HideBuffItems();
+
+  // --- panels ---
+  void ShowShopPanel();
+  void HideShopPanel(bool anim);
+  void ShowUpgradePanel();
+  void HideUpgradePanel(bool anim);
+  void RefreshShopView();
+  // Fills the upgrade rows of `curUpgradableItem`; true when a row offers a free upgrade for an ad.
+  bool RefreshUpgradeView();
+  void OnClickShopItem(int id);
+  void OnClickUpgradeShopItem(int id);
+  void UpgradeByDiamond(int id);
+  // The ad-offer key of an upgrade row of a facility.
+  static std::string UpgradeByAdKey(const UpgradableUnlockable& item, int rowId);
+
+  // --- experience and fly-ins ---
+  void InitExpLevel();
+  // The world position as a point of the HUD's canvas, centred on the screen's middle.
+  engine::Vector3 WorldToHud(const engine::Vector3& worldPos);
+  void AddOneExp(const engine::Vector3& worldPos, int count);
+  engine::SequenceHandle AddExpDot(int showCount, int realCount, const engine::Vector3& pos, float delayOnPos,
+                                   engine::Transform* parent, float firstMoveDelay, float secondMoveDelay,
+                                   bool setEase);
+  void AddExp(int add);
+  engine::SequenceHandle AddDiamond(int showCount, int realCount, const engine::Vector3& pos, float delayOnPos,
+                                    engine::Transform* parent, float firstMoveDelay, float secondMoveDelay,
+                                    bool setEase);
+  void AddDiamonds(int count);
+  void ClickDebugStar();
+  // Experience that fills level `level`.
+  int LevelMax(int level) const;
+  // The reward kind index of the `mapLevel`-th level gained on a map.
+  static int RewardKindIndex(int mapLevel, int kinds);
+
+  void Reflect(engine::FieldVisitor& v) override;
+
+ private:
+  void OnUserDataChanged(const UserDataChangedEventArgs& e);
+  void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
+  void SlideIn(engine::RectTransform& panel);
+  void SlideOut(engine::RectTransform& panel, bool anim, std::function<void()> onHidden);
+  void FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdBt);
+  void StartExpGrow();
+  void ApplyGrow();
+  void ShowFill();
+  void ShowLevelUpDialog();
+  void ResumeAfterLevelUp();
+  engine::RectTransform* HudRoot();
+  engine::RectTransform* CopyOf(const engine::RectTransform& flyTemplate, engine::Transform& parent);
+
+  framework::EventSubscription userDataChanged_;
+  framework::EventSubscription playerEvent_;
+  int lastGrow_ = 0;
+  // The upgrade line icon each row last asked for, by the row's instance id.
+  std::map<int, std::string> rowIcons_;
 };
 
 }  // namespace game

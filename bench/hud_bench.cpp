@@ -1,0 +1,105 @@
+// Costs of the game HUD on level 1 with the upgrade panel open: the UI pass of a frame in which
+// nothing changed (labels must not lay out again), and the refresh a money change causes (money
+// label, upgrade rows). The "layouts" counter is how many labels one iteration laid out again.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/game_host.h"
+#include "engine/game_object.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/world.h"
+#include "framework/event_pool.h"
+#include "game/boot/gf.h"
+#include "game/data/events/player_event_args.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/game_ui_form.h"
+#include "game/world/level_entity.h"
+#include "game/world/upgradable_unlockable.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+struct OpenHud {
+  std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-hud-bench";
+  std::unique_ptr<app::GameHost> host;
+  game::GameUIForm* hud = nullptr;
+
+  OpenHud() {
+    std::filesystem::remove_all(save);
+    app::CommandLine options;
+    options.headless = true;
+    options.saveDir = save.string();
+    options.logLevel = engine::LogLevel::Error;
+    options.settings.push_back({"LV_1_GUIDE", true});
+    host = std::make_unique<app::GameHost>(options);
+    Run(1.5f);
+    host->world().input().PressPointer({270, 480});
+    host->Frame(kDt);
+    host->world().input().ReleasePointer({270, 480});
+    Run(0.5f);
+    hud = game::GameUIForm::Instance;
+    for (auto* item : game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
+      if (item->UpgradeShopRows.size() == 3) {
+        game::GF::Event->Fire(item, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerUpgradePanel, true));
+        break;
+      }
+    }
+    game::GF::UserData->SetMONEY(5000);
+    Run(1);
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kDt) host->Frame(kDt);
+  }
+  // What the renderer does with every label each frame: lay it out again only if it changed.
+  void LayOutLabels() const {
+    for (engine::ui::Text* t : hud->gameObject().GetComponentsInChildren<engine::ui::Text>(false)) {
+      benchmark::DoNotOptimize(&t->layout());
+    }
+  }
+  int Layouts() const {
+    int n = 0;
+    for (engine::ui::Text* t : hud->gameObject().GetComponentsInChildren<engine::ui::Text>(true)) n += t->layoutCount();
+    return n;
+  }
+};
+
+OpenHud& Hud() {
+  static OpenHud hud;
+  return hud;
+}
+
+void BM_HudUnchangedUiPass(benchmark::State& state) {
+  OpenHud& h = Hud();
+  int before = h.Layouts();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::ui::CollectUiDrawList(h.host->world()));
+    h.LayOutLabels();
+  }
+  state.counters["layouts"] = benchmark::Counter(h.Layouts() - before, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HudUnchangedUiPass)->Unit(benchmark::kMicrosecond);
+
+void BM_HudMoneyChange(benchmark::State& state) {
+  OpenHud& h = Hud();
+  int money = 5000;
+  int before = h.Layouts();
+  for (auto _ : state) {
+    money = money == 5000 ? 12345 : 5000;
+    game::GF::UserData->SetMONEY(money);
+    h.hud->RefreshMoneyText();
+    benchmark::DoNotOptimize(h.hud->RefreshUpgradeView());
+    benchmark::DoNotOptimize(engine::ui::CollectUiDrawList(h.host->world()));
+    h.LayOutLabels();
+  }
+  state.counters["layouts"] = benchmark::Counter(h.Layouts() - before, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HudMoneyChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,298 @@
+#include "game/ui/game_ui_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/format.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/tween_manager.h"
+#include "engine/world.h"
+#include "framework/data_table_manager.h"
+#include "framework/event_pool.h"
+#include "framework/settings_store.h"
+#include "game/boot/gf.h"
+#include "game/data/const.h"
+#include "game/data/events/player_event_args.h"
+#include "game/data/events/user_data_changed_event_args.h"
+#include "game/data/level_table.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/hud_ads.h"
+#include "game/ui/ui_extension.h"
+#include "game/util/transform_extension.h"
+#include "game/util/valuer.h"
+#include "game/world/level_entity.h"
+#include "game/world/upgradable_unlockable.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDiamondBlinkScale = 1.05f;
+constexpr float kHiddenPanelGap = 10;
+
+void SetLabel(const engine::Ref<engine::ui::Text>& label, std::string text) {
+  if (engine::ui::Text* shown = label.get(); shown && shown->text != text) shown->SetText(std::move(text));
+}
+
+int LastLevelId() {
+  const auto* levels = GF::DataTable ? GF::DataTable->GetDataTable<LevelTable>() : nullptr;
+  return levels && levels->Count() > 0 ? levels->GetMaxIdDataRow()->Id : 1;
+}
+
+void Blink(engine::Transform* target, float inScale, float outScale, float inSeconds, float outSeconds) {
+  if (!target || target->world().tweens().IsTweening(*target)) return;
+  TransformExtension::DoBlinkScale(*target, engine::Vector3(inScale), engine::Vector3(outScale), inSeconds,
+                                   outSeconds, {}, target);
+}
+
+}  // namespace
+
+void GameUIForm::OnInit(const framework::UserData& userData) {
+  UIFormBase::OnInit(userData);
+  followerAmountTextArr.clear();
+  if (engine::RectTransform* panel = followerAmountPanel.get()) {
+    for (engine::ui::Text* label : panel->gameObject().GetComponentsInChildren<engine::ui::Text>(true)) {
+      if (label->richText) followerAmountTextArr.emplace_back(label);
+    }
+  }
+}
+
+void GameUIForm::OnOpen(const framework::UserData& userData) {
+  Instance = this;
+  UIFormBase::OnOpen(userData);
+  userDataChanged_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
+      [this](const void*, const UserDataChangedEventArgs& e) { OnUserDataChanged(e); });
+  playerEvent_ = GF::Event->Subscribe<PlayerEventArgs>(
+      [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
+  SetLevelNumText(GF::UserData->GAME_LEVEL());
+  RefreshMoneyText();
+  RefreshDiamondText();
+  HideBuffItems();
+  HideShopPanel(false);
+  HideUpgradePanel(false);
+  HideGuideText();
+  if (engine::GameObject* icon = moneyText ? moneyText->gameObject().parent()->Find("UsdIcon") : nullptr) {
+    if (auto* label = icon->GetComponent<engine::ui::Text>()) {
+      label->SetText(engine::Format("<sprite name=CashStack_{0}>", GF::UserData->GetMoneyStyleId()));
+    }
+  }
+  HudAds::ShowBannerAd();
+  // The bonus banners and timers come later; their buttons stay hidden until then.
+  if (engine::GameObject* subway = subwayBtnObject.get()) subway->SetActive(false);
+  InitExpLevel();
+}
+
+void GameUIForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  GF::Event->Unsubscribe(userDataChanged_);
+  GF::Event->Unsubscribe(playerEvent_);
+  UIFormBase::OnClose(isShutdown, userData);
+}
+
+void GameUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) {
+  UIFormBase::OnButtonClick(sender, btId);
+  if (btId == "SETTING") {
+    UIExtension::ShowDialog(UIViews::SettingDialog);
+  } else if (btId == "AddMoney") {
+    UIExtension::ShowDialog(UIViews::EarnCashDialog);
+  } else if (btId == "DebugDialog") {
+    if (Const::IsDebug) UIExtension::ShowDialog(UIViews::DebugDialog);
+  } else if (btId == "DebugStar") {
+    ClickDebugStar();
+  }
+}
+
+// --- guide ---
+
+void GameUIForm::ShowGuideText(const std::string& desText) {
+  SetLabel(guideText, desText);
+  if (engine::ui::Text* label = guideText.get()) label->gameObject().SetActive(true);
+  if (engine::GameObject* panel = guidePanel.get()) panel->SetActive(true);
+}
+
+void GameUIForm::HideGuideText() {
+  if (engine::ui::Text* label = guideText.get()) label->gameObject().SetActive(false);
+  if (engine::GameObject* panel = guidePanel.get()) panel->SetActive(false);
+}
+
+// --- bars ---
+
+void GameUIForm::SetLevelNumText(int id) {
+  int next = Const::RepeatLevel ? id + 1 : std::min(id + 1, LastLevelId());
+  SetLabel(levelText, engine::Format("{0}", id));
+  SetLabel(nextLevelText, engine::Format("{0}", next));
+}
+
+void GameUIForm::RefreshMoneyText() {
+  SetLabel(moneyText, Valuer::ToCoins(GF::UserData->MONEY()));
+  Blink(shakeScaleTarget.get(), startScale, endScale, startScaleDuration, endScaleDuration);
+}
+
+void GameUIForm::RefreshDiamondText() {
+  SetLabel(diamondText, Valuer::ToCoins(GF::UserData->DIAMOND()));
+  Blink(shakeScaleDiamondTarget.get(), kDiamondBlinkScale, endScale, startScaleDuration, endScaleDuration);
+}
+
+void GameUIForm::RefreshFollowerAmount(const std::map<ActType, int>& counts) {
+  std::size_t shown = std::min(followerAmountTextArr.size(), showFollowers.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    auto it = counts.find(showFollowers[i]);
+    int count = it == counts.end() ? 0 : it->second;
+    SetLabel(followerAmountTextArr[i],
+             engine::Format("<sprite name={0}> {1}", engine::EnumName(showFollowers[i]), count));
+  }
+}
+
+void GameUIForm::HideBuffItems() {
+  engine::RectTransform* panel = buffPanel.get();
+  if (!panel) return;
+  for (int i = 0; i < panel->childCount(); ++i) panel->GetChild(i)->gameObject().SetActive(false);
+}
+
+// --- panels ---
+
+void GameUIForm::SlideIn(engine::RectTransform& panel) {
+  engine::GameObject& object = panel.gameObject();
+  if (object.activeSelf()) return;
+  object.SetActive(true);
+  world().tweens().Kill(panel);
+  float y = panel.anchoredPosition().y;
+  world().tweens().AnchorPosY(panel, 0, std::abs(y) / showPanelSpeed).SetEase(showPanelEase).SetTarget(panel);
+}
+
+void GameUIForm::SlideOut(engine::RectTransform& panel, bool anim, std::function<void()> onHidden) {
+  engine::GameObject& object = panel.gameObject();
+  if (!object.activeSelf()) return;
+  world().tweens().Kill(panel);
+  float height = panel.rect().height;
+  float hiddenY = -kHiddenPanelGap - height;
+  if (!anim) {
+    panel.SetAnchoredPosition({panel.anchoredPosition().x, hiddenY});
+    object.SetActive(false);
+    return;
+  }
+  engine::Ref<engine::RectTransform> sliding(&panel);
+  float seconds = std::abs(height + panel.anchoredPosition().y) / hidePanelSpeed;
+  world()
+      .tweens()
+      .AnchorPosY(panel, hiddenY, seconds)
+      .SetEase(hidePanelEase)
+      .SetTarget(panel)
+      .OnComplete([sliding, onHidden = std::move(onHidden)] {
+        if (!sliding) return;
+        sliding->gameObject().SetActive(false);
+        HudAds::ShowBannerAd();
+        if (onHidden) onHidden();
+      });
+}
+
+void GameUIForm::ShowShopPanel() {
+  if (engine::RectTransform* panel = shopPanel.get()) SlideIn(*panel);
+  RefreshShopView();
+  HudAds::HideBannerAd();
+}
+
+void GameUIForm::HideShopPanel(bool anim) {
+  if (engine::RectTransform* panel = shopPanel.get()) SlideOut(*panel, anim, {});
+}
+
+void GameUIForm::ShowUpgradePanel() {
+  bool guideAtEnd = isGuideAtLastStep && isGuideAtLastStep();
+  if (!LevelEntity::FirstGuideFinished() && !guideAtEnd) return;
+  engine::RectTransform* panel = upgradePanel.get();
+  if (!panel || panel->gameObject().activeSelf()) return;
+  playerMoneyShowUpgradeView = GF::UserData->MONEY();
+  SlideIn(*panel);
+  bool hasAdBt = RefreshUpgradeView();
+  HudAds::HideBannerAd();
+  if (hasAdBt) {
+    HudAds::SendEvent("Ads", {{"Videos", engine::Format("Pop_{0}", engine::EnumName(ADTriggerPoint::Upgrade))}});
+  }
+}
+
+void GameUIForm::HideUpgradePanel(bool anim) {
+  engine::RectTransform* panel = upgradePanel.get();
+  if (!panel) return;
+  SlideOut(*panel, anim, [this] {
+    if (GF::UserData->MONEY() != playerMoneyShowUpgradeView) {
+      HudAds::TryTriggerInterAd(ADTriggerPoint::CloseUpgradeView);
+    }
+  });
+}
+
+// --- events ---
+
+void GameUIForm::OnUserDataChanged(const UserDataChangedEventArgs& e) {
+  if (e.Is(UserDataType::MONEY)) {
+    RefreshMoneyText();
+    RefreshShopView();
+    RefreshUpgradeView();
+  } else if (e.Is(UserDataType::FOLLOWER_NUM_CHANGED)) {
+    if (const auto* counts = e.New<std::map<ActType, int>>()) RefreshFollowerAmount(*counts);
+  } else if (e.Is(UserDataType::DIAMOND)) {
+    RefreshDiamondText();
+  }
+}
+
+void GameUIForm::OnPlayerEvent(const void* sender, const PlayerEventArgs& e) {
+  const bool* on = e.Data<bool>();
+  if (e.Is(PlayerEventType::TriggerShopPanel) && on) {
+    if (*on) {
+      targetShop = sender;
+      ShowShopPanel();
+    } else {
+      HideShopPanel(true);
+      targetShop = nullptr;
+    }
+  } else if (e.Is(PlayerEventType::TriggerUpgradePanel) && on) {
+    if (*on) {
+      // Only upgradable facilities send this event, always about themselves.
+      curUpgradableItem = engine::Ref<UpgradableUnlockable>(
+          static_cast<UpgradableUnlockable*>(const_cast<void*>(sender)));
+      ShowUpgradePanel();
+    } else {
+      HideUpgradePanel(true);
+      curUpgradableItem = {};
+    }
+  } else if (e.Is(PlayerEventType::NotifyFreshUpgradeView) && on) {
+    refreshUpgradeByAd = *on;
+    refreshUpgradeByNotify = true;
+    RefreshUpgradeView();
+    refreshUpgradeByNotify = false;
+    refreshUpgradeByAd = false;
+  }
+}
+
+void GameUIForm::Reflect(engine::FieldVisitor& v) {
+  UIFormBase::Reflect(v);
+  v.Field("moneyText", moneyText);
+  v.Field("diamondText", diamondText);
+  v.Field("levelText", levelText);
+  v.Field("nextLevelText", nextLevelText);
+  v.Field("shopPanel", shopPanel);
+  v.Field("shopContent", shopContent);
+  v.Field("upgradePanel", upgradePanel);
+  v.Field("upgradeContent", upgradeContent);
+  v.Field("buffPanel", buffPanel);
+  v.Field("showPanelSpeed", showPanelSpeed);
+  v.Field("hidePanelSpeed", hidePanelSpeed);
+  v.Field("shakeScaleTarget", shakeScaleTarget);
+  v.Field("shakeScaleDiamondTarget", shakeScaleDiamondTarget);
+  v.Field("startScale", startScale);
+  v.Field("endScale", endScale);
+  v.Field("startScaleDuration", startScaleDuration);
+  v.Field("endScaleDuration", endScaleDuration);
+  v.Field("followerAmountPanel", followerAmountPanel);
+  v.Field("showFollowers", showFollowers);
+  v.Field("guideText", guideText);
+  v.Field("guidePanel", guidePanel);
+  v.Field("subwayBtnObject", subwayBtnObject);
+  v.Field("expLevelText", expLevelText);
+  v.Field("expProgressImg", expProgressImg);
+  v.Field("expShineImg", expShineImg);
+  v.Field("expDotTemplate", expDotTemplate);
+  v.Field("diamondTemplate", diamondTemplate);
+  v.Field("flyScatterUnit", flyScatterUnit);
+}
+
+}  // namespace game

@@ -1,0 +1,480 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_host.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "framework/data_table_manager.h"
+#include "framework/event_pool.h"
+#include "framework/procedure_manager.h"
+#include "framework/settings_store.h"
+#include "framework/temp_folder.h"
+#include "game/ads/ad_component.h"
+#include "game/boot/gf.h"
+#include "game/boot/procedures/game_procedure.h"
+#include "game/data/events/player_event_args.h"
+#include "game/data/upgrade_shop_table.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/game_ui_form.h"
+#include "game/ui/hud_ads.h"
+#include "game/ui/level_up_dialog.h"
+#include "game/ui/ui_extension.h"
+#include "game/util/valuer.h"
+#include "game/world/level_entity.h"
+#include "game/world/upgradable_unlockable.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+// An ad network that answers at once: rewarded ads are ready or not as the test says and grant
+// their reward when shown; interstitial requests are counted.
+struct FakeAds {
+  bool ready = true;
+  bool grant = true;
+  std::vector<game::ADTriggerPoint> rewarded;
+  std::vector<game::ADTriggerPoint> interstitials;
+};
+
+// Level 1 started with its guide done, the HUD open, ads answered by FakeAds.
+class HudTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::HudAds::SetNetwork({[this] { return ads.ready; },
+                              [this](game::ADTriggerPoint p, std::function<void()> onRewarded) {
+                                ads.rewarded.push_back(p);
+                                if (ads.grant && onRewarded) onRewarded();
+                              },
+                              [this](game::ADTriggerPoint p) { ads.interstitials.push_back(p); }});
+    app::CommandLine options;
+    options.headless = true;
+    options.saveDir = save.path().string();
+    options.logLevel = engine::LogLevel::Warning;
+    options.settings.push_back({"LV_1_GUIDE", true});
+    host = std::make_unique<app::GameHost>(options);
+    Run(1.5f);
+    host->world().input().PressPointer({270, 480});
+    host->Frame(kDt);
+    host->world().input().ReleasePointer({270, 480});
+    Run(0.5f);
+    ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+    hud = game::GameUIForm::Instance;
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->upgradePanel && hud->upgradeContent && hud->expLevelText && hud->diamondText);
+    ASSERT_NE(game::LevelEntity::Instance, nullptr);
+    events = game::GF::Event->Subscribe<game::PlayerEventArgs>(
+        [this](const void* sender, const game::PlayerEventArgs& e) { fired.push_back({sender, e.EventType}); });
+  }
+  void TearDown() override {
+    if (game::GF::Event) game::GF::Event->Unsubscribe(events);
+    host.reset();
+    game::HudAds::SetNetwork({});
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kDt) host->Frame(kDt);
+  }
+  int Fired(game::PlayerEventType type) const {
+    int n = 0;
+    for (auto& [sender, kind] : fired) n += kind == static_cast<int>(type);
+    return n;
+  }
+  // A game room of level 1 given a third upgrade line (its waiting line), as larger rooms have.
+  game::UpgradableUnlockable* FacilityWithThreeLines() const {
+    for (auto* item : game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
+      if (item->upgradeShopTable.count(3) == 0 || item->upgradeShopTable.count(5) == 0) continue;
+      item->upgradeShopTable[4] = {{0, 2, 0}, {60, 3, 0}, {90, 4, 0}, {140, 5, 0}};
+      const auto* table = game::GF::DataTable->GetDataTable<game::UpgradeShopTable>();
+      item->UpgradeShopRows = {table->GetDataRow(3), table->GetDataRow(4), table->GetDataRow(5)};
+      item->SetLevel(4, 0);
+      return item;
+    }
+    return nullptr;
+  }
+  void StandOnPad(game::UpgradableUnlockable& item, bool on) {
+    game::GF::Event->Fire(&item, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerUpgradePanel, on));
+    host->Frame(kDt);
+  }
+  engine::GameObject& Row(int i) const { return hud->upgradeContent->GetChild(i)->gameObject(); }
+  static std::string TextAt(engine::GameObject& row, std::string_view path) {
+    engine::GameObject* child = row.Find(path);
+    auto* label = child ? child->GetComponent<engine::ui::Text>() : nullptr;
+    return label ? label->text : "<none>";
+  }
+  static bool ShownAt(engine::GameObject& row, std::string_view path) {
+    engine::GameObject* child = row.Find(path);
+    return child && child->activeInHierarchy();
+  }
+  template <class T>
+  T* Running() const {
+    for (engine::Component* c : host->world().runningComponents()) {
+      if (auto* found = dynamic_cast<T*>(c)) return found;
+    }
+    return nullptr;
+  }
+
+  FakeAds ads;
+  TempFolder save;
+  std::unique_ptr<app::GameHost> host;
+  game::GameUIForm* hud = nullptr;
+  framework::EventSubscription events;
+  std::vector<std::pair<const void*, int>> fired;
+};
+
+TEST_F(HudTest, OneRowPerUpgradeLineShowsMaxOrItsPriceAndTheSpareRowStaysHidden) {
+  game::UpgradableUnlockable* item = FacilityWithThreeLines();
+  ASSERT_NE(item, nullptr);
+  const int first = item->UpgradeShopRows[0]->Id, second = item->UpgradeShopRows[1]->Id,
+            third = item->UpgradeShopRows[2]->Id;
+  item->SetLevel(first, static_cast<int>(item->GetLevelRows(first)->size()) - 1);
+  item->SetLevel(second, 2);
+  item->SetLevel(third, 0);
+  game::GF::UserData->SetMONEY(0);
+  StandOnPad(*item, true);
+  ASSERT_TRUE(hud->upgradePanel->gameObject().activeSelf());
+
+  EXPECT_EQ(TextAt(Row(0), "Bottom/MoneyBtn/Label"), "MAX");
+  EXPECT_TRUE(ShownAt(Row(0), "Bottom/MoneyBtn/Label"));
+  EXPECT_FALSE(ShownAt(Row(0), "Bottom/MoneyBtn/MoneyBar"));
+  EXPECT_EQ(TextAt(Row(0), "Bottom/Description"), "MAX LEVEL");
+  EXPECT_FALSE(Row(0).GetComponent<engine::ui::Button>()->enabled());
+  struct Priced {
+    int row, id;
+  };
+  for (Priced p : {Priced{1, second}, Priced{2, third}}) {
+    SCOPED_TRACE(p.row);
+    int price = item->GetUpgradePrice(item->GetNextLevelRow(p.id)->Price);
+    EXPECT_EQ(TextAt(Row(p.row), "Bottom/MoneyBtn/MoneyBar/Label"), game::Valuer::ToCoins(price));
+    EXPECT_FALSE(ShownAt(Row(p.row), "Bottom/MoneyBtn/Label"));
+    // Nothing is affordable with no money: greyed and not clickable.
+    EXPECT_TRUE(ShownAt(Row(p.row), "Bottom/MoneyBtn/GreyImg"));
+    EXPECT_FALSE(Row(p.row).GetComponent<engine::ui::Button>()->enabled());
+    EXPECT_FALSE(ShownAt(Row(p.row), "Bottom/DiamondBtn"));
+  }
+  EXPECT_FALSE(Row(3).activeSelf());
+
+  // Money arriving makes the rows affordable without reopening the panel.
+  game::GF::UserData->SetMONEY(1000000);
+  Run(0.1f);
+  EXPECT_FALSE(ShownAt(Row(1), "Bottom/MoneyBtn/GreyImg"));
+  EXPECT_TRUE(Row(1).GetComponent<engine::ui::Button>()->enabled());
+}
+
+// After a bought level the player cannot afford the next one: that row alone offers a free
+// upgrade, once, unless another row of the facility already offers one.
+TEST_F(HudTest, AnUnaffordableNextLevelOffersTheRowForAnAdOnlyWhenNoOtherRowDoes) {
+  game::UpgradableUnlockable* item = FacilityWithThreeLines();
+  ASSERT_NE(item, nullptr);
+  const int first = item->UpgradeShopRows[0]->Id, second = item->UpgradeShopRows[1]->Id;
+  struct Case {
+    bool otherOffer;
+    bool offered;
+  };
+  for (Case c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.otherOffer);
+    game::GF::Setting->SetBool(game::GameUIForm::UpgradeByAdKey(*item, first), c.otherOffer);
+    game::GF::Setting->RemoveSetting(game::GameUIForm::UpgradeByAdKey(*item, second));
+    game::GF::UserData->SetMONEY(0);
+    StandOnPad(*item, true);
+    fired.clear();
+    hud->lastUpgradeItemKey = game::GameUIForm::UpgradeByAdKey(*item, second);
+    game::GF::Event->Fire(item, game::PlayerEventArgs::Fill(game::PlayerEventType::NotifyFreshUpgradeView, false));
+    Run(0.1f);
+    EXPECT_EQ(game::GF::Setting->GetBool(game::GameUIForm::UpgradeByAdKey(*item, second)), c.offered);
+    EXPECT_EQ(Fired(game::PlayerEventType::UpgradeByAd), c.offered ? 1 : 0);
+    EXPECT_EQ(ShownAt(Row(1), "Bottom/DiamondBtn"), c.offered);
+    if (c.offered) {
+      EXPECT_EQ(TextAt(Row(1), "Bottom/MoneyBtn/Label"), "<size=32><sprite name=AD></size><size=30>Free</size>");
+      EXPECT_EQ(Row(1).rectTransform()->sizeDelta(), engine::Vector2(264, 447));
+    }
+    StandOnPad(*item, false);
+    Run(1);
+  }
+}
+
+TEST_F(HudTest, APanelOpeningWithAFreeOfferReportsItsPopOnce) {
+  game::UpgradableUnlockable* item = FacilityWithThreeLines();
+  ASSERT_NE(item, nullptr);
+  auto pops = [] {
+    const auto& counts = game::GF::AD->sentEventCounts();
+    auto it = counts.find("Ads");
+    return it == counts.end() ? 0 : it->second;
+  };
+  game::GF::UserData->SetMONEY(0);
+  StandOnPad(*item, true);
+  EXPECT_EQ(pops(), 0);  // no row offers anything
+  StandOnPad(*item, false);
+  Run(1);
+  game::GF::Setting->SetBool(game::GameUIForm::UpgradeByAdKey(*item, item->UpgradeShopRows[2]->Id), true);
+  StandOnPad(*item, true);
+  EXPECT_EQ(pops(), 1);
+  EXPECT_TRUE(ShownAt(Row(2), "Bottom/DiamondBtn"));
+}
+
+TEST_F(HudTest, TheGemUpgradeTakesFiftyGemsAndNeedsThemAll) {
+  game::UpgradableUnlockable* item = FacilityWithThreeLines();
+  ASSERT_NE(item, nullptr);
+  const int id = item->UpgradeShopRows[1]->Id;
+  StandOnPad(*item, true);
+  struct Case {
+    int gems, gemsAfter;
+    bool upgraded;
+  };
+  for (Case c : {Case{49, 49, false}, Case{50, 0, true}}) {
+    SCOPED_TRACE(c.gems);
+    game::GF::UserData->SetDIAMOND(c.gems);
+    int level = item->GetLevel(id);
+    fired.clear();
+    hud->UpgradeByDiamond(id);
+    Run(0.1f);
+    EXPECT_EQ(game::GF::UserData->DIAMOND(), c.gemsAfter);
+    EXPECT_EQ(Fired(game::PlayerEventType::UpgradeByDiamond), c.upgraded ? 1 : 0);
+    EXPECT_EQ(item->GetLevel(id), level + (c.upgraded ? 1 : 0));
+  }
+}
+
+TEST_F(HudTest, ClosingTheUpgradePanelAsksForAnInterstitialOnlyAfterSpending) {
+  game::UpgradableUnlockable* item = FacilityWithThreeLines();
+  ASSERT_NE(item, nullptr);
+  for (bool spent : {false, true}) {
+    SCOPED_TRACE(spent);
+    ads.interstitials.clear();
+    game::GF::UserData->SetMONEY(5000);
+    StandOnPad(*item, true);
+    if (spent) game::GF::UserData->SetMONEY(4000);
+    StandOnPad(*item, false);
+    EXPECT_TRUE(ads.interstitials.empty());  // not before the panel has slid out
+    Run(1.5f);
+    EXPECT_FALSE(hud->upgradePanel->gameObject().activeSelf());
+    EXPECT_EQ(ads.interstitials.size(), spent ? 1u : 0u);
+  }
+}
+
+TEST_F(HudTest, WhileTheFirstGuideRunsNoPadOpensThePanelUntilItsLastStep) {
+  game::UpgradableUnlockable* item = FacilityWithThreeLines();
+  ASSERT_NE(item, nullptr);
+  game::GF::Setting->SetBool("LV_1_GUIDE", false);
+  StandOnPad(*item, true);
+  EXPECT_FALSE(hud->upgradePanel->gameObject().activeSelf());
+  StandOnPad(*item, false);
+  game::GameUIForm::isGuideAtLastStep = [] { return true; };
+  StandOnPad(*item, true);
+  game::GameUIForm::isGuideAtLastStep = nullptr;
+  EXPECT_TRUE(hud->upgradePanel->gameObject().activeSelf());
+}
+
+TEST_F(HudTest, TheHirePanelShowsTheShopsOffersAndBuysThroughTheShop) {
+  const int shop = 0;  // stands for the employee kiosk that sends the panel event
+  game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
+  Run(0.5f);
+  ASSERT_TRUE(hud->shopPanel->gameObject().activeSelf());
+  engine::GameObject& row = hud->shopContent->GetChild(0)->gameObject();
+  EXPECT_EQ(TextAt(row, "Title"), "Worker");
+  EXPECT_EQ(TextAt(row, "Icon"), "<sprite name=Recruiter>");
+  EXPECT_TRUE(ShownAt(row, "Toggle/MoneyBar"));
+  EXPECT_EQ(TextAt(row, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(500));
+  EXPECT_FALSE(hud->shopContent->GetChild(1)->gameObject().activeSelf());
+
+  fired.clear();
+  ASSERT_TRUE(host->inputDriver().Click("HireRow_1"));
+  Run(0.2f);
+  ASSERT_EQ(Fired(game::PlayerEventType::BuyFollower), 1);
+  auto bought = std::find_if(fired.begin(), fired.end(), [](auto& f) {
+    return f.second == static_cast<int>(game::PlayerEventType::BuyFollower);
+  });
+  EXPECT_EQ(bought->first, &shop);
+
+  game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, false));
+  Run(1);
+  EXPECT_FALSE(hud->shopPanel->gameObject().activeSelf());
+  EXPECT_EQ(hud->targetShop, nullptr);
+}
+
+TEST_F(HudTest, ThirtyDotsCarryOneEachAndTheRestArrivesWhenTheyHaveAll) {
+  hud->expLevelArray = {100000};
+  hud->curLevelMax = 100000;
+  hud->curLevelExp = 0;
+  hud->AddExpDot(50, 120, engine::Vector3(0), 0.25f, nullptr, 0.25f, 0.5f, false);
+  int dots = 0;
+  for (int i = 0; i < hud->gameObject().childCount(); ++i) dots += hud->gameObject().GetChild(i)->name() == "ExpDot";
+  EXPECT_EQ(dots, game::GameUIForm::kMaxExpDots);
+  Run(0.55f);
+  EXPECT_EQ(hud->curLevelExp + hud->growExp, 0);  // still on their way
+  Run(3);
+  EXPECT_EQ(hud->curLevelExp, 120);
+  dots = 0;
+  for (int i = 0; i < hud->gameObject().childCount(); ++i) dots += hud->gameObject().GetChild(i)->name() == "ExpDot";
+  EXPECT_EQ(dots, 0);
+}
+
+TEST_F(HudTest, AShortFillTakesHalfTheTime) {
+  struct Case {
+    int amount;
+    float seconds;
+  };
+  for (Case c : {Case{3, 0.3f}, Case{100, 0.6f}}) {
+    SCOPED_TRACE(c.amount);
+    hud->expLevelArray = {100000};
+    hud->curLevelMax = 100000;
+    hud->AddExp(c.amount);
+    Run(c.seconds - 0.08f);
+    EXPECT_TRUE(hud->isAddingExp);
+    Run(0.16f);
+    EXPECT_FALSE(hud->isAddingExp);
+    EXPECT_EQ(hud->growExp, 0);
+  }
+}
+
+TEST_F(HudTest, AFullBarRaisesTheLevelOnceOpensTheDialogAndCarriesTheRest) {
+  hud->expLevelArray = {800};
+  hud->curLevelMax = 800;
+  hud->curLevelExp = 790;
+  int level = hud->curLevel;
+  int mapLevels = game::GF::UserData->Exp_GetCurMapLevel(hud->curMapId);
+  int money = game::GF::UserData->MONEY(), gems = game::GF::UserData->DIAMOND();
+  hud->AddExp(25);
+  Run(1);
+  EXPECT_EQ(hud->curLevel, level + 1);
+  EXPECT_TRUE(hud->isLevelUpDialogShown);
+  EXPECT_EQ(game::GF::UserData->Exp_GetCurMapLevel(hud->curMapId), mapLevels + 1);
+  EXPECT_EQ(game::GF::UserData->Exp_CurLevel(), level + 1);
+  game::LevelUpDialog* dialog = Running<game::LevelUpDialog>();
+  ASSERT_NE(dialog, nullptr);
+  // The level shown on the bar waits for the dialog, and so does what arrives meanwhile.
+  EXPECT_EQ(hud->expLevelText->text, std::to_string(level));
+  int waiting = hud->growExp;
+  hud->AddExp(7);
+  Run(0.5f);
+  EXPECT_EQ(hud->growExp, waiting + 7);
+  Run(3);
+  ASSERT_TRUE(host->inputDriver().Click("CLOSE"));
+  Run(1);
+  EXPECT_FALSE(hud->isLevelUpDialogShown);
+  EXPECT_EQ(hud->curLevelExp, 15 + 7);
+  EXPECT_EQ(hud->curLevel, level + 1);
+  EXPECT_EQ(hud->expLevelText->text, std::to_string(level + 1));
+  bool gemReward = dialog->addType == "diamond";
+  EXPECT_EQ(game::GF::UserData->MONEY() - money, gemReward ? 0 : dialog->addCount);
+  EXPECT_EQ(game::GF::UserData->DIAMOND() - gems, gemReward ? dialog->addCount : 0);
+}
+
+TEST(HudRewardKindTest, BeyondTheTableTheLastTwoKindsAlternate) {
+  struct Case {
+    int mapLevel, index;
+  };
+  for (Case c : {Case{1, 0}, Case{2, 1}, Case{3, 0}, Case{4, 1}, Case{5, 0}}) {
+    EXPECT_EQ(game::GameUIForm::RewardKindIndex(c.mapLevel, 2), c.index) << c.mapLevel;
+  }
+  EXPECT_EQ(game::GameUIForm::RewardKindIndex(2, 4), 1);
+  EXPECT_EQ(game::GameUIForm::RewardKindIndex(5, 4), 2);
+  EXPECT_EQ(game::GameUIForm::RewardKindIndex(6, 4), 3);
+}
+
+TEST_F(HudTest, GemsFlyIntoTheCounterOneByOneAndTheRestAtTheEnd) {
+  int gems = game::GF::UserData->DIAMOND();
+  hud->AddDiamond(3, 10, engine::Vector3(0), 0.25f, nullptr, 0.25f, 0.5f, false);
+  Run(0.3f);
+  EXPECT_EQ(game::GF::UserData->DIAMOND(), gems);
+  Run(2);
+  EXPECT_EQ(game::GF::UserData->DIAMOND(), gems + 10);
+  EXPECT_EQ(hud->diamondText->text, game::Valuer::ToCoins(gems + 10));
+}
+
+// --- the level-up dialog ---
+
+class LevelUpDialogTest : public HudTest {
+ protected:
+  game::LevelUpDialog* Open(std::string type, int count) {
+    game::ParamMap parms;
+    parms["addType"] = type;
+    parms["addCount"] = count;
+    game::UIExtension::ShowDialog(game::UIViews::LevelUpDialog, std::move(parms));
+    Run(0.2f);
+    return Running<game::LevelUpDialog>();
+  }
+};
+
+TEST_F(LevelUpDialogTest, TakingThePlainRewardAddsItAfterTheStarHasShown) {
+  int money = game::GF::UserData->MONEY();
+  game::LevelUpDialog* dialog = Open("money", 30);
+  ASSERT_NE(dialog, nullptr);
+  // The buttons come once the star has done its turn.
+  EXPECT_FALSE(dialog->skipBtn->gameObject().activeInHierarchy());
+  EXPECT_FALSE(dialog->adsBtn->gameObject().activeInHierarchy());
+  Run(3.5f);
+  EXPECT_TRUE(dialog->skipBtn->gameObject().activeInHierarchy());
+  EXPECT_EQ(dialog->skipText->text, "Get 30 <size=52><sprite name=CashStack_" +
+                                        std::to_string(game::GF::UserData->GetMoneyStyleId()) + "></size>");
+  ASSERT_TRUE(host->inputDriver().Click("CLOSE"));
+  Run(0.5f);
+  EXPECT_EQ(game::GF::UserData->MONEY(), money + 30);
+  EXPECT_EQ(Running<game::LevelUpDialog>(), nullptr);
+}
+
+TEST_F(LevelUpDialogTest, TheAdRewardIsMultipliedByWhereThePointerStopped) {
+  struct Case {
+    float angle;
+    int reward;
+  };
+  for (Case c : {Case{5, 150}, Case{-33, 60}, Case{-20, 90}, Case{15, 120}}) {
+    SCOPED_TRACE(c.angle);
+    int gems = game::GF::UserData->DIAMOND();
+    game::LevelUpDialog* dialog = Open("diamond", 30);
+    ASSERT_NE(dialog, nullptr);
+    Run(3.5f);
+    dialog->rollTween.Pause();
+    dialog->SetRollAngle(c.angle);
+    ASSERT_TRUE(host->inputDriver().Click("ADS"));
+    Run(0.2f);
+    EXPECT_TRUE(ads.rewarded.empty());  // the ad comes 0.3 s after the stop
+    Run(0.5f);
+    ASSERT_EQ(ads.rewarded.size(), 1u);
+    EXPECT_EQ(ads.rewarded.front(), game::ADTriggerPoint::LevelUp);
+    EXPECT_EQ(game::GF::UserData->DIAMOND(), gems + c.reward);
+    ads.rewarded.clear();
+    Run(0.5f);
+  }
+}
+
+TEST_F(LevelUpDialogTest, WithoutARewardTheDialogStaysWithThePointerStopped) {
+  ads.grant = false;
+  int money = game::GF::UserData->MONEY();
+  game::LevelUpDialog* dialog = Open("money", 30);
+  ASSERT_NE(dialog, nullptr);
+  Run(3.5f);
+  ASSERT_TRUE(host->inputDriver().Click("ADS"));
+  Run(1);
+  float stopped = dialog->rollAngle();
+  Run(0.5f);
+  EXPECT_EQ(dialog->rollAngle(), stopped);
+  EXPECT_EQ(Running<game::LevelUpDialog>(), dialog);
+  EXPECT_EQ(game::GF::UserData->MONEY(), money);
+}
+
+TEST_F(LevelUpDialogTest, WithNoAdReadyTheAdButtonShowsButCannotBePressed) {
+  ads.ready = false;
+  game::LevelUpDialog* dialog = Open("money", 30);
+  ASSERT_NE(dialog, nullptr);
+  Run(3.5f);
+  EXPECT_TRUE(dialog->adsBtn->gameObject().activeInHierarchy());
+  EXPECT_FALSE(dialog->adsBtn->interactable);
+}
+
+TEST(LevelUpMultiplierTest, TheScaleUnderThePointer) {
+  struct Case {
+    float angle;
+    int multi;
+  };
+  for (Case c : {Case{0, 5}, Case{-9.4f, 5}, Case{9.5f, 4}, Case{-19.4f, 4}, Case{19.5f, 3}, Case{29.9f, 3},
+                 Case{-30, 2}, Case{35, 2}}) {
+    EXPECT_EQ(game::LevelUpDialog::MultiplierAt(c.angle), c.multi) << c.angle;
+  }
+}
+
+}  // namespace
