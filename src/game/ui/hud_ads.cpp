@@ -1,35 +1,13 @@
 #include "game/ui/hud_ads.h"
 
-#include "engine/log.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
-#include "game/util/enum_names.h"
 
 namespace game::HudAds {
 
 namespace {
 
 Network network;
-
-// An ad component without rewarded or interstitial calls still builds the HUD: the request is
-// logged and no reward comes, which every caller already handles.
-template <class Ads>
-void ShowRewardedOn(Ads& ads, ADTriggerPoint point, std::function<void()> onRewarded) {
-  if constexpr (requires { ads.ShowRewardedAd(point, onRewarded); }) {
-    ads.ShowRewardedAd(point, std::move(onRewarded));
-  } else {
-    engine::Log::Warning("No rewarded ad can be shown for {0}.", engine::EnumName(point));
-  }
-}
-
-template <class Ads>
-void TryInterstitialOn(Ads& ads, ADTriggerPoint point) {
-  if constexpr (requires { ads.TryTriggerInterAd(point); }) {
-    ads.TryTriggerInterAd(point);
-  } else {
-    engine::Log::Info("No interstitial can be shown for {0}.", engine::EnumName(point));
-  }
-}
 
 }  // namespace
 
@@ -42,7 +20,7 @@ void ShowRewardedAd(ADTriggerPoint point, std::function<void()> onRewarded) {
   if (network.showRewardedAd) {
     network.showRewardedAd(point, std::move(onRewarded));
   } else if (GF::AD) {
-    ShowRewardedOn(*GF::AD, point, std::move(onRewarded));
+    GF::AD->ShowRewardedAd(point, std::move(onRewarded));
   }
 }
 
@@ -50,7 +28,7 @@ void TryTriggerInterAd(ADTriggerPoint point) {
   if (network.tryTriggerInterAd) {
     network.tryTriggerInterAd(point);
   } else if (GF::AD) {
-    TryInterstitialOn(*GF::AD, point);
+    GF::AD->TryTriggerInterAd(point);
   }
 }
 
