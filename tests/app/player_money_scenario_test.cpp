@@ -5,6 +5,7 @@
 
 #include "engine/transform.h"
 #include "framework/entity.h"
+#include "framework/entity_group.h"
 #include "framework/entity_manager.h"
 #include "framework/event_pool.h"
 #include "game/characters/follower_shop.h"
@@ -53,6 +54,16 @@ class PlayerMoneyScenarioTest : public ::testing::Test {
     stop->unlockItemType = ActType::HomelessCharacter;
     blocks->shopItems[1] = {60, 90};
     blocks->curBuyItemCountDic["1"] = 0;
+  }
+  // Shown or loading effects whose asset path contains `assetName`, after a frame to show them.
+  int EffectsShown(std::string_view assetName) {
+    game_test::Frames(*host, 1);
+    framework::EntityGroup* group = GF::Entity->GetEntityGroup("Effect");
+    int n = 0;
+    for (framework::Entity* e : group ? group->GetAllEntities() : std::vector<framework::Entity*>{}) {
+      if (e->entityAssetName().find(assetName) != std::string::npos) ++n;
+    }
+    return n;
   }
   void SetMoney(int money) {
     GF::UserData->SetMONEY(money);
@@ -128,6 +139,8 @@ TEST_F(PlayerMoneyScenarioTest, BuyingAPackPaysAndSendsItsPeopleIntoTheNextSlots
   EXPECT_NE(player->followerCacheDataList()[0].offsetFromPlayer, player->followerCacheDataList()[1].offsetFromPlayer);
   EXPECT_NE(player->followerCacheDataList()[1].offsetFromPlayer, player->followerCacheDataList()[2].offsetFromPlayer);
 
+  EXPECT_EQ(EffectsShown("MoneyText"), 1) << "the price floats up from the character";
+  EXPECT_EQ(EffectsShown("OutOfMoney"), 0);
   game_test::Frames(*host, 60);
   EXPECT_TRUE(player->loadingFollowerList().empty());
   EXPECT_EQ(player->followerList().size(), 3u) << "the bought people are shown and follow";
@@ -137,6 +150,7 @@ TEST_F(PlayerMoneyScenarioTest, OneShortOfThePriceOrSoldOutBuysNothing) {
   OfferHomelessPacks();
   SetMoney(59);
   player->BuyFollower(shop, 1);
+  EXPECT_EQ(EffectsShown("OutOfMoney"), 1);
   EXPECT_EQ(GF::UserData->MONEY(), 59);
   EXPECT_EQ(blocks->curBuyItemCountDic["1"], 0);
   EXPECT_EQ(player->FollowerCount(), 0);
