@@ -23,7 +23,6 @@
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
 #include "game/minigames/game_mode_a.h"
-#include "game/minigames/room_shot.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/entity_extension.h"
 #include "game/world/level_entity.h"
@@ -237,20 +236,28 @@ TEST_F(GameRoomScenarioTest, WithNobodyOnTheFieldTheHeadLooksAwayAndTheTimersRes
   EXPECT_GT(room->ragdollHead->localEulerAngles().y, 170) << "turned to the wall";
 }
 
-TEST_F(GameRoomScenarioTest, ADoomedWalkerWalksOnWhileTheHeadLooksAndIsShotAtTheNextLook) {
-  room->backInterval = 0.3f;
-  room->backStayDuration = 10;
-  const engine::Vector3 cell = room->arenaZoneFollowerCells[0].CellPosition;
-  game::FollowerEntity* walker = Walker(cell);
-  room->arenaZoneFollowerCells[0].EntityId = walker->EntityId();
-  room->playerList.emplace_back(0, *walker, cell, -room->transform().forward(), 3.0f, 5.0f);
-  Run(0.32f);
+TEST_F(GameRoomScenarioTest, ADoomedWalkerIsShotAtTheFirstLookWhileOthersFreeze) {
+  room->backInterval = 0.7f;
+  const engine::Vector3 forward = -room->transform().forward();
+  for (int cell : {0, 1}) {
+    const engine::Vector3 at = room->arenaZoneFollowerCells[cell].CellPosition;
+    game::FollowerEntity* walker = Walker(at);
+    room->arenaZoneFollowerCells[cell].EntityId = walker->EntityId();
+    // Cell 0 is doomed 3 along at speed 5, so from 0.6 s on; cell 1 only far beyond the line.
+    room->playerList.emplace_back(cell, *walker, at, forward, cell == 0 ? 3.0f : 100.0f, 5.0f);
+  }
+  Run(0.65f);
+  ASSERT_FALSE(room->HeadBack());
+  ASSERT_EQ(room->playerList.size(), 2u);
+  EXPECT_TRUE(room->playerList[0].Killable()) << "doomed while the head is still away";
+  for (int i = 0; i < 10 && !room->HeadBack(); ++i) host->Frame(kDt);
   ASSERT_TRUE(room->HeadBack());
-  ASSERT_EQ(room->playerList.size(), 1u) << "still short of its doom";
-  room->backStayDuration = 0.05f;
-  for (int i = 0; i < 60 && !room->playerList.empty(); ++i) host->Frame(kDt);
-  ASSERT_TRUE(room->playerList.empty()) << "shot once doomed and seen";
-  EXPECT_EQ(room->arenaZoneFollowerCells[0].EntityId, 0);
+  ASSERT_EQ(room->playerList.size(), 1u) << "shot in the frame the head looked";
+  EXPECT_EQ(room->playerList[0].cellIndex, 1);
+  EXPECT_EQ(room->arenaZoneFollowerCells[0].EntityId, 0) << "its cell is free again";
+  const float walked = room->playerList[0].curDistance;
+  Run(0.3f);
+  EXPECT_EQ(room->playerList[0].curDistance, walked) << "the others freeze while seen";
 }
 
 TEST_F(GameRoomScenarioTest, TwoWalkersDoomedInTheSameFrameAreBothShot) {
@@ -265,23 +272,6 @@ TEST_F(GameRoomScenarioTest, TwoWalkersDoomedInTheSameFrameAreBothShot) {
   EXPECT_TRUE(room->playerList.empty());
   Run(2.0f);
   EXPECT_EQ(room->moneyStack.size(), 2u) << "two kills, two payouts";
-}
-
-TEST(RoomShotTest, TheNearestFiringPointWinsAndATieGoesToTheEarlierOne) {
-  engine::World world;
-  engine::GameObject* root = world.CreateGameObject("FirePoints");
-  const engine::Vector3 points[] = {{-3, 3, 0}, {3, 3, 0}, {0, 3, -9}};
-  for (const auto& p : points) root->CreateChild("Point")->transform().SetPosition(p);
-  struct Case {
-    engine::Vector3 participant;
-    int expected;
-  } cases[] = {{{-2, 0, 0}, 0}, {{2.5f, 0, 0}, 1}, {{0, 0, -7}, 2}, {{0, 0, 0}, 0}};
-  for (const Case& c : cases) {
-    engine::Vector3 target = c.participant + engine::Vector3(0, game::RoomShot::kTargetHeight, 0);
-    EXPECT_EQ(game::RoomShot::NearestFirePoint(root->transform(), target), root->transform().GetChild(c.expected))
-        << "participant at " << c.participant.x << ", " << c.participant.z;
-  }
-  EXPECT_EQ(game::RoomShot::NearestFirePoint(world.CreateGameObject("Empty")->transform(), {0, 0, 0}), nullptr);
 }
 
 }  // namespace
