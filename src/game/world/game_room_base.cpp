@@ -582,7 +582,7 @@ void GameRoomBase::AppendFollower(int freeIdx, std::vector<FollowerCellInfo>& ce
   follower.MoveTo(
       points, Flat(lookForward),
       [self, &cells, freeIdx, entityId, onArrived = std::move(onArrived)] {
-        if (!self) return;
+        if (!self || freeIdx >= static_cast<int>(cells.size())) return;
         FollowerCellInfo& arrived = cells[static_cast<std::size_t>(freeIdx)];
         if (arrived.EntityId == entityId) arrived.Moving = false;
         if (onArrived) onArrived();
