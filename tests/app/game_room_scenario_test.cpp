@@ -123,6 +123,7 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
     entered = std::max(entered, static_cast<int>(room->playerList.size()));
   }
   EXPECT_GE(entered, 2) << "they walked through the door onto the field";
+  EXPECT_NEAR(room->enterDoor->localEulerAngles().y, 240, 1) << "the door stands open while they pass";
   for (int i = 0; i < 1200 && room->moneyStack.size() < 3; ++i) host->Frame(kDt);
   ASSERT_EQ(room->moneyStack.size(), 3u) << "each elimination makes the VIP throw one bundle";
   EXPECT_TRUE(room->playerList.empty());
@@ -135,6 +136,32 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
   Run(2.0f);
   EXPECT_TRUE(room->moneyStack.empty());
   EXPECT_EQ(Money(), before + 30);
+  EXPECT_NEAR(room->enterDoor->localEulerAngles().y, 0, 1) << "shut once the last one had arrived";
+}
+
+TEST_F(GameRoomScenarioTest, TheLineHandsOutSettledFollowersOnly) {
+  room->GamePlayerCapacity = 0;
+  for (int i = 0; i < 2; ++i) GiveParticipant();
+  StandAt(room->selectionZoneTrigger->transform());
+  for (int i = 0; i < 30 && room->FollowerCount() < 1; ++i) host->Frame(kDt);
+  ASSERT_EQ(room->FollowerCount(), 1);
+  ASSERT_TRUE(room->followerCells[0].Moving);
+  int cell = 99;
+  EXPECT_EQ(room->PopFollower(cell, room->followerCells, false), nullptr) << "still walking to its place";
+  EXPECT_EQ(cell, -1);
+  Run(0.3f);
+  player->transform().SetPosition({-20, 0, 0});
+  Run(3.0f);
+  ASSERT_EQ(room->FollowerCount(), 2);
+  EXPECT_NE(room->GetAvailableFollower(room->followerCells, false, cell), nullptr);
+  EXPECT_EQ(cell, 0) << "the lowest settled cell is offered";
+  const int lastId = room->followerCells[1].EntityId;
+  game::FollowerEntity* last = room->PopFollower(cell, room->followerCells, false);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(cell, 1) << "the line empties from its end";
+  EXPECT_EQ(last->EntityId(), lastId);
+  EXPECT_EQ(room->followerCells[1].EntityId, 0);
+  EXPECT_EQ(room->FollowerCount(), 1);
 }
 
 TEST_F(GameRoomScenarioTest, PayoutsFollowTheVipsTheRevenueBuffAndTheBonus) {

@@ -682,8 +682,9 @@ void GameRoomBase::CheckAndCloseDoor() {
       kDoorCloseDelay,
       [self] {
         if (!self || self->lastFollowerInfo < 0) return;
+        // A cell the game has emptied again holds nobody on the way in either.
         const FollowerCellInfo& last = self->arenaZoneFollowerCells[static_cast<std::size_t>(self->lastFollowerInfo)];
-        if (!last.Moving) self->CloseDoor();
+        if (last.EntityId <= 0 || !last.Moving) self->CloseDoor();
       },
       this);
 }
