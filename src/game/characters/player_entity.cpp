@@ -66,6 +66,7 @@ void PlayerEntity::OnInit(const framework::UserData& userData) {
 void PlayerEntity::Reflect(engine::FieldVisitor& v) {
   v.Field("followerCapacity", followerCapacity);
   v.Field("skateSpeed", skateSpeed);
+  v.Field("moneyStackPadding", moneyStackPadding);
 }
 
 void PlayerEntity::OnShow(const framework::UserData& userData) {
