@@ -9,6 +9,7 @@
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/game_room_base.h"
 #include "game/world/upgradable_unlockable.h"
 #include "level_one_host.h"
 
@@ -18,8 +19,10 @@ using game::ActType;
 using game::GF;
 
 constexpr std::string_view kStop = "Blocks/Block_1/BusStop_1";
+constexpr std::string_view kRoom = "Blocks/Block_1/GameRoom_A";
 
 game::UpgradableUnlockable* Stop() { return dynamic_cast<game::UpgradableUnlockable*>(game_test::LevelItem(kStop)); }
+game::GameRoomBase* Room() { return dynamic_cast<game::GameRoomBase*>(game_test::LevelItem(kRoom)); }
 
 int FirstUpgradeLine(const game::UpgradableUnlockable& facility) {
   return facility.curUpgradeLevels.empty() ? 0 : facility.curUpgradeLevels.begin()->first;
@@ -64,6 +67,11 @@ TEST_F(LevelSaveScenarioTest, ASecondLaunchFindsTheBoughtLevelThePlayerAndItsHir
     stop->SetLevel(upgradeLine, 2);
     game::GameBlocksManager* blocks = game::LevelEntity::Instance->BlocksManager();
     blocks->BuyShopItem(3);
+    game::GameRoomBase* room = Room();
+    ASSERT_NE(room, nullptr);
+    room->SetUnlockRemainCount(0, true, false, false);
+    game_test::Frames(host, 5);
+    for (int i = 0; i < 4; ++i) room->AppendMoneyStack(room->transform().position(), room->transform().rotation());
 
     game::PlayerEntity* player = game::LevelEntity::Instance->player();
     ASSERT_NE(player, nullptr);
@@ -88,6 +96,10 @@ TEST_F(LevelSaveScenarioTest, ASecondLaunchFindsTheBoughtLevelThePlayerAndItsHir
   EXPECT_TRUE(game_test::LevelItem("Blocks/Block_1/Dorm_1")->UnlockUIVisible());
   EXPECT_FALSE(game_test::LevelItem("Blocks/Block_1/Dorm_1")->IsUnlocked());
   EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->curBuyItemCountDic["3"], 1);
+  game::GameRoomBase* room = Room();
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(room->IsUnlocked());
+  EXPECT_EQ(room->moneyStack.size(), 4u) << "the room's bundles are put back on its table";
   EXPECT_EQ(GF::UserData->MONEY(), 77);
 
   game::PlayerEntity* player = game::LevelEntity::Instance->player();
