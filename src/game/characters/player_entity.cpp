@@ -95,7 +95,8 @@ void PlayerEntity::OnHide(bool isShutdown, const framework::UserData& userData) 
   HideMoneyStack();
   if (GF::Event) {
     GF::Event->Unsubscribe(entityShown_);
-    GF::Event->Unsubscribe(playerEvents_);
+    // AI workers never listen to the shops.
+    if (playerEvents_) GF::Event->Unsubscribe(playerEvents_);
   }
   ActControllerBase::OnHide(isShutdown, userData);
 }
