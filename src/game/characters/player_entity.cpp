@@ -23,6 +23,7 @@
 #include "game/data/character_table.h"
 #include "game/data/const.h"
 #include "game/data/event_types.h"
+#include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/util/asset_path.h"
 #include "game/util/entity_extension.h"
@@ -59,11 +60,13 @@ void PlayerEntity::OnInit(const framework::UserData& userData) {
     maxColCount = 4;
   }
   formation_ = FollowerFormation(firstRowCount, maxColCount, rowColSpace);
+  InitMoneyStack();
 }
 
 void PlayerEntity::Reflect(engine::FieldVisitor& v) {
   v.Field("followerCapacity", followerCapacity);
   v.Field("skateSpeed", skateSpeed);
+  v.Field("moneyStackPadding", moneyStackPadding);
 }
 
 void PlayerEntity::OnShow(const framework::UserData& userData) {
@@ -73,6 +76,10 @@ void PlayerEntity::OnShow(const framework::UserData& userData) {
         [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
           if (e.entity) OnEntityShown(e.entity->id());
         });
+    if (!IsAIPlayer()) {
+      playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
+          [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
+    }
   }
   GuideTriggerId = 0;
   gameObject().SetTag(std::string(IsAIPlayer() ? Const::Tags::AIPlayer : Const::Tags::Player));
@@ -81,10 +88,16 @@ void PlayerEntity::OnShow(const framework::UserData& userData) {
   loadingFollowerList_.clear();
   followerCounter_.clear();
   if (auto* saved = FindParam<std::vector<FollowerCacheData>>(EntityParms(), "Followers")) InitFollowers(*saved);
+  ShowMoneyStack();
 }
 
 void PlayerEntity::OnHide(bool isShutdown, const framework::UserData& userData) {
-  if (GF::Event) GF::Event->Unsubscribe(entityShown_);
+  HideMoneyStack();
+  if (GF::Event) {
+    GF::Event->Unsubscribe(entityShown_);
+    // AI workers never listen to the shops.
+    if (playerEvents_) GF::Event->Unsubscribe(playerEvents_);
+  }
   ActControllerBase::OnHide(isShutdown, userData);
 }
 

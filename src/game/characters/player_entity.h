@@ -5,13 +5,16 @@
 // more followers, hands followers to it, takes followers from it, and asks whether a trigger
 // zone may react to it at all (the tutorial confines the player to one zone that way).
 //
-// AI workers derive from it and override the steering and the capacity rule. The money stack,
-// follower purchases and worn shop items are separate concerns layered on this class; the
-// queue does not know them.
+// AI workers derive from it and override the steering and the capacity rule. The user's
+// character also carries a pile of notes on its back that follows the money (when the config
+// turns it on), buys followers and employees from shops and takes in the people a mini-game
+// brings back; those live in player_money_stack.cpp and player_purchases.cpp. Worn shop items
+// and pets are not handled here.
 
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +32,8 @@
 namespace game {
 
 class FollowerEntity;
+class FollowerShop;
+class PlayerEventArgs;
 
 class PlayerEntity : public ActControllerBase {
  public:
@@ -79,6 +84,25 @@ class PlayerEntity : public ActControllerBase {
   // Tells the HUD the queue's counts by kind; the level calls it when the game starts.
   void NotifyFollowerCountChanged();
 
+  // --- money stack: one note per `moneyStackRatio` of money, rebuilt at show and on money changes ---
+  void RefreshMoneyStack();
+  void PushMoneyStack();
+  // The id of the top note, taken off the stack; 0 when the stack is empty.
+  int PopMoneyStack();
+  // Where the next note lies under the attach node.
+  engine::Vector3 CalculateMoneyStackPosition() const;
+
+  // --- purchases ---
+  // Buys employees-shop offer `shopItmId` for money: sold out does nothing, too little money
+  // pops "Out of Money"; offer 3 hires an AI worker, every other offer joins the queue.
+  void BuyFollower(const FollowerShop& shop, int shopItmId);
+  // The same offer paid by a rewarded ad: no price, no stock check, one follower at `pos`.
+  void BuyFollowerFreeByAds(int shopItmId, const engine::Vector3& pos, const engine::Vector3& eulerAngles);
+  // A person won in a mini-game joins the queue: a participant when `followerName` is
+  // "Participant", a beggar otherwise.
+  void CreateFollowerFromMiniGame(const engine::Vector3& pos, const engine::Vector3& eulerAngles,
+                                  std::string_view followerName);
+
   // Where steering comes from. Unset, the user's character reads the on-screen joystick of the
   // built-in view; tests and bots put their own stick here.
   void SetStickSource(std::function<StickInput()> source) { stickSource_ = std::move(source); }
@@ -100,6 +124,14 @@ class PlayerEntity : public ActControllerBase {
   int followerCapacity = kDefaultFollowerCapacity;
   bool isUseSkate = false;
   float skateSpeed = 30;
+  bool moneyStackModeOn = false;
+  // Entity ids of the shown notes, the last shown on top.
+  std::vector<int> moneyStackQueue;
+  engine::Vector2Int moneyStackRowCol{3, 10};
+  int moneyStackRatio = 2;
+  engine::Vector3 moneyStackPadding{2.04f, 0.41f, 1.06f};
+  engine::Ref<engine::Transform> moneyStackAttachNode;
+  std::string cashPfbName;
 
  protected:
   void AppendFollowerCacheData(ActType actTp, const engine::Vector3& pos, const engine::Quaternion& rot,
@@ -116,6 +148,13 @@ class PlayerEntity : public ActControllerBase {
 
  private:
   void InitFollowers(const std::vector<FollowerCacheData>& saved);
+  void InitMoneyStack();
+  void ShowMoneyStack();
+  void HideMoneyStack();
+  void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
+  // Shows one follower of `actRow`'s kind at `pos` and gives it the next free slot.
+  void RequestFollower(const CharacterTable& actRow, const engine::Vector3& pos, const engine::Vector3& eulerAngles,
+                       bool playSoundFx);
   void OnEntityShown(int entityId);
   StickInput ReadStick() const;
   void PlayFeedback(std::string_view sound) const;
@@ -127,7 +166,7 @@ class PlayerEntity : public ActControllerBase {
   std::map<ActType, int> followerCounter_;
   FollowerFormation formation_;
   std::function<StickInput()> stickSource_;
-  framework::EventSubscription entityShown_;
+  framework::EventSubscription entityShown_, playerEvents_, moneyChanged_;
 };
 
 }  // namespace game

@@ -30,6 +30,9 @@ class GameLogicBase : public engine::Component {
   virtual nlohmann::json RecordJsonData() const = 0;
   virtual void OnAwake() {}
   virtual void OnStart() { childEntities.clear(); }
+  // A pooled level shown again does not start its objects again: the level calls this instead,
+  // and each object forgets its last showing and takes its state from the record now read.
+  virtual void ReloadFromRecord() { childEntities.clear(); }
   virtual void OnUpdate() {}
   virtual void SaveUpgradeGuardId(int /*actId*/) {}
   // The level's saved entry for this object's id, or null.

@@ -27,6 +27,15 @@ int CommonUnlockItem::ExperienceLevel() { return GF::UserData ? GF::UserData->Ex
 
 void CommonUnlockItem::OnStart() {
   UnlockableItem::OnStart();
+  InitStarUnlock();
+}
+
+void CommonUnlockItem::ReloadFromRecord() {
+  UnlockableItem::ReloadFromRecord();
+  InitStarUnlock();
+}
+
+void CommonUnlockItem::InitStarUnlock() {
   if (!IsLevelStarUnlock) return;
   brandTrans = gameObject().Find("Brand");
   if (engine::GameObject* star = gameObject().Find("Brand/UnlockUI/Star/Text")) {

@@ -24,9 +24,11 @@ class CommonUnlockItem : public UnlockableItem {
   static int StarFontSize(int levelStarNum);
 
   void OnStart() override;
+  void ReloadFromRecord() override;
   void Reflect(engine::FieldVisitor& v) override;
 
  private:
+  void InitStarUnlock();
   static int ExperienceLevel();
 };
 

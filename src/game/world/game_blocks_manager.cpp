@@ -55,6 +55,15 @@ void GameBlocksManager::OnAwake() {
 
 void GameBlocksManager::OnStart() {
   ManagerBase::OnStart();
+  ReadPurchases();
+}
+
+void GameBlocksManager::ReloadFromRecord() {
+  ManagerBase::ReloadFromRecord();
+  ReadPurchases();
+}
+
+void GameBlocksManager::ReadPurchases() {
   curBuyItemCountDic.clear();
   const nlohmann::json* record = GetItemJsonData();
   for (auto& [id, prices] : ShopItemsList) {

@@ -70,11 +70,13 @@ class GameBlocksManager : public ManagerBase {
 
   void OnAwake() override;
   void OnStart() override;
+  void ReloadFromRecord() override;
   void Reflect(engine::FieldVisitor& v) override;
 
  private:
   static std::string XUnlockKey();
   int Purchases(int id) const;
+  void ReadPurchases();
 };
 
 }  // namespace game

@@ -54,6 +54,10 @@ void LevelEntity::OnShow(const framework::UserData& userData) {
   const ParamMap& p = params ? *params : none;
   LvData = GetParam<const LevelTable*>(p, "LevelData");
   ReadRecord();
+  // Shown again from the pool, the level's objects have started already and still hold their
+  // last showing; they take their state from this record instead.
+  if (shownBefore_) ReloadLevelObjects();
+  shownBefore_ = true;
 
   if (auto* v = FindParam<engine::Vector3>(p, "position")) transform().SetPosition(*v);
   if (auto* v = FindParam<engine::Vector3>(p, "rotation")) transform().SetEulerAngles(*v);
@@ -76,6 +80,10 @@ void LevelEntity::OnShow(const framework::UserData& userData) {
   IsAllReady = false;
   IsStart = false;
   InitLevel();
+}
+
+void LevelEntity::ReloadLevelObjects() {
+  for (GameLogicBase* logic : gameObject().GetComponentsInChildren<GameLogicBase>(true)) logic->ReloadFromRecord();
 }
 
 void LevelEntity::ReadRecord() {

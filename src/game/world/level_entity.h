@@ -74,6 +74,7 @@ class LevelEntity : public framework::EntityLogic {
  private:
   void ReadRecord();
   void NumberLevelObjects();
+  void ReloadLevelObjects();
   void InitLevel();
   void SpawnCharacters();
   void RestorePlayerPlace();
@@ -91,6 +92,7 @@ class LevelEntity : public framework::EntityLogic {
   GameBlocksManager* blocksManager_ = nullptr;
   std::vector<ManagerBase*> gameManagers_;
   engine::Ref<engine::Transform> player_;
+  bool shownBefore_ = false;
 };
 
 }  // namespace game

@@ -120,6 +120,11 @@ void UnlockableItem::OnStart() {
   InitWithJsonData();
 }
 
+void UnlockableItem::ReloadFromRecord() {
+  GameLogicBase::ReloadFromRecord();
+  InitWithJsonData();
+}
+
 void UnlockableItem::InitWithJsonData() {
   const nlohmann::json* record = GetItemJsonData();
   const nlohmann::json* saved = nullptr;

@@ -100,6 +100,7 @@ class UnlockableItem : public GameLogicBase {
 
   void OnAwake() override;
   void OnStart() override;
+  void ReloadFromRecord() override;
   void Reflect(engine::FieldVisitor& v) override;
 
  protected:

@@ -178,6 +178,12 @@ void UpgradableUnlockable::RestoreSavedCells() {
   }
 }
 
+void UpgradableUnlockable::ReloadFromRecord() {
+  InitCells();
+  UnlockableItem::ReloadFromRecord();
+  if (!IsUnlocked()) ResetLevels(0);
+}
+
 void UpgradableUnlockable::OnDestroy() {
   if (!GF::Event) return;
   GF::Event->Unsubscribe(playerEvents_);

@@ -120,6 +120,8 @@ class UpgradableUnlockable : public UnlockableItem {
   void OnLockTarget() override;
   void OnAwake() override;
   void OnStart() override;
+  // The cells' followers went with the last showing; a locked facility starts at level 0.
+  void ReloadFromRecord() override;
   void OnEnable() override { RefreshFollowerCountText(); }
   void OnDestroy() override;
   void Reflect(engine::FieldVisitor& v) override;

@@ -1,0 +1,221 @@
+#pragma once
+// GameRoomBase: the facility where followers play and money is made. Followers taken from a
+// collector wait in the queue cells in front of the room, then walk one by one through the door
+// to the arena cells, where the room's game mode plays with them. Every elimination the game
+// mode reports makes each seated VIP throw money bundles that jump onto the money table and
+// stack in layers; the player standing on the table collects them one at a time. Upgrades set
+// the queue capacity, the VIP seats and, through the game mode, the players in the arena. The
+// bundles on the table join the room's part of the level record.
+//
+// It does not play any game: when a participant is eliminated and when arena cells are freed is
+// the game mode's business (GameModeA ...). Followers in the queue or the arena, the VIPs and an
+// open capacity offer are not saved; VIPs are re-seated from the upgrade levels at load.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ease.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "game/data/enums.h"
+#include "game/world/follower_cell_info.h"
+#include "game/world/upgradable_unlockable.h"
+
+namespace engine {
+class GameObject;
+class TextMesh;
+class Transform;
+}  // namespace engine
+
+namespace framework {
+class EntityLogic;
+}
+
+namespace game {
+
+class FollowerEntity;
+class PlayerEntity;
+
+class GameRoomBase : public UpgradableUnlockable {
+ public:
+  static constexpr std::string_view kTypeName = "GameRoomBase";
+  // The sound of a bundle landing on the player.
+  static constexpr std::string_view kCollectSound = "Collect_Gem_2.wav";
+  // The followers walk into and through the room at this speed.
+  static constexpr float kFollowerWalkSpeed = 10;
+
+  // --- configuration ---
+  engine::Ref<engine::Transform> enterDoor;
+  float openedAngle = 120;
+  // Seconds for a full turn of the door; shorter turns take their share.
+  float openDoorDuration = 0.5f;
+  std::vector<ActType> fillFollowerTypes;
+  float fillFollowerInterval = 0.1f;
+  float followerEnterInterval = 0.1f;
+  engine::Ref<engine::Transform> areanQueueNode;
+  engine::Vector2Int arenaCellRowCol{8, 3};
+  float arenaCellSize = 2;
+  float randomCellOffset = 0.4f;
+  bool fixCellYToZero = true;
+  int addMoneyCount = 10;
+  float showMoneyDelay = 1;
+  engine::Ref<engine::Transform> vipRoot;
+  engine::Ref<engine::Transform> vipSeatsRoot;
+  std::string vipSpawnFxName = "SmokeExplosionWhite";
+  engine::Ref<engine::TextMesh> addMoneyText;
+  std::string popMoneyTextFormat = "+{0}";
+  engine::Vector3 popMoneyTextStartOffset{0, 2, 0};
+  engine::Vector3 popMoneyTextEndOffset{0, 5, 0};
+  float popMoneyAnimDuration = 1;
+  float popMoneyFontSize = 12;
+  engine::Vector3 popMoneyFxOffset{0, 2, 0};
+  engine::Ref<TriggerHelper> moneyTableTrigger;
+  engine::Ref<engine::Transform> moneyStackSpawnPoint;
+  engine::Vector3Int moneyStackSize{6, 5, 3};
+  engine::Vector3 moneyStackPadding{2, 0.4f, 1};
+  float moneyJumpDuration = 1;
+  engine::Ease moneyJumpEase = engine::Ease::InOutCubic;
+  float moneyJumpHeight = 5;
+  float collectMoneyInterval = 0.2f;
+  engine::Ease collectMoneyMoveEase = engine::Ease::InCubic;
+  ActType vipSeatsActType = ActType::Vip;
+  ActAnimType vipDefaultAnim = ActAnimType::Sitting;
+  // Read by the game modes when a participant dies.
+  float showSplashFxDelay = 0;
+  float showBloodFxDelay = 1;
+  float hideDeadPlayerDelay = 3;
+  engine::Ref<engine::GameObject> buffSign;
+  bool isVipFocusEnable = false;
+  std::vector<engine::Vector3> vipFocusPosition{
+      {0.06f, 8.62f, -6.96f}, {0.06f, 8.62f, -1.24f}, {0.06f, 8.62f, 3.83f}};
+  engine::Vector3 vipFocusAngle{32.401f, 83.125f, 0};
+  float vipFocusTime = 1;
+  std::string moneyStackFormat = "<size=120%><sprite name=CashStack_{0}></size>${1}";
+
+  // --- state ---
+  int GamePlayerCapacity = 0;
+  float lastFillFollowerTime = 0;
+  float lastFollowerEnterTime = 0;
+  float lastCollectMoneyTime = 0;
+  std::vector<FollowerCellInfo> arenaZoneFollowerCells;
+  // Index into arenaZoneFollowerCells of the cell last given a follower; -1 before the first.
+  int lastFollowerInfo = -1;
+  // Entity ids of the bundles on the table, bottom first; 0 for a bundle that shows no entity.
+  std::vector<int> moneyStack;
+  int maxStackCount = 0;
+  std::vector<engine::Vector3> moneyStackCells;
+  std::vector<int> vipEntityIdList;
+  int moneyIconId = 1;
+  std::string moneyStackPfbName;
+  bool hasChangeSpriteAsset = false;
+  float lastViberTime = 0;
+  engine::Ref<engine::TextMesh> moneyTableText;
+  engine::Ref<PlayerEntity> _player;
+
+  // --- derived values ---
+  int RevenueMultiNum() const { return mRevenueMultiNum_; }
+  float BonusMutli() const { return bonusMutli_; }
+  int VipCount() const { return mVipCount_; }
+  // Seats `count` VIPs (capped at the seats there are); re-seats them at once when unlocked.
+  void SetVipCount(int count);
+  // The value of one bundle now: the bonus applies when a bundle lands on the player.
+  int BundleValue() const;
+  int MoneyStackValue() const;
+  int KillOneBonus() const { return addMoneyCount * mVipCount_; }
+  engine::Transform* MoneyTableNode() const;
+  int MoneyStackTriggerInstanceId() const;
+  int UpgradeGuardId() const { return upgradeGuardId_; }
+
+  // --- the game mode's part ---
+  virtual GameRoomType GameType() const = 0;
+  // The game mode's per-frame logic; runs after followers were let into the arena.
+  virtual void ControllerUpdate() {}
+  // Called by the game mode on every elimination: the VIPs pay after showMoneyDelay.
+  virtual void OnKillPlayer();
+  // Walks `follower` through the door into arena cell `freeIdx`.
+  virtual void AppendFollowerToArena(int freeIdx, FollowerEntity& follower);
+  // The game starts with the follower here; the room itself does nothing.
+  virtual void OnFollowerArrivedArena(int /*idx*/, FollowerEntity& /*follower*/) {}
+
+  // --- follower cells ---
+  // The follower of the lowest-index settled cell holding one (within the capacity unless
+  // ignoring it), with that index in `cellIdx`; null and -1 when there is none.
+  FollowerEntity* GetAvailableFollower(const std::vector<FollowerCellInfo>& cells, bool ignoreCapacity,
+                                       int& cellIdx) const;
+  // Puts a walking follower into cell `freeIdx` of `cells`: along `path` when given, else
+  // straight, turning to `lookForward` at the end, where the cell is settled.
+  void AppendFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, FollowerEntity& follower,
+                      engine::Vector3 lookForward, const std::vector<engine::Vector3>* path = nullptr,
+                      std::function<void()> onArrived = nullptr);
+  // Takes the follower out of the highest settled cell whose entity still exists.
+  FollowerEntity* PopFollower(int& cellIdx, std::vector<FollowerCellInfo>& cells, bool ignoreCapacity);
+  // Shows a follower standing in cell `freeIdx` at once, from a saved "actId_colorId".
+  void CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, const std::string& actIdColorId,
+                      const engine::Vector3& followerForward,
+                      std::function<void(framework::EntityLogic&)> onShowEntity = nullptr);
+
+  // --- money ---
+  // `mRevenueMultiNum` = max(1, n): bundles per VIP per payout; the buff sign shows above 1.
+  void SetRevenueMulti(int n);
+  // `BonusMutli` = max(1, v): the value multiplier of every bundle.
+  void SetBonusMulti(float v);
+  // Every seated VIP throws its bundles now.
+  void AddMoney();
+  // One bundle jumps from `start` onto the next pile place; past a full pile it only counts.
+  void AppendMoneyStack(const engine::Vector3& start, const engine::Quaternion& rotation);
+  // Where bundle number `n` (0-based) of the pile lies, in world space.
+  engine::Vector3 PilePosition(int n) const;
+  // The top bundle flies to `playerNode`; it pays when it lands.
+  void CollectMoney(engine::Transform& playerNode);
+  void ClaimMoneyStep();
+
+  // --- door and VIPs ---
+  void OpenDoors();
+  void CloseDoor();
+  // Closes the door 3 seconds from now if the last follower sent in has arrived by then.
+  void CheckAndCloseDoor();
+  void RefreshVips(int count);
+
+  // --- labels ---
+  std::string AddMoneyLabelText() const;
+  std::string MoneyStackLabelText() const;
+  void RefreshAddMoneyText();
+  void RefreshMoneyStackText();
+
+  ActType FillFollowerType() const override;
+  nlohmann::json RecordJsonData() const override;
+  void SaveUpgradeGuardId(int actId) override { upgradeGuardId_ = actId; }
+  void OnUnlockTarget() override;
+  void OnAwake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  void Reflect(engine::FieldVisitor& v) override;
+
+ protected:
+  void InitCells() override;
+  void OnPlayerStaySelectionZone(ZonePayer& payer) override;
+  void OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) override;
+
+ private:
+  void WireMoneyTable();
+  void OnMoneyTableStay(engine::Collider& other);
+  void LoadRecord();
+  bool OfferCapacityUpgrade(PlayerEntity& player);
+  void FillFromCollector(PlayerEntity& player);
+  void LetFollowerIn();
+  void TurnDoor(float toAngle);
+  float DoorAngle() const;
+  void FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Transform& playerNode);
+  void ShowRestoredBundle(int n);
+
+  int mRevenueMultiNum_ = 1;
+  float bonusMutli_ = 1;
+  int mVipCount_ = 0;
+  int upgradeGuardId_ = 0;
+  std::vector<engine::Ref<engine::Transform>> vipSeats_;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// Level 1 run in-process the way `arena --headless` plays it, on a save folder the test owns:
+// options with the first tutorial done, frames, the start tap and lookups of level objects.
+
+#include <string_view>
+
+#include "app/game_host.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "framework/procedure_manager.h"
+#include "framework/temp_folder.h"
+#include "game/boot/gf.h"
+#include "game/boot/procedures/game_procedure.h"
+#include "game/world/level_entity.h"
+#include "game/world/unlockable_item.h"
+
+namespace game_test {
+
+inline app::CommandLine LevelOneOptions(const TempFolder& save) {
+  app::CommandLine options;
+  options.headless = true;
+  options.saveDir = save.path().string();
+  options.logLevel = engine::LogLevel::Warning;
+  options.settings.push_back({"LV_1_GUIDE", true});
+  return options;
+}
+
+inline void Frames(app::GameHost& host, int n) {
+  for (int i = 0; i < n; ++i) host.Frame(1.0f / 60);
+}
+
+// Waits for the level to be ready and the loading view to fade, then taps to play.
+inline bool StartGame(app::GameHost& host) {
+  for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
+                              game::GF::IsPointerOverUIObject({270, 480}));
+       ++i) {
+    host.Frame(1.0f / 60);
+  }
+  host.world().input().PressPointer({270, 480});
+  Frames(host, 1);
+  host.world().input().ReleasePointer({270, 480});
+  Frames(host, 5);
+  return game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>() && game::LevelEntity::Instance &&
+         game::LevelEntity::Instance->IsStart;
+}
+
+inline game::UnlockableItem* LevelItem(std::string_view path) {
+  if (!game::LevelEntity::Instance) return nullptr;
+  engine::GameObject* go = game::LevelEntity::Instance->gameObject().Find(path);
+  return go ? go->GetComponent<game::UnlockableItem>() : nullptr;
+}
+
+}  // namespace game_test

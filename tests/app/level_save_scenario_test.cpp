@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/transform.h"
+#include "framework/framework.h"
+#include "framework/settings_store.h"
+#include "game/data/level_table.h"
+#include "game/characters/player_entity.h"
+#include "game/progress/user_data_component.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/game_room_base.h"
+#include "game/world/upgradable_unlockable.h"
+#include "level_one_host.h"
+
+namespace {
+
+using game::ActType;
+using game::GF;
+
+constexpr std::string_view kStop = "Blocks/Block_1/BusStop_1";
+constexpr std::string_view kRoom = "Blocks/Block_1/GameRoom_A";
+
+game::UpgradableUnlockable* Stop() { return dynamic_cast<game::UpgradableUnlockable*>(game_test::LevelItem(kStop)); }
+game::GameRoomBase* Room() { return dynamic_cast<game::GameRoomBase*>(game_test::LevelItem(kRoom)); }
+
+int FirstUpgradeLine(const game::UpgradableUnlockable& facility) {
+  return facility.curUpgradeLevels.empty() ? 0 : facility.curUpgradeLevels.begin()->first;
+}
+
+std::vector<ActType> SlotKinds(const game::PlayerEntity& player) {
+  std::vector<ActType> kinds;
+  for (const auto& slot : player.followerCacheDataList()) kinds.push_back(slot.actType);
+  return kinds;
+}
+
+// Waits until the level shown by the menu has everything it waits for.
+bool WaitForLevel(app::GameHost& host) {
+  for (int i = 0; i < 600 && !(game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady); ++i) {
+    game_test::Frames(host, 1);
+  }
+  game_test::Frames(host, 5);
+  return game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady;
+}
+
+class LevelSaveScenarioTest : public ::testing::Test {
+ protected:
+  TempFolder save;
+};
+
+TEST_F(LevelSaveScenarioTest, ASecondLaunchFindsTheBoughtLevelThePlayerAndItsHiresAsTheyWereLeft) {
+  int upgradeLine = 0;
+  engine::Vector3 place{0};
+  {
+    app::GameHost host(game_test::LevelOneOptions(save));
+    ASSERT_TRUE(game_test::StartGame(host));
+    game::UpgradableUnlockable* stop = Stop();
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(host.inputDriver().WalkTo("BusStop_1"));
+    for (int i = 0; i < 900 && !stop->IsUnlocked(); ++i) game_test::Frames(host, 1);
+    ASSERT_TRUE(stop->IsUnlocked()) << "walked in and paid the starting money";
+    EXPECT_EQ(GF::UserData->MONEY(), 0);
+    host.inputDriver().HoldStick({0, 0});
+
+    upgradeLine = FirstUpgradeLine(*stop);
+    ASSERT_NE(upgradeLine, 0) << "the bus stop has upgrade lines";
+    stop->SetLevel(upgradeLine, 2);
+    game::GameBlocksManager* blocks = game::LevelEntity::Instance->BlocksManager();
+    blocks->BuyShopItem(3);
+    game::GameRoomBase* room = Room();
+    ASSERT_NE(room, nullptr);
+    room->SetUnlockRemainCount(0, true, false, false);
+    game_test::Frames(host, 5);
+    for (int i = 0; i < 4; ++i) room->AppendMoneyStack(room->transform().position(), room->transform().rotation());
+
+    game::PlayerEntity* player = game::LevelEntity::Instance->player();
+    ASSERT_NE(player, nullptr);
+    engine::Vector3 at = player->transform().position();
+    player->BuyFollowerFreeByAds(2, at + engine::Vector3(2, 0, 0), {0, 0, 0});
+    player->CreateFollowerFromMiniGame(at + engine::Vector3(-2, 0, 0), {0, 0, 0}, "Participant");
+    player->BuyFollowerFreeByAds(2, at + engine::Vector3(0, 0, -2), {0, 0, 0});
+    game_test::Frames(host, 90);
+    ASSERT_EQ(player->followerList().size(), 3u);
+    GF::UserData->SetMONEY(77);
+    game_test::Frames(host, 2);
+    place = player->transform().position();
+    host.Quit();
+  }
+
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(WaitForLevel(host));
+  game::UpgradableUnlockable* stop = Stop();
+  ASSERT_NE(stop, nullptr);
+  EXPECT_TRUE(stop->IsUnlocked());
+  EXPECT_EQ(stop->GetItemUpgradeLevel(upgradeLine), 2);
+  EXPECT_TRUE(game_test::LevelItem("Blocks/Block_1/Dorm_1")->UnlockUIVisible());
+  EXPECT_FALSE(game_test::LevelItem("Blocks/Block_1/Dorm_1")->IsUnlocked());
+  EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->curBuyItemCountDic["3"], 1);
+  game::GameRoomBase* room = Room();
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(room->IsUnlocked());
+  EXPECT_EQ(room->moneyStack.size(), 4u) << "the room's bundles are put back on its table";
+  EXPECT_EQ(GF::UserData->MONEY(), 77);
+
+  game::PlayerEntity* player = game::LevelEntity::Instance->player();
+  ASSERT_NE(player, nullptr);
+  EXPECT_NEAR(player->transform().position().x, place.x, 0.05f);
+  EXPECT_NEAR(player->transform().position().z, place.z, 0.05f);
+  EXPECT_EQ(SlotKinds(*player), (std::vector<ActType>{ActType::SquidGuard, ActType::SquidGuard}))
+      << "hired guards come back in the first places; the participant does not";
+  game_test::Frames(host, 30);
+  EXPECT_EQ(player->followerList().size(), 2u);
+  EXPECT_EQ(player->moneyStackQueue.size(), 77u / static_cast<unsigned>(player->moneyStackRatio))
+      << "the stack is rebuilt from the restored money";
+}
+
+TEST_F(LevelSaveScenarioTest, ALevelShownAgainWithoutARecordStartsFromItsDefaults) {
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(game_test::StartGame(host));
+  game::UpgradableUnlockable* stop = Stop();
+  ASSERT_NE(stop, nullptr);
+  const int fullPrice = stop->UnlockRemainNum();
+  stop->SetUnlockRemainCount(0, true, false, false);
+  game_test::Frames(host, 5);
+  ASSERT_TRUE(stop->IsUnlocked());
+  int upgradeLine = FirstUpgradeLine(*stop);
+  ASSERT_NE(upgradeLine, 0);
+  stop->SetLevel(upgradeLine, 3);
+  game::PlayerEntity* player = game::LevelEntity::Instance->player();
+  ASSERT_NE(player, nullptr);
+  player->BuyFollowerFreeByAds(2, player->transform().position() + engine::Vector3(2, 0, 0), {0, 0, 0});
+  player->transform().SetPosition(player->transform().position() + engine::Vector3(5, 0, 5));
+  GF::UserData->SetMONEY(555);
+  game_test::Frames(host, 30);
+
+  auto* procedure = dynamic_cast<game::GameProcedure*>(GF::Fsm->currentProcedure());
+  ASSERT_NE(procedure, nullptr);
+  procedure->ChangeLevel(2);
+  game_test::Frames(host, 2);
+  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_NE(game::LevelEntity::Instance->LvData, nullptr);
+  ASSERT_EQ(game::LevelEntity::Instance->LvData->Id, 2);
+  EXPECT_EQ(GF::UserData->MONEY(), 600) << "another row starts with its own money";
+  ASSERT_TRUE(host.framework().settings().HasSetting("LV_1")) << "leaving level 1 saved it";
+
+  // The row's document is gone, as for a row never played: the pooled level must not keep
+  // anything from its last showing.
+  host.framework().settings().RemoveSetting("LV_1");
+  procedure = dynamic_cast<game::GameProcedure*>(GF::Fsm->currentProcedure());
+  ASSERT_NE(procedure, nullptr) << "level 2 is being played";
+  procedure->ChangeLevel(1);
+  game_test::Frames(host, 2);
+  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_NE(game::LevelEntity::Instance->LvData, nullptr);
+  ASSERT_EQ(game::LevelEntity::Instance->LvData->Id, 1);
+  stop = Stop();
+  ASSERT_NE(stop, nullptr);
+  EXPECT_FALSE(stop->IsUnlocked());
+  EXPECT_EQ(stop->UnlockRemainNum(), fullPrice);
+  EXPECT_EQ(stop->GetItemUpgradeLevel(upgradeLine), 0);
+  EXPECT_FALSE(game_test::LevelItem("Blocks/Block_1/Dorm_1")->UnlockUIVisible());
+  EXPECT_EQ(GF::UserData->MONEY(), 40);
+  player = game::LevelEntity::Instance->player();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->followerCacheDataList().empty());
+  EXPECT_EQ(player->moneyStackQueue.size(), 40u / static_cast<unsigned>(player->moneyStackRatio));
+}
+
+}  // namespace
