@@ -85,6 +85,8 @@ class PlayerEntity : public ActControllerBase {
   void NotifyFollowerCountChanged();
 
   // --- money stack: one note per `moneyStackRatio` of money, rebuilt at show and on money changes ---
+  // At most this many full piles stand on the back, however rich the player is.
+  static constexpr int kMoneyStackMaxPiles = 3;
   void RefreshMoneyStack();
   void PushMoneyStack();
   // The id of the top note, taken off the stack; 0 when the stack is empty.

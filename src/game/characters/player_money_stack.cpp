@@ -2,6 +2,7 @@
 // growing as money comes in and shrinking from the top as it is spent. Nothing of it is saved;
 // every show rebuilds it from the money.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/ease.h"
@@ -79,7 +80,10 @@ void PlayerEntity::HideMoneyStack() {
 
 void PlayerEntity::RefreshMoneyStack() {
   if (!moneyStackModeOn || !GF::UserData || !GF::Entity) return;
-  const int target = GF::UserData->MONEY() / moneyStackRatio;
+  // The notes stand for the money, up to a few full piles: a rich player would otherwise carry
+  // hundreds of thousands of entities and the game would stall showing them.
+  const int pile = std::max(1, moneyStackRowCol.x * moneyStackRowCol.y);
+  const int target = std::min(GF::UserData->MONEY() / moneyStackRatio, pile * kMoneyStackMaxPiles);
   const int shown = static_cast<int>(moneyStackQueue.size());
   const int n = std::abs(shown - target);
   for (int i = 0; i < n; ++i) {

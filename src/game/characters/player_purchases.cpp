@@ -49,11 +49,12 @@ const CharacterTable* ActRow(int actType) {
 void PlayerEntity::OnPlayerEvent(const void* sender, const PlayerEventArgs& e) {
   if (!e.Is(PlayerEventType::BuyFollower)) return;
   const int* shopItmId = e.Data<int>();
-  if (!sender || !shopItmId) {
+  const FollowerShop* shop = FollowerShop::FromSender(sender);
+  if (!shop || !shopItmId) {
     engine::Log::Warning("BuyFollower came without its shop or offer id; nothing is bought.");
     return;
   }
-  BuyFollower(*static_cast<const FollowerShop*>(sender), *shopItmId);
+  BuyFollower(*shop, *shopItmId);
 }
 
 void PlayerEntity::BuyFollower(const FollowerShop& shop, int shopItmId) {
