@@ -2,7 +2,7 @@
 // ManagerBase: a level manager, driven by the level once the game has started: OnStartGame once,
 // then Updater every frame in the level's manager order. It keeps no state of its own.
 
-#include "game/world/game_logic_base.h"
+#include "game/minigames/game_logic_base.h"
 
 namespace game {
 
