@@ -11,6 +11,7 @@
 #include "framework/data_table_manager.h"
 #include "framework/entity.h"
 #include "framework/entity_manager.h"
+#include "framework/procedure_manager.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
