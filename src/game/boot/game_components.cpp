@@ -28,7 +28,9 @@
 #include "game/world/billboard_entity.h"
 #include "game/world/candy_frags.h"
 #include "game/world/character_spawn_point.h"
+#include "game/world/circle_progress_bar.h"
 #include "game/world/common_unlock_item.h"
+#include "game/world/dorm.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/glass_quad.h"
@@ -58,6 +60,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<UnlockableItem>(registry);
   Register<UpgradableUnlockable>(registry);
   Register<GameModeA>(registry);
+  Register<Dorm>(registry);
+  Register<CircleProgressBar>(registry);
   Register<CommonUnlockItem>(registry);
   Register<GameBlock>(registry);
   Register<GameBlocksManager>(registry);
