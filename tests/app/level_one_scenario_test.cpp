@@ -135,7 +135,7 @@ TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   std::vector<game::GameLogicBase*> objects =
       game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::GameLogicBase>(true);
-  ASSERT_EQ(objects.size(), 18u) << "the manager, three blocks and their 14 facilities";
+  ASSERT_EQ(objects.size(), 19u) << "the two managers, three blocks and their 14 facilities";
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
   EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 3u);
 }
