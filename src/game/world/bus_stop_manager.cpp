@@ -19,6 +19,7 @@
 #include "game/util/entity_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/car_entity.h"
+#include "game/world/level_entity.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void BusStopManager::OnStart() {
   carEntityList.clear();
   carSapwnCachePool.clear();
   SetCarCapacityMulti(1);
+  if (!BlocksManager && LevelEntity::Instance) BlocksManager = LevelEntity::Instance->BlocksManager();
   if (!Path()) engine::Log::Error("BusStopManager '{0}' has no road to drive on.", gameObject().name());
   for (auto& stop : busStopList) {
     if (!stop) continue;

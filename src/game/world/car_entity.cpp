@@ -68,7 +68,8 @@ void CarEntity::OnShow(const framework::UserData& userData) {
 void CarEntity::OnHide(bool isShutdown, const framework::UserData& userData) {
   if (mArrived) SetArrived(false);
   curBusStop = nullptr;
-  world().tweens().Kill(transform());
+  // A shake cut short would leave a pooled car out of shape.
+  world().tweens().Kill(transform(), true);
   EntityBase::OnHide(isShutdown, userData);
 }
 
