@@ -108,6 +108,32 @@ TEST_F(BusStopScenarioTest, ACarFillsTheFirstStopAndThePlayerCollectsTheWaitingF
   EXPECT_TRUE(game::LevelEntity::Instance->BlocksManager()->isCheckedBusStopPoint) << "a trip from a bus stop began";
 }
 
+// On the first map a full stop offers more places only once the player has made five trips
+// from a bus stop to a dorm.
+TEST_F(BusStopScenarioTest, AFullStopOffersMorePlacesOnlyAfterTheFirstMapsFifthTrip) {
+  ASSERT_NE(stop, nullptr);
+  player->transform().SetPosition({10, 0, 10});
+  stop->SetUnlockRemainCount(0, true, false, false);
+  ASSERT_TRUE(RunUntil([&] { return AllSettled(); }, 20));
+  struct Case {
+    int trips;
+    bool offered;
+  };
+  for (Case c : {Case{4, false}, Case{5, true}}) {
+    host->framework().settings().SetInt("XUnlockTimes_Level_1", c.trips);
+    player->transform().SetPosition(stop->EnterZonePosition());
+    Run(0.1f);
+    EXPECT_EQ(stop->isShowFullAdsDialog, c.offered) << c.trips << " trips";
+    EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->capacityFullAdsTime > 0, c.offered) << c.trips << " trips";
+    player->transform().SetPosition({10, 0, 10});
+    Run(0.1f);
+    // Fill the places again for the next visit.
+    for (int i = 0; i < stop->Capacity(); ++i) {
+      if (stop->followerCells[i].EntityId == 0) stop->followerCells[i] = {999, stop->followerCells[i].CellPosition, false, 2, 7};
+    }
+  }
+}
+
 TEST_F(BusStopScenarioTest, TheLevelRecordHoldsNullForTheManagerAndTheStopsRecord) {
   ASSERT_NE(stop, nullptr);
   stop->SetUnlockRemainCount(0, true, false, false);
