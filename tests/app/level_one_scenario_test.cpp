@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
@@ -12,7 +14,11 @@
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
+#include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/data/character_table.h"
+#include "game/util/entity_extension.h"
+#include "framework/data_table_manager.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
@@ -85,6 +91,8 @@ TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved)
     auto* upgradable = dynamic_cast<game::UpgradableUnlockable*>(stop);
     ASSERT_NE(upgradable, nullptr);
     EXPECT_EQ(upgradable->Capacity(), 4);
+    EXPECT_EQ(host.Report().errors, std::vector<std::string>{}) << "payments, effects and the save ran cleanly";
+    EXPECT_EQ(host.Report().analytics_events["Unlock"], 1) << "one unlock event, with the last payment";
 
     nlohmann::json saved = nlohmann::json::parse(host.framework().settings().GetString("LV_1"), nullptr, false);
     ASSERT_TRUE(saved.is_object()) << "an unlock saves the level";
@@ -127,6 +135,85 @@ TEST_F(LevelOneScenarioTest, AnUnlockedRoomPlacesItsGuardOnceAndLockingTakesItAw
   room->SetUnlockRemainCount(0, true, false, false);
   Frames(host, 5);
   EXPECT_EQ(room->childEntities.size(), 1u) << "spawned again, once";
+}
+
+TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByOne) {
+  app::GameHost host(Options());
+  StartGame(host);
+  game::PlayerEntity* player = game::LevelEntity::Instance->player();
+  ASSERT_NE(player, nullptr);
+  const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
+  for (int i = 0; i < 3; ++i) {
+    int id = game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Player,
+                                               {{"position", engine::Vector3(2.0f + i, 0, 3)}, {"ActData", homeless}});
+    game::EntityExtension::WhenShown(id, [player](framework::EntityLogic& logic) {
+      player->AppendExistFollower(dynamic_cast<game::FollowerEntity&>(logic));
+    });
+  }
+  Frames(host, 10);
+  ASSERT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 3);
+
+  // The bus stop is bought; the dorm then asks for two homeless people.
+  Item("Blocks/Block_1/BusStop_1")->SetUnlockRemainCount(0, true, false, true);
+  game::UnlockableItem* dorm = Item("Blocks/Block_1/Dorm_1");
+  dorm->unlockItemType = game::ActType::HomelessCharacter;
+  dorm->SetUnlockRemainCount(2, true, false, false);
+  Frames(host, 90);
+  ASSERT_TRUE(dorm->UnlockUIVisible());
+  player->transform().SetPosition(dorm->UnlockZone()->position());
+  Frames(host, 3);
+  EXPECT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 3) << "the first one goes an interval later";
+  Frames(host, 180);
+  EXPECT_TRUE(dorm->IsUnlocked());
+  EXPECT_LE(dorm->UnlockRemainNum(), 0);
+  EXPECT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 1) << "two walked in, one stays";
+  EXPECT_EQ(player->followerList().size(), 1u);
+}
+
+TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne) {
+  app::GameHost host(Options());
+  Frames(host, 30);
+  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
+  ASSERT_NE(stop, nullptr);
+  stop->SetUnlockRemainCount(0, true, false, false);
+  const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
+  std::vector<game::FollowerEntity*> shown;
+  for (int i = 0; i < 2; ++i) {
+    int id = game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Item,
+                                               {{"position", engine::Vector3(3, 0, 4)}, {"ActData", homeless}});
+    game::EntityExtension::WhenShown(id, [&shown](framework::EntityLogic& logic) {
+      shown.push_back(&dynamic_cast<game::FollowerEntity&>(logic));
+    });
+  }
+  Frames(host, 5);
+  ASSERT_EQ(shown.size(), 2u);
+  stop->AppendFollower(stop->GetFreeCellIdx(false), *shown[0], engine::Vector3(0, 0, -1));
+  stop->AppendFollower(stop->GetFreeCellIdx(false), *shown[1], engine::Vector3(0, 0, -1));
+  EXPECT_EQ(stop->FollowerCount(), 2);
+  int cell = -2;
+  EXPECT_EQ(stop->PopFollower(cell, nullptr, false), nullptr) << "both are still walking in";
+  Frames(host, 120);
+  EXPECT_FALSE(stop->followerCells[1].Moving);
+  EXPECT_NEAR(glm::distance(shown[1]->transform().position(), stop->followerCells[1].CellPosition), 0.0f, 0.05f);
+  EXPECT_EQ(stop->PopFollower(cell, nullptr, false), shown[1]);
+  EXPECT_EQ(cell, 1);
+  EXPECT_EQ(stop->FollowerCount(), 1);
+}
+
+TEST_F(LevelOneScenarioTest, FollowersSavedInCellsByOlderBuildsStandThereAgain) {
+  app::CommandLine options = Options();
+  options.settings.push_back({"LV_1", std::string(R"({"2": {"UnlockRemainNum": 0}, "3": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"}})")});
+  app::GameHost host(options);
+  Frames(host, 30);
+  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
+  ASSERT_NE(stop, nullptr);
+  ASSERT_TRUE(stop->IsUnlocked());
+  EXPECT_GT(stop->followerCells[0].EntityId, 0);
+  EXPECT_EQ(stop->followerCells[0].ColorId, 1);
+  EXPECT_TRUE(game::GF::Entity->HasEntity(stop->followerCells[0].EntityId));
+  EXPECT_EQ(stop->followerCells[1].EntityId, 0) << "a kind the character table lacks is skipped";
+  EXPECT_NE(std::find(host.Report().errors.begin(), host.Report().errors.end(), "CharacterTable, Has not Id:99"),
+            host.Report().errors.end());
 }
 
 TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {

@@ -23,7 +23,7 @@
 #include "game/world/character_spawn_point.h"
 #include "game/world/player_zone_payer.h"
 #include "game/world/game_blocks_manager.h"
-#include "game/world/game_logic_base.h"
+#include "game/minigames/game_logic_base.h"
 #include "game/world/manager_base.h"
 
 namespace game {

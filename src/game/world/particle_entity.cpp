@@ -1,5 +1,7 @@
 #include "game/world/particle_entity.h"
 
+#include "engine/game_object.h"
+#include "engine/particle_system.h"
 #include "game/util/entity_extension.h"
 
 namespace game {
@@ -11,6 +13,9 @@ void ParticleEntity::OnShow(const framework::UserData& userData) {
   if (auto* life = FindParam<float>(EntityParms(), "LifeTime")) {
     lifeTime = *life;
     if (lifeTime <= 0) autoHide = false;
+  }
+  if (auto* order = FindParam<int>(EntityParms(), "SortLayer")) {
+    for (auto* system : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) system->sortingOrder = *order;
   }
   if (auto* onShow = FindParam<ShowCallback>(EntityParms(), "OnShow"); onShow && *onShow) (*onShow)(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // ParticleEntity: a one-shot effect entity that hides itself when its life time runs out
 // (2 seconds unless "LifeTime" says otherwise; 0 or less keeps it until someone hides it).
-// "SortLayer" is accepted for the particle renderers' order, which this engine sorts by
-// distance alone, and "OnShow" tells the creator. It does not choose or start its particles:
-// the effect prefab plays them.
+// "SortLayer" sets the drawing order of all its particle systems, inactive ones too, and
+// "OnShow" tells the creator. It does not choose or start its particles: the effect prefab
+// plays them.
 
 #include <functional>
 #include <string_view>

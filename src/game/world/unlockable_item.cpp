@@ -18,6 +18,8 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
+#include "framework/entity_manager.h"
+#include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
 #include "game/util/valuer.h"
 #include "game/world/game_blocks_manager.h"
@@ -151,7 +153,7 @@ void UnlockableItem::OnZoneStay(TriggerHelper& zone, engine::Collider& other) {
   }
 }
 
-void UnlockableItem::MoneyStep(TriggerHelper&) {
+void UnlockableItem::MoneyStep(TriggerHelper& zone) {
   if (!GF::UserData) return;
   int money = GF::UserData->MONEY();
   int amount = std::min({perMinusNum, unlockNeedItemNum, money});
@@ -160,6 +162,10 @@ void UnlockableItem::MoneyStep(TriggerHelper&) {
   // The last step may take more than what remained; the surplus is the price of a smooth
   // drain and is not given back.
   SetUnlockRemainCount(mUnlockRemainNum_ - amount, true, false, true);
+  if (GF::Entity) {
+    EntityExtension::ShowParticle("CashBurst", zone.transform().position() + engine::Vector3(0, popMoneyFxDistanceY * 0.3f, 0),
+                                  popMoneyFxDuration + 0.5f);
+  }
   if (mUnlockRemainNum_ <= 0) SendUnlockEvent();
 }
 
@@ -318,6 +324,7 @@ void UnlockableItem::PulseZone(TriggerHelper& zone, std::size_t index, bool on) 
 }
 
 void UnlockableItem::OnUnlockTarget() {
+  if (unlockAnimOn && GF::Entity) EntityExtension::ShowParticle("UnlockSparkle", transform().position(), 2.0f);
   if (unlockAnimOn) {
     unlockAnimCountdown_ = static_cast<int>(showTargetsOnUnlock.size() + hideTargetsOnUnlock.size());
     ShowTargets(true);

@@ -15,7 +15,14 @@
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/settings_store.h"
+#include "framework/config_manager.h"
+#include "framework/entity_manager.h"
 #include "game/ads/ad_component.h"
+#include "framework/entity.h"
+#include "game/characters/follower_entity.h"
+#include "game/characters/player_entity.h"
+#include "game/data/character_table.h"
+#include "game/util/entity_extension.h"
 #include "game/boot/gf.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
@@ -122,12 +129,14 @@ std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Tra
 
 void UpgradableUnlockable::OnStart() {
   UnlockableItem::OnStart();
-  if (!GF::Event) return;
-  playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
-      [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
-  userDataEvents_ = GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
-    if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
-  });
+  if (GF::Event) {
+    playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
+        [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
+    userDataEvents_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
+        [this](const void*, const UserDataChangedEventArgs& e) {
+          if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
+        });
+  }
   if (selectionZoneTrigger) {
     selectionZoneTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) {
       if (ZonePayer* payer = PayerAllowed(other, TriggerInstanceId())) OnPlayerStaySelectionZone(*payer);
@@ -138,12 +147,12 @@ void UpgradableUnlockable::OnStart() {
   }
   if (upgradeSelectionTrigger) {
     upgradeSelectionTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) {
-      if (other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
+      if (GF::Event && other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, true));
       }
     };
     upgradeSelectionTrigger->onExit = [this](TriggerHelper&, engine::Collider& other) {
-      if (other.gameObject().CompareTag("Player")) {
+      if (GF::Event && other.gameObject().CompareTag("Player")) {
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, false));
       }
     };
@@ -154,6 +163,18 @@ void UpgradableUnlockable::OnStart() {
     ref->AddUnlockListener([self](UnlockableItem&) {
       if (self) self->RefreshUpgradeSystemState();
     });
+  }
+  RestoreSavedCells();
+}
+
+void UpgradableUnlockable::RestoreSavedCells() {
+  // No facility writes its cells any more; records from builds that did still read.
+  const nlohmann::json* record = GetItemJsonData();
+  if (!record || !record->is_object() || !selectionZoneTrigger) return;
+  engine::Vector3 forward = selectionZoneTrigger->transform().up();
+  for (auto& [key, value] : record->items()) {
+    if (!value.is_string() || key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
+    CreateFollower(std::atoi(key.c_str()), followerCells, value.get<std::string>(), forward);
   }
 }
 
@@ -340,11 +361,20 @@ void UpgradableUnlockable::RequestUpgrade(int itemId) {
   int price = GetUpgradePrice(next ? next->Price : 0);
   int money = GF::UserData->MONEY();
   if (money < price) {
-    engine::Log::Info("Out of Money");
+    ShowOutOfMoney();
     return;
   }
   GF::UserData->SetMONEY(money - price);
   UpgradeLevel(itemId, false);
+}
+
+void UpgradableUnlockable::ShowOutOfMoney() const {
+  PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
+  if (!player || !GF::Entity) return;
+  float offsetY = GF::Config ? GF::Config->GetFloat("PopTextOffsetY", 0) : 0;
+  float distance = GF::Config ? GF::Config->GetFloat("PopTextDistance", 1) : 1;
+  float duration = GF::Config ? GF::Config->GetFloat("PopTextDuration", 1) : 1;
+  EntityExtension::PopScreenText("Out of Money", player->GetHeadTopPosition(offsetY), distance, duration);
 }
 
 bool UpgradableUnlockable::HasUpgradableItem() const {
@@ -388,6 +418,75 @@ int UpgradableUnlockable::PopFollowerCell(std::vector<FollowerCellInfo>& cells, 
     return i;
   }
   return -1;
+}
+
+void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerEntity& follower, const engine::Vector3& lookForward,
+                                          std::vector<FollowerCellInfo>* cells) {
+  std::vector<FollowerCellInfo>& target = cells ? *cells : followerCells;
+  if (freeIdx < 0 || freeIdx >= static_cast<int>(target.size())) return;
+  FollowerCellInfo& cell = target[freeIdx];
+  cell.EntityId = follower.Id();
+  cell.ActorId = static_cast<int>(follower.RoleType());
+  cell.ColorId = follower.skinColorType;
+  cell.Moving = true;
+  engine::Vector3 forward(lookForward.x, 0, lookForward.z);
+  forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : transform().forward();
+  engine::Ref<UpgradableUnlockable> self(this);
+  int entityId = cell.EntityId;
+  follower.MoveTo(cell.CellPosition, forward, [self, &target, freeIdx, entityId] {
+    // The cell may have been emptied and handed to another follower on the way.
+    if (self && freeIdx < static_cast<int>(target.size()) && target[freeIdx].EntityId == entityId) {
+      target[freeIdx].Moving = false;
+    }
+  }, kCellWalkSpeed);
+  if (&target == &followerCells) RefreshFollowerCountText();
+}
+
+FollowerEntity* UpgradableUnlockable::PopFollower(int& cellIdx, std::vector<FollowerCellInfo>* cells,
+                                                  bool ignoreCapacity) {
+  std::vector<FollowerCellInfo>& target = cells ? *cells : followerCells;
+  int last = (ignoreCapacity ? static_cast<int>(target.size()) : std::min<int>(mCapacity_, target.size())) - 1;
+  cellIdx = -1;
+  for (int i = last; i >= 0; --i) {
+    FollowerCellInfo& cell = target[i];
+    if (cell.EntityId <= 0 || cell.Moving) continue;
+    framework::Entity* entity = GF::Entity ? GF::Entity->GetEntity(cell.EntityId) : nullptr;
+    auto* follower = entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
+    if (!follower) continue;
+    cell.Reset();
+    cellIdx = i;
+    if (&target == &followerCells) RefreshFollowerCountText();
+    return follower;
+  }
+  return nullptr;
+}
+
+void UpgradableUnlockable::CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells,
+                                          const std::string& actIdColorId, const engine::Vector3& followerForward) {
+  if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size()) || !GF::DataTable || !GF::Entity) return;
+  std::size_t split = actIdColorId.find('_');
+  int actId = std::atoi(actIdColorId.substr(0, split).c_str());
+  int colorId = split == std::string::npos ? 0 : std::atoi(actIdColorId.substr(split + 1).c_str());
+  auto* table = GF::DataTable->GetDataTable<CharacterTable>();
+  const CharacterTable* row = table ? table->GetDataRow(actId) : nullptr;
+  if (!row) {
+    engine::Log::Error("CharacterTable, Has not Id:{0}", actId);
+    return;
+  }
+  std::string asset = row->SkinPfb;
+  if (actId == static_cast<int>(ActType::HomelessCharacter)) {
+    asset = engine::Format("HomelessMultiColour/Homeless_{0}",
+                           std::string(engine::EnumName(static_cast<CarColorType>(colorId))));
+  }
+  FollowerCellInfo& cell = cells[freeIdx];
+  ParamMap params{{"position", cell.CellPosition},
+                  {"rotation", engine::EulerAngles(engine::LookRotation(followerForward))},
+                  {"ActData", row},
+                  {"clothType", colorId}};
+  cell.EntityId = EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item, std::move(params));
+  cell.ActorId = actId;
+  cell.ColorId = colorId;
+  cell.Moving = false;
 }
 
 // --- capacity offer ---

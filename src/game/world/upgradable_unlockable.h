@@ -24,6 +24,7 @@ class ParticleSystem;
 
 namespace game {
 
+class FollowerEntity;
 class PlayerEventArgs;
 struct UpgradeShopTable;
 
@@ -93,6 +94,15 @@ class UpgradableUnlockable : public UnlockableItem {
   int GetFreeCellIdx(bool ignoreCapacity) const;
   // Empties the highest settled cell; its index, or -1 when every usable cell is empty or busy.
   int PopFollowerCell(std::vector<FollowerCellInfo>& cells, bool ignoreCapacity);
+  // Sends a walking follower into cell `freeIdx` of `cells` (the facility's own when null); it
+  // turns to `lookForward` and its cell counts as settled once it arrives.
+  void AppendFollower(int freeIdx, FollowerEntity& follower, const engine::Vector3& lookForward,
+                      std::vector<FollowerCellInfo>* cells = nullptr);
+  // Takes the follower out of the highest settled cell whose follower still exists; null when none.
+  FollowerEntity* PopFollower(int& cellIdx, std::vector<FollowerCellInfo>* cells, bool ignoreCapacity);
+  // Shows a follower standing in cell `freeIdx` straight away, from saved text "actId_colorId".
+  void CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, const std::string& actIdColorId,
+                      const engine::Vector3& followerForward);
 
   // --- capacity offer ---
   bool Check_UpgradeCapacityDialog_RefuseTimes() const;
@@ -127,7 +137,12 @@ class UpgradableUnlockable : public UnlockableItem {
  private:
   static std::string RefuseTimesKey();
   std::string UpgradeByAdKey(int itemId) const;
+  // The floating "Out of Money" over the player's head.
+  void ShowOutOfMoney() const;
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
+  void RestoreSavedCells();
+
+  static constexpr float kCellWalkSpeed = 10;
 
   int mCapacity_ = 0;
   bool mUpgradeSystemEnable_ = false;

@@ -23,9 +23,4 @@ int FontSize(const engine::GameObject& zone) {
   return label ? static_cast<int>(label->fontSize) : 0;
 }
 
-std::string Text(const engine::GameObject& zone) {
-  engine::TextMesh* label = Find(zone);
-  return label ? label->text : std::string();
-}
-
 }  // namespace game::ZoneLabel

@@ -4,7 +4,6 @@
 // show no text. It does not lay out or draw anything; the label component does.
 
 #include <string>
-#include <string_view>
 
 #include "engine/math.h"
 
@@ -20,7 +19,5 @@ void SetText(const engine::GameObject& zone, std::string text);
 void SetColor(const engine::GameObject& zone, const engine::Color& color);
 // The label's font size, 0 without a label.
 int FontSize(const engine::GameObject& zone);
-// The text shown now, empty without a label.
-std::string Text(const engine::GameObject& zone);
 
 }  // namespace game::ZoneLabel
