@@ -30,7 +30,6 @@ namespace {
 
 // Upgrade lines of this operation type set how many cars serve the stop.
 constexpr int kCarsCountOpType = 1;
-constexpr float kWalkInSpeed = 10;
 // On the first map the capacity offer waits until the tutorial is done and the player has made
 // this many bus-stop-to-dorm trips.
 constexpr int kFirstMapTripsBeforeOffer = 4;
@@ -125,19 +124,7 @@ void BusStop::OnEntityShown(int entityId) {
   int usable = std::min<int>(Capacity(), static_cast<int>(followerCells.size()));
   for (int i = 0; i < usable; ++i) {
     if (followerCells[i].EntityId != entityId) continue;
-    FollowerEntity* follower = ShownFollower(entityId);
-    if (!follower) return;
-    engine::Vector3 look = transform().forward();
-    look.y = 0;
-    engine::Ref<BusStop> self(this);
-    follower->MoveTo(
-        followerCells[i].CellPosition, engine::Normalized(look),
-        [self, i, entityId] {
-          if (self && i < static_cast<int>(self->followerCells.size()) && self->followerCells[i].EntityId == entityId) {
-            self->followerCells[i].Moving = false;
-          }
-        },
-        kWalkInSpeed);
+    if (FollowerEntity* follower = ShownFollower(entityId)) AppendFollower(i, *follower, transform().forward());
     return;
   }
 }
@@ -153,19 +140,12 @@ void BusStop::OnPlayerStaySelectionZone(ZonePayer& payer) {
   if (!collector->CanAppendFollower(ActType::HomelessCharacter) || now - collectFollowerLastTime < collectFollowerInterval) {
     return;
   }
-  int last = std::min<int>(Capacity(), static_cast<int>(followerCells.size())) - 1;
-  for (int i = last; i >= 0; --i) {
-    FollowerCellInfo& cell = followerCells[i];
-    if (cell.EntityId <= 0 || cell.Moving) continue;
-    FollowerEntity* follower = ShownFollower(cell.EntityId);
-    if (!follower) continue;
-    cell.Reset();
-    RefreshFollowerCountText();
-    collectFollowerLastTime = now;
-    collector->AppendExistFollower(*follower);
-    xCondition_PutPeople = true;
-    return;
-  }
+  int cellIdx = -1;
+  FollowerEntity* follower = PopFollower(cellIdx, nullptr, false);
+  if (!follower) return;
+  collectFollowerLastTime = now;
+  collector->AppendExistFollower(*follower);
+  xCondition_PutPeople = true;
 }
 
 void BusStop::OnPlayerExitSelectionZone(ZonePayer&) {
