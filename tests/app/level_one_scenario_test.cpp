@@ -20,6 +20,7 @@
 #include "game/util/entity_extension.h"
 #include "framework/data_table_manager.h"
 #include "game/progress/user_data_component.h"
+#include "game/world/bus_stop.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
@@ -58,6 +59,12 @@ class LevelOneScenarioTest : public ::testing::Test {
   static game::UnlockableItem* Item(std::string_view path) {
     engine::GameObject* go = game::LevelEntity::Instance->gameObject().Find(path);
     return go ? go->GetComponent<game::UnlockableItem>() : nullptr;
+  }
+  // The first bus stop with no car coming to it, so only the test puts people in its cells.
+  static game::BusStop* UnservedStop() {
+    auto* stop = dynamic_cast<game::BusStop*>(Item("Blocks/Block_1/BusStop_1"));
+    if (stop) stop->Manager = nullptr;
+    return stop;
   }
 
   TempFolder save;
@@ -153,8 +160,8 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
   Frames(host, 10);
   ASSERT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 3);
 
-  // The bus stop is bought; the dorm then asks for two homeless people.
-  Item("Blocks/Block_1/BusStop_1")->SetUnlockRemainCount(0, true, false, true);
+  // The bus stop is bought (no car serves it here); the dorm then asks for two homeless people.
+  UnservedStop()->SetUnlockRemainCount(0, true, false, true);
   game::UnlockableItem* dorm = Item("Blocks/Block_1/Dorm_1");
   dorm->unlockItemType = game::ActType::HomelessCharacter;
   dorm->SetUnlockRemainCount(2, true, false, false);
@@ -173,8 +180,10 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
 TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne) {
   app::GameHost host(Options());
   Frames(host, 30);
-  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
+  game::BusStop* stop = UnservedStop();
   ASSERT_NE(stop, nullptr);
+  // The player starts in the stop's zone, where it would collect whoever settles there.
+  game::LevelEntity::Instance->player()->transform().SetPosition({10, 0, 10});
   stop->SetUnlockRemainCount(0, true, false, false);
   const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
   std::vector<game::FollowerEntity*> shown;
@@ -202,7 +211,8 @@ TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne
 
 TEST_F(LevelOneScenarioTest, FollowersSavedInCellsByOlderBuildsStandThereAgain) {
   app::CommandLine options = Options();
-  options.settings.push_back({"LV_1", std::string(R"({"2": {"UnlockRemainNum": 0}, "3": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"}})")});
+  options.settings.push_back({"LV_1", std::string(R"({"3": {"UnlockRemainNum": 0}, "4": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"},)"
+                                             R"("Player": {"position": "{\"x\": 10, \"y\": 0, \"z\": 10}"}})")});
   app::GameHost host(options);
   Frames(host, 30);
   auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
