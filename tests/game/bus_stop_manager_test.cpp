@@ -179,7 +179,7 @@ TEST_P(PassByTest, TheCarDrivesOnAndStopsNextLoop) {
   GetParam().clear(*stop);
   ASSERT_TRUE(RunUntil([&] { return car->Arrived(); }, 30)) << GetParam().name << ": served next loop";
   EXPECT_NEAR(car->Distance, 20, 0.5f);
-  EXPECT_EQ(car->curBusStop, stop);
+  EXPECT_EQ(car->curBusStop.get(), stop);
   EXPECT_TRUE(stop->IsBusy);
   float standing = car->Distance;
   Run(0.5f);

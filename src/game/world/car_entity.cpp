@@ -58,7 +58,7 @@ void CarEntity::OnShow(const framework::UserData& userData) {
   BusStopId = GetParam<int>(p, "BusStopId");
   busStopManager = GetParam<BusStopManager*>(p, "BusStopManager");
   colorType_ = static_cast<CarColorType>(GetParam<int>(p, "colorType", static_cast<int>(CarColorType::Blue)));
-  curBusStop = nullptr;
+  curBusStop.reset();
   mArrived = false;
   lastSpawnTime = 0;
   ResetPeoples(GetParam<float>(p, "distance"));
@@ -67,7 +67,7 @@ void CarEntity::OnShow(const framework::UserData& userData) {
 
 void CarEntity::OnHide(bool isShutdown, const framework::UserData& userData) {
   if (mArrived) SetArrived(false);
-  curBusStop = nullptr;
+  curBusStop.reset();
   // A shake cut short would leave a pooled car out of shape.
   world().tweens().Kill(transform(), true);
   EntityBase::OnHide(isShutdown, userData);
@@ -88,7 +88,7 @@ void CarEntity::SetArrived(bool arrived) {
     curBusStop->OnCarEnter(*this);
   } else {
     curBusStop->OnCarLeave(*this);
-    curBusStop = nullptr;
+    curBusStop.reset();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "engine/object.h"
 #include "game/data/enums.h"
 #include "game/world/entity_base.h"
 
@@ -29,9 +30,9 @@ class CarEntity : public EntityBase {
   int BusStopId = 0;
   const CarTable* carData = nullptr;
   int remainPeoples = 0;
-  BusStop* curBusStop = nullptr;
+  engine::Ref<BusStop> curBusStop;
   float lastSpawnTime = 0;
-  BusStopManager* busStopManager = nullptr;
+  engine::Ref<BusStopManager> busStopManager;
 
   bool Arrived() const { return mArrived; }
   // The stop it stands at is busy exactly while the car is arrived.
