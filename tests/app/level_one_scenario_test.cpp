@@ -22,6 +22,7 @@
 #include "game/util/entity_extension.h"
 #include "framework/data_table_manager.h"
 #include "game/progress/user_data_component.h"
+#include "game/world/bus_stop.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
@@ -60,6 +61,12 @@ class LevelOneScenarioTest : public ::testing::Test {
   static game::UnlockableItem* Item(std::string_view path) {
     engine::GameObject* go = game::LevelEntity::Instance->gameObject().Find(path);
     return go ? go->GetComponent<game::UnlockableItem>() : nullptr;
+  }
+  // The first bus stop with no car coming to it, so only the test puts people in its cells.
+  static game::BusStop* UnservedStop() {
+    auto* stop = dynamic_cast<game::BusStop*>(Item("Blocks/Block_1/BusStop_1"));
+    if (stop) stop->Manager = nullptr;
+    return stop;
   }
 
   TempFolder save;
@@ -155,8 +162,8 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
   Frames(host, 10);
   ASSERT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 3);
 
-  // The bus stop is bought; the dorm then asks for two homeless people.
-  Item("Blocks/Block_1/BusStop_1")->SetUnlockRemainCount(0, true, false, true);
+  // The bus stop is bought (no car serves it here); the dorm then asks for two homeless people.
+  UnservedStop()->SetUnlockRemainCount(0, true, false, true);
   game::UnlockableItem* dorm = Item("Blocks/Block_1/Dorm_1");
   dorm->unlockItemType = game::ActType::HomelessCharacter;
   dorm->SetUnlockRemainCount(2, true, false, false);
@@ -175,8 +182,10 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
 TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne) {
   app::GameHost host(Options());
   Frames(host, 30);
-  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
+  game::BusStop* stop = UnservedStop();
   ASSERT_NE(stop, nullptr);
+  // The player starts in the stop's zone, where it would collect whoever settles there.
+  game::LevelEntity::Instance->player()->transform().SetPosition({10, 0, 10});
   stop->SetUnlockRemainCount(0, true, false, false);
   const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
   std::vector<game::FollowerEntity*> shown;
@@ -204,7 +213,8 @@ TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne
 
 TEST_F(LevelOneScenarioTest, FollowersSavedInCellsByOlderBuildsStandThereAgain) {
   app::CommandLine options = Options();
-  options.settings.push_back({"LV_1", std::string(R"({"2": {"UnlockRemainNum": 0}, "3": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"}})")});
+  options.settings.push_back({"LV_1", std::string(R"({"3": {"UnlockRemainNum": 0}, "4": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"},)"
+                                             R"("Player": {"position": "{\"x\": 10, \"y\": 0, \"z\": 10}"}})")});
   app::GameHost host(options);
   Frames(host, 30);
   auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
@@ -224,7 +234,7 @@ TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   std::vector<game::GameLogicBase*> objects =
       game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::GameLogicBase>(true);
-  ASSERT_EQ(objects.size(), 18u) << "the manager, three blocks and their 14 facilities";
+  ASSERT_EQ(objects.size(), 19u) << "the two managers, three blocks and their 14 facilities";
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
   EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 3u);
 }

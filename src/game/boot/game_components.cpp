@@ -26,7 +26,10 @@
 #include "game/ui/toast_tips.h"
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
+#include "game/world/bus_stop.h"
+#include "game/world/bus_stop_manager.h"
 #include "game/world/candy_frags.h"
+#include "game/world/car_entity.h"
 #include "game/world/character_spawn_point.h"
 #include "game/world/circle_progress_bar.h"
 #include "game/world/common_unlock_item.h"
@@ -65,6 +68,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<CommonUnlockItem>(registry);
   Register<GameBlock>(registry);
   Register<GameBlocksManager>(registry);
+  Register<BusStop>(registry);
+  Register<BusStopManager>(registry);
+  Register<CarEntity>(registry);
   Register<SampleEntity>(registry);
   Register<BillboardEntity>(registry);
   Register<ParticleEntity>(registry);

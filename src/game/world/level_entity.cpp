@@ -261,6 +261,12 @@ void LevelEntity::RecordLevelData() {
     nlohmann::json blocks = blocksManager_->RecordJsonData();
     for (auto& [key, value] : blocks.items()) record[key] = value;
   }
+  for (ManagerBase* manager : gameManagers_) {
+    if (manager == blocksManager_) continue;
+    record[std::to_string(manager->Id())] = manager->RecordJsonData();
+    nlohmann::json children = manager->GetChildrenItemsJsonData();
+    for (auto& [key, value] : children.items()) record[key] = value;
+  }
   if (nlohmann::json player = PlayerRecord(); !player.is_null()) record["Player"] = std::move(player);
   record["Money"] = GF::UserData->MONEY();
   nlohmann::json colors = nlohmann::json::object();
