@@ -132,8 +132,9 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
   ASSERT_EQ(room->moneyStack.size(), 3u) << "each elimination makes the VIP throw one bundle";
   EXPECT_TRUE(room->playerList.empty());
   Run(1.5f);
-  EXPECT_EQ(game::ZoneLabel::Text(room->moneyTableTrigger->gameObject()),
-            "<size=120%><sprite name=CashStack_1></size>$30");
+  engine::TextMesh* tableLabel = game::ZoneLabel::Find(room->moneyTableTrigger->gameObject());
+  ASSERT_NE(tableLabel, nullptr);
+  EXPECT_EQ(tableLabel->text, "<size=120%><sprite name=CashStack_1></size>$30");
 
   const int before = Money();
   StandAt(room->moneyTableTrigger->transform());
