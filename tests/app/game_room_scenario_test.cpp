@@ -110,7 +110,11 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
   EXPECT_EQ(room->Capacity(), 4);
   EXPECT_EQ(room->GamePlayerCapacity, 4);
   EXPECT_EQ(room->VipCount(), 1);
-  EXPECT_NE(room->vipEntityIdList[0], 0) << "the first VIP is seated on unlock";
+  ASSERT_NE(room->vipEntityIdList[0], 0) << "the first VIP is seated on unlock";
+  auto* vip = dynamic_cast<game::ActControllerBase*>(game::GF::Entity->GetEntity(room->vipEntityIdList[0])->logic());
+  ASSERT_NE(vip, nullptr);
+  EXPECT_EQ(vip->OtherAnimType(), static_cast<float>(game::ActAnimType::Sitting));
+  EXPECT_EQ(room->vipEntityIdList[1], 0) << "the other seats wait for upgrades";
   for (int i = 0; i < 3; ++i) GiveParticipant();
   StandAt(room->selectionZoneTrigger->transform());
   Run(0.6f);
@@ -195,6 +199,17 @@ TEST_F(GameRoomScenarioTest, PayoutsFollowTheVipsTheRevenueBuffAndTheBonus) {
   EXPECT_EQ(room->RevenueMultiNum(), 1);
   room->SetBonusMulti(0.5f);
   EXPECT_EQ(room->BonusMutli(), 1);
+
+  const int second = room->vipEntityIdList[1];
+  engine::Transform* seat = room->vipSeatsRoot->GetChild(1);
+  EXPECT_TRUE(seat->gameObject().activeSelf());
+  room->SetVipCount(9);
+  EXPECT_EQ(room->VipCount(), 6) << "no more VIPs than seats";
+  room->SetVipCount(1);
+  Run(0.1f);
+  EXPECT_EQ(room->vipEntityIdList[1], 0);
+  EXPECT_FALSE(game::GF::Entity->HasEntity(second)) << "a seat taken away sends its VIP home";
+  EXPECT_FALSE(seat->gameObject().activeSelf());
 }
 
 TEST_F(GameRoomScenarioTest, AFullTableCountsBundlesItCannotShowAndPaysThemInFull) {
