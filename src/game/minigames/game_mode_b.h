@@ -22,7 +22,6 @@ class Transform;
 namespace game {
 
 class CandyFrags;
-struct ShotSettings;
 
 class GameModeB : public GameRoomBase {
  public:
@@ -64,7 +63,6 @@ class GameModeB : public GameRoomBase {
  private:
   void CollectSeated();
   void DrawKillInterval();
-  ShotSettings Shot() const;
 };
 
 }  // namespace game
