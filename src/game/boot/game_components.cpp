@@ -7,6 +7,7 @@
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/input/camera_follower.h"
+#include "game/minigames/game_mode_a.h"
 #include "game/input/camera_rig.h"
 #include "game/input/camera_switcher.h"
 #include "game/input/global_touch_manager3.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<TriggerHelper>(registry);
   Register<UnlockableItem>(registry);
   Register<UpgradableUnlockable>(registry);
+  Register<GameModeA>(registry);
   Register<CommonUnlockItem>(registry);
   Register<GameBlock>(registry);
   Register<GameBlocksManager>(registry);

@@ -26,8 +26,9 @@ inline constexpr float kTargetHeight = 2;
 engine::Transform* NearestFirePoint(const engine::Transform& firePoints, const engine::Vector3& target);
 
 // Fires at `follower` for `room`, which lends its death delays and hears of the kill at once
-// (OnKillPlayer). A follower gone before the bullet arrives is not killed again.
-void Fire(GameRoomBase& room, const engine::Transform& firePoints, FollowerEntity& follower, float bulletSpeed,
+// (OnKillPlayer). Without a firing point the follower falls where it stands. A follower gone
+// before the bullet arrives is not killed again.
+void Fire(GameRoomBase& room, const engine::Transform* firePoints, FollowerEntity& follower, float bulletSpeed,
           engine::Vector2 impulseRange);
 
 }  // namespace RoomShot

@@ -1,0 +1,691 @@
+#include "game/world/game_room_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/collider.h"
+#include "engine/field_visitor.h"
+#include "engine/format.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/scheduler.h"
+#include "engine/text_mesh.h"
+#include "engine/transform.h"
+#include "engine/tween_manager.h"
+#include "engine/world.h"
+#include "framework/data_table_manager.h"
+#include "framework/entity.h"
+#include "framework/entity_manager.h"
+#include "game/boot/gf.h"
+#include "game/characters/follower_entity.h"
+#include "game/characters/player_entity.h"
+#include "game/data/character_table.h"
+#include "game/data/upgrade_shop_table.h"
+#include "game/input/camera_switcher.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/sound_extension.h"
+#include "game/ui/ui_extension.h"
+#include "game/util/entity_extension.h"
+#include "game/util/enum_names.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/level_entity.h"
+#include "game/world/sample_entity.h"
+#include "game/world/trigger_helper.h"
+#include "game/world/zone_label.h"
+#include "game/world/zone_payer.h"
+
+namespace game {
+
+namespace {
+
+// The door waits this long after the last arrival before it swings shut.
+constexpr float kDoorCloseDelay = 3;
+// Followers pass the door this far to its left, so they never walk through its leaf.
+constexpr float kDoorSideOffset = 1.2f;
+// Thrown bundles leave from a ball of this radius around the VIP's hands.
+constexpr float kThrowRadius = 2;
+// Collected bundles fly to a point this high above the player.
+constexpr float kCollectHeight = 2;
+constexpr int kCollectVibrateMs = 50;
+constexpr float kVipFxLifeTime = 3;
+constexpr float kPayoutFxLifeTime = 3;
+
+int Coins(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
+
+// The entity behind an id, when it is shown; null while loading or gone.
+template <class T>
+T* ShownLogic(int entityId) {
+  if (entityId <= 0 || !GF::Entity) return nullptr;
+  framework::Entity* entity = GF::Entity->GetEntity(entityId);
+  return entity ? dynamic_cast<T*>(entity->logic()) : nullptr;
+}
+
+engine::Vector3 Flat(engine::Vector3 v) {
+  v.y = 0;
+  float length = glm::length(v);
+  return length > 1e-6f ? v / length : engine::Vector3(0, 0, 1);
+}
+
+CameraSwitcher* FindCameraSwitcher(engine::World& world) {
+  for (engine::Component* c : world.runningComponents()) {
+    if (auto* switcher = dynamic_cast<CameraSwitcher*>(c)) return switcher;
+  }
+  return nullptr;
+}
+
+PlayerEntity* PlayerOf(ZonePayer& payer) {
+  auto* component = dynamic_cast<engine::Component*>(&payer);
+  return component ? component->gameObject().GetComponent<PlayerEntity>() : nullptr;
+}
+
+}  // namespace
+
+void GameRoomBase::Reflect(engine::FieldVisitor& v) {
+  UpgradableUnlockable::Reflect(v);
+  v.Field("enterDoor", enterDoor);
+  v.Field("openedAngle", openedAngle);
+  v.Field("openDoorDuration", openDoorDuration);
+  v.Field("fillFollowerTypes", fillFollowerTypes);
+  v.Field("fillFollowerInterval", fillFollowerInterval);
+  v.Field("followerEnterInterval", followerEnterInterval);
+  v.Field("areanQueueNode", areanQueueNode);
+  v.Field("arenaCellRowCol", arenaCellRowCol);
+  v.Field("arenaCellSize", arenaCellSize);
+  v.Field("randomCellOffset", randomCellOffset);
+  v.Field("fixCellYToZero", fixCellYToZero);
+  v.Field("addMoneyCount", addMoneyCount);
+  v.Field("showMoneyDelay", showMoneyDelay);
+  v.Field("vipRoot", vipRoot);
+  v.Field("vipSeatsRoot", vipSeatsRoot);
+  v.Field("vipSpawnFxName", vipSpawnFxName);
+  v.Field("addMoneyText", addMoneyText);
+  v.Field("popMoneyTextFormat", popMoneyTextFormat);
+  v.Field("popMoneyTextStartOffset", popMoneyTextStartOffset);
+  v.Field("popMoneyTextEndOffset", popMoneyTextEndOffset);
+  v.Field("popMoneyAnimDuration", popMoneyAnimDuration);
+  v.Field("popMoneyFontSize", popMoneyFontSize);
+  v.Field("popMoneyFxOffset", popMoneyFxOffset);
+  v.Field("moneyTableTrigger", moneyTableTrigger);
+  v.Field("moneyStackSpawnPoint", moneyStackSpawnPoint);
+  v.Field("moneyStackSize", moneyStackSize);
+  v.Field("moneyStackPadding", moneyStackPadding);
+  v.Field("moneyJumpDuration", moneyJumpDuration);
+  v.Field("moneyJumpEase", moneyJumpEase);
+  v.Field("moneyJumpHeight", moneyJumpHeight);
+  v.Field("collectMoneyInterval", collectMoneyInterval);
+  v.Field("collectMoneyMoveEase", collectMoneyMoveEase);
+  v.Field("vipSeatsActType", vipSeatsActType);
+  v.Field("vipDefaultAnim", vipDefaultAnim);
+  v.Field("showSplashFxDelay", showSplashFxDelay);
+  v.Field("showBloodFxDelay", showBloodFxDelay);
+  v.Field("hideDeadPlayerDelay", hideDeadPlayerDelay);
+  v.Field("buffSign", buffSign);
+  v.Field("isVipFocusEnable", isVipFocusEnable);
+  v.Field("vipFocusPosition", vipFocusPosition);
+  v.Field("vipFocusAngle", vipFocusAngle);
+  v.Field("vipFocusTime", vipFocusTime);
+  v.Field("moneyStackFormat", moneyStackFormat);
+  v.Field("moneyTableText", moneyTableText);
+}
+
+// --- derived values ---
+
+int GameRoomBase::BundleValue() const { return Coins(static_cast<double>(bonusMutli_) * addMoneyCount); }
+
+int GameRoomBase::MoneyStackValue() const { return static_cast<int>(moneyStack.size()) * BundleValue(); }
+
+engine::Transform* GameRoomBase::MoneyTableNode() const {
+  return moneyTableTrigger ? &moneyTableTrigger->transform() : nullptr;
+}
+
+int GameRoomBase::MoneyStackTriggerInstanceId() const {
+  return moneyTableTrigger ? moneyTableTrigger->GetInstanceID() : 0;
+}
+
+ActType GameRoomBase::FillFollowerType() const {
+  return fillFollowerTypes.empty() ? ActType::None : fillFollowerTypes.front();
+}
+
+// --- life cycle ---
+
+void GameRoomBase::OnAwake() {
+  UpgradableUnlockable::OnAwake();
+  vipEntityIdList.assign(vipRoot ? static_cast<std::size_t>(vipRoot->childCount()) : 0, 0);
+  vipSeats_.clear();
+  if (vipSeatsRoot) {
+    for (int i = 0; i < vipSeatsRoot->childCount(); ++i) {
+      engine::Transform* seat = vipSeatsRoot->GetChild(i);
+      seat->gameObject().SetActive(false);
+      vipSeats_.emplace_back(seat);
+    }
+  }
+  moneyStack.clear();
+  lastCollectMoneyTime = 0;
+  SetRevenueMulti(1);
+}
+
+void GameRoomBase::InitCells() {
+  UpgradableUnlockable::InitCells();
+  arenaZoneFollowerCells.clear();
+  if (areanQueueNode) {
+    const int columns = arenaCellRowCol.x;
+    const int rows = arenaCellRowCol.y;
+    const float s = arenaCellSize;
+    const engine::Vector3 anchor = transform().InverseTransformPoint(areanQueueNode->position());
+    engine::Random& random = world().random();
+    arenaZoneFollowerCells.resize(static_cast<std::size_t>(std::max(0, columns * rows)));
+    for (int i = 0; i < static_cast<int>(arenaZoneFollowerCells.size()); ++i) {
+      engine::Vector2 r = random.insideUnitCircle();
+      engine::Vector3 local = anchor + engine::Vector3(s * (i % columns) - (s * columns * 0.5f - s * 0.5f) +
+                                                           r.x * randomCellOffset,
+                                                       0,
+                                                       s * (i / columns) - (s * rows * 0.5f - s * 0.5f) +
+                                                           r.y * randomCellOffset);
+      engine::Vector3 position = transform().TransformPoint(local);
+      if (fixCellYToZero) position.y = 0;
+      arenaZoneFollowerCells[i].CellPosition = position;
+      arenaZoneFollowerCells[i].Reset();
+    }
+  }
+  GamePlayerCapacity = static_cast<int>(arenaZoneFollowerCells.size());
+  moneyStackCells.clear();
+  maxStackCount = 0;
+  if (!moneyStackSpawnPoint) return;
+  const int x = moneyStackSize.x;
+  const int z = moneyStackSize.z;
+  maxStackCount = x * moneyStackSize.y * z;
+  const float px = moneyStackPadding.x;
+  const float pz = moneyStackPadding.z;
+  for (int i = 0; i < x * z; ++i) {
+    moneyStackCells.emplace_back(px * (i % x) - (px * x * 0.5f - px * 0.5f), 0.2f,
+                                 pz * (i / x) - (pz * z * 0.5f - pz * 0.5f));
+  }
+}
+
+void GameRoomBase::OnStart() {
+  UpgradableUnlockable::OnStart();
+  WireMoneyTable();
+  moneyIconId = GF::UserData ? GF::UserData->GetMoneyStyleId() : 1;
+  moneyStackPfbName = engine::Format("Effect/Cash_{0}", moneyIconId);
+  RefreshMoneyStackText();
+  LoadRecord();
+}
+
+void GameRoomBase::OnDestroy() {
+  world().scheduler().CancelAll(*this);
+  UpgradableUnlockable::OnDestroy();
+}
+
+void GameRoomBase::OnUpdate() {
+  UpgradableUnlockable::OnUpdate();
+  if (!IsUnlocked() || !LevelEntity::Instance || !LevelEntity::Instance->IsStart) return;
+  LetFollowerIn();
+  ControllerUpdate();
+}
+
+nlohmann::json GameRoomBase::RecordJsonData() const {
+  nlohmann::json record = UpgradableUnlockable::RecordJsonData();
+  if (!IsUnlocked()) return record;
+  if (record.is_null()) record = nlohmann::json::object();
+  record["MoneyStack"] = static_cast<int>(moneyStack.size());
+  return record;
+}
+
+void GameRoomBase::LoadRecord() {
+  const nlohmann::json* record = GetItemJsonData();
+  if (!record || !record->is_object()) return;
+  auto it = record->find("MoneyStack");
+  if (it == record->end() || !it->is_number_integer()) return;
+  for (int n = std::max(0, it->get<int>()), i = 0; i < n; ++i) ShowRestoredBundle(static_cast<int>(moneyStack.size()));
+  RefreshMoneyStackText();
+}
+
+void GameRoomBase::ShowRestoredBundle(int n) {
+  if (n >= maxStackCount || !GF::Entity || !moneyStackSpawnPoint) {
+    moneyStack.push_back(0);
+    return;
+  }
+  moneyStack.push_back(EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+                                                   {{"position", PilePosition(n)},
+                                                    {"rotation", moneyStackSpawnPoint->eulerAngles()}}));
+}
+
+void GameRoomBase::OnUnlockTarget() {
+  UpgradableUnlockable::OnUnlockTarget();
+  RefreshVips(mVipCount_);
+}
+
+// --- upgrades ---
+
+void GameRoomBase::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
+  UpgradableUnlockable::OnLevelChanged(row, levelRow);
+  if (row && levelRow && row->ItemOPType == 1) SetVipCount(levelRow->ValueA);
+}
+
+void GameRoomBase::SetVipCount(int count) {
+  const int seats = static_cast<int>(vipEntityIdList.size());
+  const int next = std::clamp(count, 0, seats);
+  if (isVipFocusEnable && mVipCount_ > 0 && next > mVipCount_ && !vipFocusPosition.empty()) {
+    CameraSwitcher* cameras = FindCameraSwitcher(world());
+    const engine::Vector3 pos =
+        transform().position() + vipFocusPosition[std::min<std::size_t>(next - 1, vipFocusPosition.size() - 1)];
+    if (cameras) cameras->FocusUnlockPoint(transform(), pos, vipFocusAngle, vipFocusTime, false);
+  }
+  mVipCount_ = next;
+  if (IsUnlocked()) RefreshVips(mVipCount_);
+}
+
+void GameRoomBase::RefreshVips(int count) {
+  const CharacterTable* row = nullptr;
+  if (GF::DataTable) {
+    if (auto* table = GF::DataTable->GetDataTable<CharacterTable>()) row = table->GetDataRow(static_cast<int>(vipSeatsActType));
+  }
+  for (int i = 0; i < static_cast<int>(vipEntityIdList.size()); ++i) {
+    engine::Transform* point = vipRoot->GetChild(i);
+    engine::GameObject* seat = i < static_cast<int>(vipSeats_.size()) && vipSeats_[i] ? &vipSeats_[i]->gameObject() : nullptr;
+    if (i < count) {
+      if (vipEntityIdList[i] == 0 && row && GF::Entity) {
+        vipEntityIdList[i] = EntityExtension::ShowEntity(
+            row->SkinPfb, row->EntityLogic, Const::EntityGroup::Item,
+            {{"position", point->position()},
+             {"rotation", point->eulerAngles()},
+             {"localScale", point->localScale()},
+             {"DefaultAnim", vipDefaultAnim},
+             {"ActData", row}});
+        EntityExtension::ShowParticle(vipSpawnFxName, point->position(), kVipFxLifeTime);
+      }
+      if (seat) seat->SetActive(true);
+    } else {
+      if (vipEntityIdList[i] != 0) EntityExtension::HideEntitySafe(vipEntityIdList[i]);
+      vipEntityIdList[i] = 0;
+      if (seat) seat->SetActive(false);
+    }
+  }
+  RefreshAddMoneyText();
+}
+
+// --- money ---
+
+void GameRoomBase::SetRevenueMulti(int n) {
+  mRevenueMultiNum_ = std::max(1, n);
+  if (buffSign) buffSign->SetActive(mRevenueMultiNum_ > 1);
+  RefreshAddMoneyText();
+}
+
+void GameRoomBase::SetBonusMulti(float v) {
+  bonusMutli_ = std::max(1.0f, v);
+  RefreshAddMoneyText();
+}
+
+void GameRoomBase::OnKillPlayer() {
+  if (showMoneyDelay <= 0) {
+    AddMoney();
+    return;
+  }
+  engine::Ref<GameRoomBase> self(this);
+  world().scheduler().DelayedCall(
+      showMoneyDelay,
+      [self] {
+        if (self) self->AddMoney();
+      },
+      this);
+}
+
+void GameRoomBase::AddMoney() {
+  if (!vipRoot) return;
+  const int perVip = Coins(static_cast<double>(bonusMutli_) * addMoneyCount * mRevenueMultiNum_);
+  const int seats = std::min(mVipCount_, vipRoot->childCount());
+  for (int i = 0; i < seats; ++i) {
+    engine::Transform& seat = *vipRoot->GetChild(i);
+    const engine::Vector3 start = seat.TransformPoint(popMoneyTextStartOffset);
+    const engine::Vector3 end = seat.TransformPoint(popMoneyTextEndOffset);
+    if (GF::Entity) {
+      EntityExtension::ShowPopText(start, end, engine::Format(popMoneyTextFormat, perVip), popMoneyAnimDuration,
+                                   popMoneyFontSize);
+      EntityExtension::ShowParticle("MoneyDirectional", seat.TransformPoint(popMoneyFxOffset), kPayoutFxLifeTime);
+    }
+    for (int k = 0; k < mRevenueMultiNum_; ++k) {
+      AppendMoneyStack(start + world().random().insideUnitSphere() * kThrowRadius, seat.rotation());
+    }
+  }
+}
+
+engine::Vector3 GameRoomBase::PilePosition(int n) const {
+  if (!moneyStackSpawnPoint || moneyStackCells.empty()) return transform().position();
+  const int perLayer = static_cast<int>(moneyStackCells.size());
+  return moneyStackSpawnPoint->TransformPoint(moneyStackCells[n % perLayer]) +
+         engine::Vector3(0, 1, 0) * (moneyStackPadding.y * static_cast<float>(n / perLayer));
+}
+
+void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::Quaternion& rotation) {
+  const int n = static_cast<int>(moneyStack.size());
+  if (n >= maxStackCount || !GF::Entity) {
+    moneyStack.push_back(0);
+    RefreshMoneyStackText();
+    return;
+  }
+  const engine::Vector3 target = PilePosition(n);
+  const int id = EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+                                             {{"position", start}, {"rotation", engine::EulerAngles(rotation)}});
+  moneyStack.push_back(id);
+  engine::Ref<GameRoomBase> self(this);
+  EntityExtension::WhenShown(id, [self, target](framework::EntityLogic& bundle) {
+    if (!self) return;
+    engine::Transform& at = bundle.gameObject().transform();
+    engine::TweenManager& tweens = bundle.world().tweens();
+    tweens.Kill(at);
+    const engine::Quaternion tableRotation = self->MoneyTableNode() ? self->MoneyTableNode()->rotation() : at.rotation();
+    tweens.Rotate(at, tableRotation, self->moneyJumpDuration * 0.5f).SetTarget(at);
+    tweens.Jump(at, target, self->moneyJumpHeight, 1, self->moneyJumpDuration).SetEase(self->moneyJumpEase).SetTarget(at);
+  });
+  RefreshMoneyStackText();
+}
+
+void GameRoomBase::WireMoneyTable() {
+  if (!moneyTableTrigger) return;
+  moneyTableTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) {
+    if (other.gameObject().CompareTag("Player")) _player = other.gameObject().GetComponent<PlayerEntity>();
+  };
+  moneyTableTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) { OnMoneyTableStay(other); };
+}
+
+void GameRoomBase::OnMoneyTableStay(engine::Collider& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  auto* player = other.gameObject().GetComponent<PlayerEntity>();
+  if (player && !player->CanTrigger(MoneyStackTriggerInstanceId())) return;
+  if (player) _player = player;
+  const float now = world().time().time;
+  if (now - lastCollectMoneyTime <= collectMoneyInterval && lastCollectMoneyTime > 0) return;
+  if (moneyStack.empty()) return;
+  lastCollectMoneyTime = now;
+  CollectMoney(other.gameObject().transform());
+}
+
+void GameRoomBase::CollectMoney(engine::Transform& playerNode) {
+  if (moneyStack.empty()) return;
+  const int id = moneyStack.back();
+  moneyStack.pop_back();
+  if (auto* bundle = ShownLogic<framework::EntityLogic>(id)) {
+    FlyBundleToPlayer(*bundle, playerNode);
+    return;
+  }
+  // A bundle that never showed (past a full pile) or is still landing is swapped for a fresh one
+  // from the top of the pile, so every popped bundle pays exactly once.
+  EntityExtension::HideEntitySafe(id);
+  if (!GF::Entity || !moneyStackSpawnPoint) {
+    ClaimMoneyStep();
+    return;
+  }
+  const engine::Vector3 top =
+      moneyStackSpawnPoint->position() + engine::Vector3(0, 1, 0) * (moneyStackPadding.y * moneyStackSize.y);
+  const int fresh = EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+                                                {{"position", top}, {"rotation", moneyStackSpawnPoint->eulerAngles()}});
+  engine::Ref<GameRoomBase> self(this);
+  engine::Ref<engine::Transform> target(&playerNode);
+  EntityExtension::WhenShown(fresh, [self, target](framework::EntityLogic& bundle) {
+    if (!self) return;
+    if (!target) {
+      EntityExtension::HideEntitySafe(bundle.Id());
+      self->ClaimMoneyStep();
+      return;
+    }
+    self->FlyBundleToPlayer(bundle, *target);
+  });
+}
+
+void GameRoomBase::FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Transform& playerNode) {
+  engine::Transform& at = bundle.gameObject().transform();
+  engine::TweenManager& tweens = bundle.world().tweens();
+  tweens.Kill(at);
+  const engine::Vector3 to = playerNode.position() + playerNode.up() * kCollectHeight;
+  const float duration = glm::distance(at.position(), to) * 0.1f;
+  const int id = bundle.Id();
+  engine::Ref<GameRoomBase> self(this);
+  tweens.Move(at, to, duration).SetEase(collectMoneyMoveEase).SetTarget(at).OnComplete([self, id] {
+    EntityExtension::HideEntitySafe(id);
+    if (self) self->ClaimMoneyStep();
+  });
+}
+
+void GameRoomBase::ClaimMoneyStep() {
+  if (GF::UserData) GF::UserData->SetMONEY(GF::UserData->MONEY() + BundleValue());
+  RefreshMoneyStackText();
+  const float now = world().time().time;
+  if (now - lastViberTime > collectMoneyInterval) {
+    lastViberTime = now;
+    SoundExtension::PlayEffect(kCollectSound);
+    SoundExtension::PlayVibrate(kCollectVibrateMs);
+  }
+}
+
+// --- labels ---
+
+std::string GameRoomBase::AddMoneyLabelText() const {
+  const int fontSize = addMoneyText ? static_cast<int>(addMoneyText->fontSize) : 0;
+  const int income = Coins(static_cast<double>(bonusMutli_) * addMoneyCount * mVipCount_ * mRevenueMultiNum_);
+  return engine::Format("<size={2}><sprite name=CashStack_{0}></size>{1}/<size={2}><sprite name={3}></size>", moneyIconId,
+                        income, fontSize, std::string(engine::EnumName(FillFollowerType())));
+}
+
+std::string GameRoomBase::MoneyStackLabelText() const {
+  return engine::Format(moneyStackFormat, moneyIconId, MoneyStackValue());
+}
+
+void GameRoomBase::RefreshAddMoneyText() {
+  if (!addMoneyText) return;
+  if (!hasChangeSpriteAsset && GF::Instance) hasChangeSpriteAsset = true;
+  addMoneyText->SetText(AddMoneyLabelText());
+}
+
+void GameRoomBase::RefreshMoneyStackText() {
+  if (moneyTableText) {
+    moneyTableText->SetText(MoneyStackLabelText());
+  } else if (moneyTableTrigger) {
+    ZoneLabel::SetText(moneyTableTrigger->gameObject(), MoneyStackLabelText());
+  }
+}
+
+// --- followers ---
+
+void GameRoomBase::OnPlayerStaySelectionZone(ZonePayer& payer) {
+  PlayerEntity* player = PlayerOf(payer);
+  if (!player) return;
+  if (!player->IsAIPlayer() && OfferCapacityUpgrade(*player)) return;
+  FillFromCollector(*player);
+}
+
+bool GameRoomBase::OfferCapacityUpgrade(PlayerEntity& player) {
+  if (isShowFullAdsDialog) return true;
+  GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
+  const bool offer = !IsMaxLevel(CapacityItemId) && FollowerCellsIsFull() && Capacity() < MaxCapacity() && blocks &&
+                     blocks->CouldShowRoomCapacityDialog() && Check_UpgradeCapacityDialog_RefuseTimes();
+  if (!offer) return false;
+  const bool carries = std::any_of(fillFollowerTypes.begin(), fillFollowerTypes.end(),
+                                   [&player](ActType type) { return player.GetFollowerCount(type) > 0; });
+  if (!carries) return true;
+  isShowFullAdsDialog = true;
+  blocks->RefreshCapacityFullAdsTime();
+  const UpgradeData* next = GetNextLevelRow(CapacityItemId);
+  engine::Ref<GameRoomBase> self(this);
+  std::function<void()> onHide = [self] {
+    if (!self) return;
+    self->isShowFullAdsDialog = false;
+    if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
+      LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
+    }
+  };
+  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog,
+                          {{"RoomFrom", std::string("GameRoomBase")},
+                           {"CurCapcity", Capacity()},
+                           {"NextCapcity", next ? next->ValueA : Capacity()},
+                           {"UpgradableUnlockable", static_cast<UpgradableUnlockable*>(this)},
+                           {"OnHide", onHide}});
+  return true;
+}
+
+void GameRoomBase::FillFromCollector(PlayerEntity& player) {
+  const float now = world().time().time;
+  if (now - lastFillFollowerTime < fillFollowerInterval) return;
+  const int freeIdx = GetFreeCellIdx(false);
+  if (freeIdx < 0) return;
+  FollowerEntity* follower = nullptr;
+  for (ActType type : fillFollowerTypes) {
+    if ((follower = player.PopFollower(type))) break;
+  }
+  if (!follower) return;
+  lastFillFollowerTime = now;
+  const engine::Vector3 look = selectionZoneTrigger ? selectionZoneTrigger->transform().up() : transform().forward();
+  AppendFollower(freeIdx, followerCells, *follower, look);
+}
+
+void GameRoomBase::LetFollowerIn() {
+  const float now = world().time().time;
+  if (now - lastFollowerEnterTime < followerEnterInterval) return;
+  const int freeIdx = GetFreeCellIdx(arenaZoneFollowerCells, GamePlayerCapacity);
+  if (freeIdx < 0) return;
+  int cellIdx = -1;
+  FollowerEntity* follower = PopFollower(cellIdx, followerCells, false);
+  if (!follower) return;
+  lastFollowerEnterTime = now;
+  AppendFollowerToArena(freeIdx, *follower);
+}
+
+FollowerEntity* GameRoomBase::GetAvailableFollower(const std::vector<FollowerCellInfo>& cells, bool ignoreCapacity,
+                                                   int& cellIdx) const {
+  const int usable = ignoreCapacity ? static_cast<int>(cells.size()) : std::min<int>(Capacity(), cells.size());
+  for (int i = 0; i < usable; ++i) {
+    if (cells[i].EntityId <= 0 || cells[i].Moving) continue;
+    if (auto* follower = ShownLogic<FollowerEntity>(cells[i].EntityId)) {
+      cellIdx = i;
+      return follower;
+    }
+  }
+  cellIdx = -1;
+  return nullptr;
+}
+
+void GameRoomBase::AppendFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, FollowerEntity& follower,
+                                  engine::Vector3 lookForward, const std::vector<engine::Vector3>* path,
+                                  std::function<void()> onArrived) {
+  FollowerCellInfo& cell = cells[static_cast<std::size_t>(freeIdx)];
+  cell.EntityId = follower.EntityId();
+  cell.ActorId = static_cast<int>(follower.RoleType());
+  cell.ColorId = follower.skinColorType;
+  cell.Moving = true;
+  const bool own = &cells == &followerCells;
+  if (own) RefreshFollowerCountText();
+  std::vector<engine::Vector3> points = path ? *path : std::vector<engine::Vector3>{};
+  points.push_back(cell.CellPosition);
+  engine::Ref<GameRoomBase> self(this);
+  const int entityId = cell.EntityId;
+  follower.MoveTo(
+      points, Flat(lookForward),
+      [self, &cells, freeIdx, entityId, onArrived = std::move(onArrived)] {
+        if (!self) return;
+        FollowerCellInfo& arrived = cells[static_cast<std::size_t>(freeIdx)];
+        if (arrived.EntityId == entityId) arrived.Moving = false;
+        if (onArrived) onArrived();
+      },
+      kFollowerWalkSpeed);
+}
+
+FollowerEntity* GameRoomBase::PopFollower(int& cellIdx, std::vector<FollowerCellInfo>& cells, bool ignoreCapacity) {
+  const int last = (ignoreCapacity ? static_cast<int>(cells.size()) : std::min<int>(Capacity(), cells.size())) - 1;
+  for (int i = last; i >= 0; --i) {
+    FollowerCellInfo& cell = cells[static_cast<std::size_t>(i)];
+    if (cell.EntityId <= 0 || cell.Moving) continue;
+    auto* follower = ShownLogic<FollowerEntity>(cell.EntityId);
+    if (!follower) continue;
+    cell.Reset();
+    if (&cells == &followerCells) RefreshFollowerCountText();
+    cellIdx = i;
+    return follower;
+  }
+  cellIdx = -1;
+  return nullptr;
+}
+
+void GameRoomBase::CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, const std::string& actIdColorId,
+                                  const engine::Vector3& followerForward,
+                                  std::function<void(framework::EntityLogic&)> onShowEntity) {
+  const std::size_t split = actIdColorId.find('_');
+  const int actId = std::atoi(actIdColorId.substr(0, split).c_str());
+  const int colorId = split == std::string::npos ? 0 : std::atoi(actIdColorId.substr(split + 1).c_str());
+  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
+  const CharacterTable* row = table ? table->GetDataRow(actId) : nullptr;
+  if (!row || !GF::Entity) {
+    engine::Log::Error("CharacterTable, Has not Id:{0}", actId);
+    return;
+  }
+  FollowerCellInfo& cell = cells[static_cast<std::size_t>(freeIdx)];
+  const std::string asset = actId == static_cast<int>(ActType::HomelessCharacter)
+                                ? engine::Format("HomelessMultiColour/Homeless_{0}",
+                                                 std::string(engine::EnumName(static_cast<CarColorType>(colorId))))
+                                : row->SkinPfb;
+  cell.EntityId = EntityExtension::ShowEntity(
+      asset, FollowerEntity::kTypeName, Const::EntityGroup::Item,
+      {{"position", cell.CellPosition},
+       {"rotation", engine::EulerAngles(engine::LookRotation(Flat(followerForward)))},
+       {"ActData", row},
+       {"clothType", colorId}});
+  if (onShowEntity) EntityExtension::WhenShown(cell.EntityId, std::move(onShowEntity));
+  cell.ActorId = actId;
+  cell.ColorId = colorId;
+  cell.Moving = false;
+}
+
+// --- the arena ---
+
+void GameRoomBase::AppendFollowerToArena(int freeIdx, FollowerEntity& follower) {
+  lastFollowerInfo = freeIdx;
+  std::vector<engine::Vector3> path{follower.transform().position()};
+  if (enterDoor) {
+    engine::Vector3 side = enterDoor->position() - transform().right() * kDoorSideOffset;
+    side.y = 0;
+    path.push_back(side);
+  }
+  const engine::Vector3 look = areanQueueNode ? Flat(areanQueueNode->forward()) : Flat(transform().forward());
+  engine::Ref<GameRoomBase> self(this);
+  engine::Ref<FollowerEntity> walker(&follower);
+  AppendFollower(freeIdx, arenaZoneFollowerCells, follower, look, &path, [self, walker, freeIdx] {
+    if (!self) return;
+    self->CheckAndCloseDoor();
+    if (walker) self->OnFollowerArrivedArena(freeIdx, *walker);
+  });
+  OpenDoors();
+}
+
+// --- the door ---
+
+float GameRoomBase::DoorAngle() const {
+  if (!enterDoor) return 0;
+  float y = enterDoor->localEulerAngles().y;
+  return y > 180 ? y - 360 : y;
+}
+
+void GameRoomBase::TurnDoor(float toAngle) {
+  if (!enterDoor) return;
+  engine::Transform& door = *enterDoor;
+  world().tweens().Kill(door);
+  const float duration = openDoorDuration * std::abs(toAngle - DoorAngle()) / 360.0f;
+  world().tweens().LocalRotate(door, engine::Vector3(0, toAngle, 0), duration).SetTarget(door);
+}
+
+void GameRoomBase::OpenDoors() { TurnDoor(-openedAngle); }
+
+void GameRoomBase::CloseDoor() { TurnDoor(0); }
+
+void GameRoomBase::CheckAndCloseDoor() {
+  engine::Ref<GameRoomBase> self(this);
+  world().scheduler().DelayedCall(
+      kDoorCloseDelay,
+      [self] {
+        if (!self || self->lastFollowerInfo < 0) return;
+        const FollowerCellInfo& last = self->arenaZoneFollowerCells[static_cast<std::size_t>(self->lastFollowerInfo)];
+        if (!last.Moving) self->CloseDoor();
+      },
+      this);
+}
+
+}  // namespace game
