@@ -159,6 +159,19 @@ TEST_F(SeatedShootingTest, ShootingACellWhoseFollowerIsGoneDoesNothing) {
   EXPECT_TRUE(room->moneyStack.empty()) << "no elimination, no payout";
 }
 
+TEST_F(SeatedShootingTest, AnArrivingParticipantSitsDownIntoTheWorkingPoseInAQuarterSecond) {
+  game::FollowerEntity* follower = PutInCell(*room, 0, false);
+  ASSERT_NE(follower, nullptr);
+  room->OnFollowerArrivedArena(0, *follower);
+  EXPECT_EQ(follower->Move(), game::ActControllerBase::kOtherAnimMove);
+  EXPECT_FLOAT_EQ(follower->OtherAnimType(), 3);
+  Run(0.1f);
+  EXPECT_GT(follower->OtherAnimType(), 3);
+  EXPECT_LT(follower->OtherAnimType(), 4);
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(follower->OtherAnimType(), 4);
+}
+
 TEST_F(SeatedShootingTest, TheArenaPlayersOfEachLevelAreClampedToTheSeats) {
   int seats = static_cast<int>(room->arenaZoneFollowerCells.size());
   ASSERT_EQ(seats, 8);

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "engine/field_visitor.h"
-#include "engine/format.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
@@ -95,15 +93,7 @@ void GameModeB::KillPlayer(int idx) {
   auto* follower = entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
   if (!follower) return;
   cell.Reset();
-  if (firePoints) {
-    RoomShot::Fire(*this, *firePoints, *follower, bulletSpeed, bulletImpulseForceRange);
-    return;
-  }
-  // A room authored without guns still plays: the participant falls where it sits.
-  engine::Log::Warning(engine::Format("{0} has no firePoints; the participant falls unshot.", gameObject().name()));
-  follower->Dead(engine::vec3::up * bulletImpulseForceRange.x, hideDeadPlayerDelay, showSplashFxDelay,
-                 showBloodFxDelay);
-  OnKillPlayer();
+  RoomShot::Fire(*this, firePoints.get(), *follower, bulletSpeed, bulletImpulseForceRange);
 }
 
 }  // namespace game
