@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/field_visitor.h"
+#include "engine/format.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
@@ -42,7 +44,12 @@ void GameModeB::InitCells() {
   // Authored seats replace the grid only when there is one for every cell; a partial set
   // would leave some participants standing in the aisle.
   if (!customPlayerPointsRoot) return;
-  if (customPlayerPointsRoot->childCount() != static_cast<int>(arenaZoneFollowerCells.size())) return;
+  int seats = customPlayerPointsRoot->childCount();
+  if (seats != static_cast<int>(arenaZoneFollowerCells.size())) {
+    engine::Log::Warning(engine::Format("{0} has {1} seats for {2} arena cells; its participants take the grid.",
+                                        gameObject().name(), seats, arenaZoneFollowerCells.size()));
+    return;
+  }
   for (std::size_t i = 0; i < arenaZoneFollowerCells.size(); ++i) {
     arenaZoneFollowerCells[i].CellPosition = customPlayerPointsRoot->GetChild(static_cast<int>(i))->position();
   }
