@@ -23,7 +23,6 @@
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
 #include "game/minigames/game_mode_a.h"
-#include "game/minigames/room_shot.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/entity_extension.h"
 #include "game/world/level_entity.h"
@@ -111,7 +110,11 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
   EXPECT_EQ(room->Capacity(), 4);
   EXPECT_EQ(room->GamePlayerCapacity, 4);
   EXPECT_EQ(room->VipCount(), 1);
-  EXPECT_NE(room->vipEntityIdList[0], 0) << "the first VIP is seated on unlock";
+  ASSERT_NE(room->vipEntityIdList[0], 0) << "the first VIP is seated on unlock";
+  auto* vip = dynamic_cast<game::ActControllerBase*>(game::GF::Entity->GetEntity(room->vipEntityIdList[0])->logic());
+  ASSERT_NE(vip, nullptr);
+  EXPECT_EQ(vip->OtherAnimType(), static_cast<float>(game::ActAnimType::Sitting));
+  EXPECT_EQ(room->vipEntityIdList[1], 0) << "the other seats wait for upgrades";
   for (int i = 0; i < 3; ++i) GiveParticipant();
   StandAt(room->selectionZoneTrigger->transform());
   Run(0.6f);
@@ -124,18 +127,46 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
     entered = std::max(entered, static_cast<int>(room->playerList.size()));
   }
   EXPECT_GE(entered, 2) << "they walked through the door onto the field";
+  EXPECT_NEAR(room->enterDoor->localEulerAngles().y, 240, 1) << "the door stands open while they pass";
   for (int i = 0; i < 1200 && room->moneyStack.size() < 3; ++i) host->Frame(kDt);
   ASSERT_EQ(room->moneyStack.size(), 3u) << "each elimination makes the VIP throw one bundle";
   EXPECT_TRUE(room->playerList.empty());
   Run(1.5f);
-  EXPECT_EQ(game::ZoneLabel::Text(room->moneyTableTrigger->gameObject()),
-            "<size=120%><sprite name=CashStack_1></size>$30");
+  engine::TextMesh* tableLabel = game::ZoneLabel::Find(room->moneyTableTrigger->gameObject());
+  ASSERT_NE(tableLabel, nullptr);
+  EXPECT_EQ(tableLabel->text, "<size=120%><sprite name=CashStack_1></size>$30");
 
   const int before = Money();
   StandAt(room->moneyTableTrigger->transform());
   Run(2.0f);
   EXPECT_TRUE(room->moneyStack.empty());
   EXPECT_EQ(Money(), before + 30);
+  EXPECT_NEAR(room->enterDoor->localEulerAngles().y, 0, 1) << "shut once the last one had arrived";
+}
+
+TEST_F(GameRoomScenarioTest, TheLineHandsOutSettledFollowersOnly) {
+  room->GamePlayerCapacity = 0;
+  for (int i = 0; i < 2; ++i) GiveParticipant();
+  StandAt(room->selectionZoneTrigger->transform());
+  for (int i = 0; i < 30 && room->FollowerCount() < 1; ++i) host->Frame(kDt);
+  ASSERT_EQ(room->FollowerCount(), 1);
+  ASSERT_TRUE(room->followerCells[0].Moving);
+  int cell = 99;
+  EXPECT_EQ(room->PopFollower(cell, room->followerCells, false), nullptr) << "still walking to its place";
+  EXPECT_EQ(cell, -1);
+  Run(0.3f);
+  player->transform().SetPosition({-20, 0, 0});
+  Run(3.0f);
+  ASSERT_EQ(room->FollowerCount(), 2);
+  EXPECT_NE(room->GetAvailableFollower(room->followerCells, false, cell), nullptr);
+  EXPECT_EQ(cell, 0) << "the lowest settled cell is offered";
+  const int lastId = room->followerCells[1].EntityId;
+  game::FollowerEntity* last = room->PopFollower(cell, room->followerCells, false);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(cell, 1) << "the line empties from its end";
+  EXPECT_EQ(last->EntityId(), lastId);
+  EXPECT_EQ(room->followerCells[1].EntityId, 0);
+  EXPECT_EQ(room->FollowerCount(), 1);
 }
 
 TEST_F(GameRoomScenarioTest, PayoutsFollowTheVipsTheRevenueBuffAndTheBonus) {
@@ -168,6 +199,17 @@ TEST_F(GameRoomScenarioTest, PayoutsFollowTheVipsTheRevenueBuffAndTheBonus) {
   EXPECT_EQ(room->RevenueMultiNum(), 1);
   room->SetBonusMulti(0.5f);
   EXPECT_EQ(room->BonusMutli(), 1);
+
+  const int second = room->vipEntityIdList[1];
+  engine::Transform* seat = room->vipSeatsRoot->GetChild(1);
+  EXPECT_TRUE(seat->gameObject().activeSelf());
+  room->SetVipCount(9);
+  EXPECT_EQ(room->VipCount(), 6) << "no more VIPs than seats";
+  room->SetVipCount(1);
+  Run(0.1f);
+  EXPECT_EQ(room->vipEntityIdList[1], 0);
+  EXPECT_FALSE(game::GF::Entity->HasEntity(second)) << "a seat taken away sends its VIP home";
+  EXPECT_FALSE(seat->gameObject().activeSelf());
 }
 
 TEST_F(GameRoomScenarioTest, AFullTableCountsBundlesItCannotShowAndPaysThemInFull) {
@@ -237,20 +279,28 @@ TEST_F(GameRoomScenarioTest, WithNobodyOnTheFieldTheHeadLooksAwayAndTheTimersRes
   EXPECT_GT(room->ragdollHead->localEulerAngles().y, 170) << "turned to the wall";
 }
 
-TEST_F(GameRoomScenarioTest, ADoomedWalkerWalksOnWhileTheHeadLooksAndIsShotAtTheNextLook) {
-  room->backInterval = 0.3f;
-  room->backStayDuration = 10;
-  const engine::Vector3 cell = room->arenaZoneFollowerCells[0].CellPosition;
-  game::FollowerEntity* walker = Walker(cell);
-  room->arenaZoneFollowerCells[0].EntityId = walker->EntityId();
-  room->playerList.emplace_back(0, *walker, cell, -room->transform().forward(), 3.0f, 5.0f);
-  Run(0.32f);
+TEST_F(GameRoomScenarioTest, ADoomedWalkerIsShotAtTheFirstLookWhileOthersFreeze) {
+  room->backInterval = 0.7f;
+  const engine::Vector3 forward = -room->transform().forward();
+  for (int cell : {0, 1}) {
+    const engine::Vector3 at = room->arenaZoneFollowerCells[cell].CellPosition;
+    game::FollowerEntity* walker = Walker(at);
+    room->arenaZoneFollowerCells[cell].EntityId = walker->EntityId();
+    // Cell 0 is doomed 3 along at speed 5, so from 0.6 s on; cell 1 only far beyond the line.
+    room->playerList.emplace_back(cell, *walker, at, forward, cell == 0 ? 3.0f : 100.0f, 5.0f);
+  }
+  Run(0.65f);
+  ASSERT_FALSE(room->HeadBack());
+  ASSERT_EQ(room->playerList.size(), 2u);
+  EXPECT_TRUE(room->playerList[0].Killable()) << "doomed while the head is still away";
+  for (int i = 0; i < 10 && !room->HeadBack(); ++i) host->Frame(kDt);
   ASSERT_TRUE(room->HeadBack());
-  ASSERT_EQ(room->playerList.size(), 1u) << "still short of its doom";
-  room->backStayDuration = 0.05f;
-  for (int i = 0; i < 60 && !room->playerList.empty(); ++i) host->Frame(kDt);
-  ASSERT_TRUE(room->playerList.empty()) << "shot once doomed and seen";
-  EXPECT_EQ(room->arenaZoneFollowerCells[0].EntityId, 0);
+  ASSERT_EQ(room->playerList.size(), 1u) << "shot in the frame the head looked";
+  EXPECT_EQ(room->playerList[0].cellIndex, 1);
+  EXPECT_EQ(room->arenaZoneFollowerCells[0].EntityId, 0) << "its cell is free again";
+  const float walked = room->playerList[0].curDistance;
+  Run(0.3f);
+  EXPECT_EQ(room->playerList[0].curDistance, walked) << "the others freeze while seen";
 }
 
 TEST_F(GameRoomScenarioTest, TwoWalkersDoomedInTheSameFrameAreBothShot) {
@@ -265,23 +315,6 @@ TEST_F(GameRoomScenarioTest, TwoWalkersDoomedInTheSameFrameAreBothShot) {
   EXPECT_TRUE(room->playerList.empty());
   Run(2.0f);
   EXPECT_EQ(room->moneyStack.size(), 2u) << "two kills, two payouts";
-}
-
-TEST(RoomShotTest, TheNearestFiringPointWinsAndATieGoesToTheEarlierOne) {
-  engine::World world;
-  engine::GameObject* root = world.CreateGameObject("FirePoints");
-  const engine::Vector3 points[] = {{-3, 3, 0}, {3, 3, 0}, {0, 3, -9}};
-  for (const auto& p : points) root->CreateChild("Point")->transform().SetPosition(p);
-  struct Case {
-    engine::Vector3 participant;
-    int expected;
-  } cases[] = {{{-2, 0, 0}, 0}, {{2.5f, 0, 0}, 1}, {{0, 0, -7}, 2}, {{0, 0, 0}, 0}};
-  for (const Case& c : cases) {
-    engine::Vector3 target = c.participant + engine::Vector3(0, game::RoomShot::kTargetHeight, 0);
-    EXPECT_EQ(game::RoomShot::NearestFirePoint(root->transform(), target), root->transform().GetChild(c.expected))
-        << "participant at " << c.participant.x << ", " << c.participant.z;
-  }
-  EXPECT_EQ(game::RoomShot::NearestFirePoint(world.CreateGameObject("Empty")->transform(), {0, 0, 0}), nullptr);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void GameModeA::OnFollowerArrivedArena(int idx, FollowerEntity& follower) {
 void GameModeA::UpdateHead(float dt) {
   if (ragdollHead) {
     const engine::Quaternion target = engine::Euler(engine::Vector3(0, mHeadBack_ ? 0.0f : 180.0f, 0));
-    ragdollHead->SetLocalRotation(engine::Nlerp(ragdollHead->localRotation(), target, std::min(1.0f, dt * backAnimSpeed)));
+    ragdollHead->SetLocalRotation(
+        engine::Nlerp(ragdollHead->localRotation(), target, std::min(1.0f, dt * backAnimSpeed)));
   }
   if (playerList.empty()) {
     mHeadBack_ = false;

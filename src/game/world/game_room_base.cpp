@@ -28,6 +28,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
+#include "game/util/valuer.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/sample_entity.h"
@@ -51,7 +52,8 @@ constexpr int kCollectVibrateMs = 50;
 constexpr float kVipFxLifeTime = 3;
 constexpr float kPayoutFxLifeTime = 3;
 
-int Coins(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
+// Amounts round up to whole coins; the tolerance keeps 2 × 10 from becoming 21 through float error.
+int CeilCoins(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
 
 // The entity behind an id, when it is shown; null while loading or gone.
 template <class T>
@@ -131,7 +133,7 @@ void GameRoomBase::Reflect(engine::FieldVisitor& v) {
 
 // --- derived values ---
 
-int GameRoomBase::BundleValue() const { return Coins(static_cast<double>(bonusMutli_) * addMoneyCount); }
+int GameRoomBase::BundleValue() const { return CeilCoins(static_cast<double>(bonusMutli_) * addMoneyCount); }
 
 int GameRoomBase::MoneyStackValue() const { return static_cast<int>(moneyStack.size()) * BundleValue(); }
 
@@ -177,11 +179,9 @@ void GameRoomBase::InitCells() {
     arenaZoneFollowerCells.resize(static_cast<std::size_t>(std::max(0, columns * rows)));
     for (int i = 0; i < static_cast<int>(arenaZoneFollowerCells.size()); ++i) {
       engine::Vector2 r = random.insideUnitCircle();
-      engine::Vector3 local = anchor + engine::Vector3(s * (i % columns) - (s * columns * 0.5f - s * 0.5f) +
-                                                           r.x * randomCellOffset,
-                                                       0,
-                                                       s * (i / columns) - (s * rows * 0.5f - s * 0.5f) +
-                                                           r.y * randomCellOffset);
+      engine::Vector3 local =
+          anchor + engine::Vector3(s * (i % columns) - (s * columns * 0.5f - s * 0.5f) + r.x * randomCellOffset, 0,
+                                   s * (i / columns) - (s * rows * 0.5f - s * 0.5f) + r.y * randomCellOffset);
       engine::Vector3 position = transform().TransformPoint(local);
       if (fixCellYToZero) position.y = 0;
       arenaZoneFollowerCells[i].CellPosition = position;
@@ -246,9 +246,9 @@ void GameRoomBase::ShowRestoredBundle(int n) {
     moneyStack.push_back(0);
     return;
   }
-  moneyStack.push_back(EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                                   {{"position", PilePosition(n)},
-                                                    {"rotation", moneyStackSpawnPoint->eulerAngles()}}));
+  moneyStack.push_back(
+      EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+                                  {{"position", PilePosition(n)}, {"rotation", moneyStackSpawnPoint->eulerAngles()}}));
 }
 
 void GameRoomBase::OnUnlockTarget() {
@@ -279,20 +279,21 @@ void GameRoomBase::SetVipCount(int count) {
 void GameRoomBase::RefreshVips(int count) {
   const CharacterTable* row = nullptr;
   if (GF::DataTable) {
-    if (auto* table = GF::DataTable->GetDataTable<CharacterTable>()) row = table->GetDataRow(static_cast<int>(vipSeatsActType));
+    if (auto* table = GF::DataTable->GetDataTable<CharacterTable>())
+      row = table->GetDataRow(static_cast<int>(vipSeatsActType));
   }
   for (int i = 0; i < static_cast<int>(vipEntityIdList.size()); ++i) {
     engine::Transform* point = vipRoot->GetChild(i);
-    engine::GameObject* seat = i < static_cast<int>(vipSeats_.size()) && vipSeats_[i] ? &vipSeats_[i]->gameObject() : nullptr;
+    engine::GameObject* seat =
+        i < static_cast<int>(vipSeats_.size()) && vipSeats_[i] ? &vipSeats_[i]->gameObject() : nullptr;
     if (i < count) {
       if (vipEntityIdList[i] == 0 && row && GF::Entity) {
-        vipEntityIdList[i] = EntityExtension::ShowEntity(
-            row->SkinPfb, row->EntityLogic, Const::EntityGroup::Item,
-            {{"position", point->position()},
-             {"rotation", point->eulerAngles()},
-             {"localScale", point->localScale()},
-             {"DefaultAnim", vipDefaultAnim},
-             {"ActData", row}});
+        vipEntityIdList[i] = EntityExtension::ShowEntity(row->SkinPfb, row->EntityLogic, Const::EntityGroup::Item,
+                                                         {{"position", point->position()},
+                                                          {"rotation", point->eulerAngles()},
+                                                          {"localScale", point->localScale()},
+                                                          {"DefaultAnim", static_cast<int>(vipDefaultAnim)},
+                                                          {"ActData", row}});
         EntityExtension::ShowParticle(vipSpawnFxName, point->position(), kVipFxLifeTime);
       }
       if (seat) seat->SetActive(true);
@@ -334,15 +335,15 @@ void GameRoomBase::OnKillPlayer() {
 
 void GameRoomBase::AddMoney() {
   if (!vipRoot) return;
-  const int perVip = Coins(static_cast<double>(bonusMutli_) * addMoneyCount * mRevenueMultiNum_);
+  const int perVip = CeilCoins(static_cast<double>(bonusMutli_) * addMoneyCount * mRevenueMultiNum_);
   const int seats = std::min(mVipCount_, vipRoot->childCount());
   for (int i = 0; i < seats; ++i) {
     engine::Transform& seat = *vipRoot->GetChild(i);
     const engine::Vector3 start = seat.TransformPoint(popMoneyTextStartOffset);
     const engine::Vector3 end = seat.TransformPoint(popMoneyTextEndOffset);
     if (GF::Entity) {
-      EntityExtension::ShowPopText(start, end, engine::Format(popMoneyTextFormat, perVip), popMoneyAnimDuration,
-                                   popMoneyFontSize);
+      EntityExtension::ShowPopText(start, end, engine::Format(popMoneyTextFormat, Valuer::ToCoins(perVip)),
+                                   popMoneyAnimDuration, popMoneyFontSize);
       EntityExtension::ShowParticle("MoneyDirectional", seat.TransformPoint(popMoneyFxOffset), kPayoutFxLifeTime);
     }
     for (int k = 0; k < mRevenueMultiNum_; ++k) {
@@ -375,9 +376,12 @@ void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::
     engine::Transform& at = bundle.gameObject().transform();
     engine::TweenManager& tweens = bundle.world().tweens();
     tweens.Kill(at);
-    const engine::Quaternion tableRotation = self->MoneyTableNode() ? self->MoneyTableNode()->rotation() : at.rotation();
+    const engine::Quaternion tableRotation =
+        self->MoneyTableNode() ? self->MoneyTableNode()->rotation() : at.rotation();
     tweens.Rotate(at, tableRotation, self->moneyJumpDuration * 0.5f).SetTarget(at);
-    tweens.Jump(at, target, self->moneyJumpHeight, 1, self->moneyJumpDuration).SetEase(self->moneyJumpEase).SetTarget(at);
+    tweens.Jump(at, target, self->moneyJumpHeight, 1, self->moneyJumpDuration)
+        .SetEase(self->moneyJumpEase)
+        .SetTarget(at);
   });
   RefreshMoneyStackText();
 }
@@ -463,13 +467,14 @@ void GameRoomBase::ClaimMoneyStep() {
 
 std::string GameRoomBase::AddMoneyLabelText() const {
   const int fontSize = addMoneyText ? static_cast<int>(addMoneyText->fontSize) : 0;
-  const int income = Coins(static_cast<double>(bonusMutli_) * addMoneyCount * mVipCount_ * mRevenueMultiNum_);
-  return engine::Format("<size={2}><sprite name=CashStack_{0}></size>{1}/<size={2}><sprite name={3}></size>", moneyIconId,
-                        income, fontSize, std::string(engine::EnumName(FillFollowerType())));
+  const int income = CeilCoins(static_cast<double>(bonusMutli_) * addMoneyCount * mVipCount_ * mRevenueMultiNum_);
+  return engine::Format("<size={2}><sprite name=CashStack_{0}></size>{1}/<size={2}><sprite name={3}></size>",
+                        moneyIconId, Valuer::ToCoins(income), fontSize,
+                        std::string(engine::EnumName(FillFollowerType())));
 }
 
 std::string GameRoomBase::MoneyStackLabelText() const {
-  return engine::Format(moneyStackFormat, moneyIconId, MoneyStackValue());
+  return engine::Format(moneyStackFormat, moneyIconId, Valuer::ToCoins(MoneyStackValue()));
 }
 
 void GameRoomBase::RefreshAddMoneyText() {
@@ -582,7 +587,7 @@ void GameRoomBase::AppendFollower(int freeIdx, std::vector<FollowerCellInfo>& ce
   follower.MoveTo(
       points, Flat(lookForward),
       [self, &cells, freeIdx, entityId, onArrived = std::move(onArrived)] {
-        if (!self) return;
+        if (!self || freeIdx >= static_cast<int>(cells.size())) return;
         FollowerCellInfo& arrived = cells[static_cast<std::size_t>(freeIdx)];
         if (arrived.EntityId == entityId) arrived.Moving = false;
         if (onArrived) onArrived();
@@ -623,12 +628,12 @@ void GameRoomBase::CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& ce
                                 ? engine::Format("HomelessMultiColour/Homeless_{0}",
                                                  std::string(engine::EnumName(static_cast<CarColorType>(colorId))))
                                 : row->SkinPfb;
-  cell.EntityId = EntityExtension::ShowEntity(
-      asset, FollowerEntity::kTypeName, Const::EntityGroup::Item,
-      {{"position", cell.CellPosition},
-       {"rotation", engine::EulerAngles(engine::LookRotation(Flat(followerForward)))},
-       {"ActData", row},
-       {"clothType", colorId}});
+  cell.EntityId =
+      EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item,
+                                  {{"position", cell.CellPosition},
+                                   {"rotation", engine::EulerAngles(engine::LookRotation(Flat(followerForward)))},
+                                   {"ActData", row},
+                                   {"clothType", colorId}});
   if (onShowEntity) EntityExtension::WhenShown(cell.EntityId, std::move(onShowEntity));
   cell.ActorId = actId;
   cell.ColorId = colorId;
@@ -682,8 +687,9 @@ void GameRoomBase::CheckAndCloseDoor() {
       kDoorCloseDelay,
       [self] {
         if (!self || self->lastFollowerInfo < 0) return;
+        // A cell the game has emptied again holds nobody on the way in either.
         const FollowerCellInfo& last = self->arenaZoneFollowerCells[static_cast<std::size_t>(self->lastFollowerInfo)];
-        if (!last.Moving) self->CloseDoor();
+        if (last.EntityId <= 0 || !last.Moving) self->CloseDoor();
       },
       this);
 }

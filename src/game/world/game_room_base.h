@@ -174,7 +174,7 @@ class GameRoomBase : public UpgradableUnlockable {
   // --- door and VIPs ---
   void OpenDoors();
   void CloseDoor();
-  // Closes the door 3 seconds from now if the last follower sent in has arrived by then.
+  // Closes the door 3 seconds from now unless the last follower sent in is still walking in.
   void CheckAndCloseDoor();
   void RefreshVips(int count);
 
