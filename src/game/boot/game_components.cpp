@@ -17,6 +17,8 @@
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/input/virtual_camera.h"
+#include "game/minigames/game_mode_b.h"
+#include "game/minigames/game_mode_d.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
@@ -80,6 +82,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<SignZoneScript>(registry);
   Register<NpcEntity>(registry);
   Register<BeggarEntity>(registry);
+  Register<GameModeB>(registry);
+  Register<GameModeD>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<LevelUpDialog>(registry);
