@@ -8,6 +8,7 @@
 #include "game/data/level_table.h"
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
+#include "game/world/bus_stop.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
 #include "game/world/upgradable_unlockable.h"
@@ -56,6 +57,8 @@ TEST_F(LevelSaveScenarioTest, ASecondLaunchFindsTheBoughtLevelThePlayerAndItsHir
     ASSERT_TRUE(game_test::StartGame(host));
     game::UpgradableUnlockable* stop = Stop();
     ASSERT_NE(stop, nullptr);
+    // No car serves the stop here, so the queue holds only the hires below.
+    if (auto* busStop = dynamic_cast<game::BusStop*>(stop)) busStop->Manager = nullptr;
     ASSERT_TRUE(host.inputDriver().WalkTo("BusStop_1"));
     for (int i = 0; i < 900 && !stop->IsUnlocked(); ++i) game_test::Frames(host, 1);
     ASSERT_TRUE(stop->IsUnlocked()) << "walked in and paid the starting money";
