@@ -158,37 +158,22 @@ void BusStop::OnPlayerExitSelectionZone(ZonePayer&) {
 
 // --- capacity offer ---
 
-bool BusStop::CapacityOfferAllowed() const {
+bool BusStop::FirstMapAllowsCapacityOffer() const {
   if (!GF::UserData || !GF::Setting) return false;
-  bool firstMapReady = GF::Setting->GetBool("LV_1_GUIDE", false) &&
-                       GF::Setting->GetInt("XUnlockTimes_Level_1", 0) > kFirstMapTripsBeforeOffer;
-  if (GF::UserData->GAME_LEVEL() == 1 && !firstMapReady) return false;
-  GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
-  return !IsMaxLevel(CapacityItemId) && FollowerCellsIsFull() && Capacity() < MaxCapacity() && blocks &&
-         blocks->CouldShowRoomCapacityDialog() && Check_UpgradeCapacityDialog_RefuseTimes();
+  if (GF::UserData->GAME_LEVEL() != 1) return true;
+  return GF::Setting->GetBool("LV_1_GUIDE", false) &&
+         GF::Setting->GetInt("XUnlockTimes_Level_1", 0) > kFirstMapTripsBeforeOffer;
+}
+
+bool BusStop::CapacityOfferAllowed() const {
+  return FirstMapAllowsCapacityOffer() && FollowerCellsIsFull() && CapacityOfferPossible();
 }
 
 bool BusStop::OfferCapacity() {
   if (isShowFullAdsDialog) return true;
   if (!CapacityOfferAllowed()) return false;
-  isShowFullAdsDialog = true;
-  LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
-  const UpgradeData* next = GetNextLevelRow(CapacityItemId);
-  engine::Ref<BusStop> self(this);
-  UIAction onHide = [self] {
-    if (!self) return;
-    self->isShowFullAdsDialog = false;
-    if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
-      LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
-    }
-  };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog,
-                          {{"RoomFrom", std::string("BusStop")},
-                           {"CurCapcity", Capacity()},
-                           {"NextCapcity", next ? next->ValueA : Capacity()},
-                           {"UpgradableUnlockable", static_cast<UpgradableUnlockable*>(this)},
-                           {std::string(Const::UIParmKey::OnHide), onHide}});
-  return false;
+  ShowCapacityOffer("BusStop");
+  return true;
 }
 
 }  // namespace game

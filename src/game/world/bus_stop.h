@@ -50,11 +50,16 @@ class BusStop : public UpgradableUnlockable {
   void OnDestroy() override;
   void Reflect(engine::FieldVisitor& v) override;
 
+  // On the first map a stop offers more places only once the guide is done and the player has
+  // made a few trips from the stops.
+  bool FirstMapAllowsCapacityOffer() const;
+
  protected:
   void OnPlayerStaySelectionZone(ZonePayer& payer) override;
   void OnPlayerExitSelectionZone(ZonePayer& payer) override;
   void OnCellsCapacityChanged() override;
   void OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) override;
+
 
  private:
   void OnEntityShown(int entityId);

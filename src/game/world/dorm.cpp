@@ -370,7 +370,7 @@ void Dorm::OnPlayerStaySelectionZone(ZonePayer& payer) {
     if (TryOfferCapacity(FollowerCellsIsFull(), true)) {
       bool carries = std::any_of(fillFollowerType.begin(), fillFollowerType.end(),
                                  [player](ActType type) { return player->GetFollowerCount(type) > 0; });
-      if (carries) ShowCapacityOffer();
+      if (carries) ShowCapacityOffer("Dorm");
       return;
     }
   }
@@ -403,7 +403,7 @@ void Dorm::OnExitZoneStay(engine::Collider& other) {
   if (!player->IsAIPlayer()) {
     if (isShowFullAdsDialog) return;
     if (TryOfferCapacity(GetFreeCellIdx(exitZoneFollowerCells, Capacity()) < 0, false)) {
-      ShowCapacityOffer();
+      ShowCapacityOffer("Dorm");
       return;
     }
   }
@@ -416,36 +416,7 @@ void Dorm::OnExitZoneStay(engine::Collider& other) {
   RefreshFullMark();
 }
 
-bool Dorm::TryOfferCapacity(bool full, bool checkRefuses) {
-  GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
-  if (!full || !blocks || IsMaxLevel(CapacityItemId) || Capacity() >= MaxCapacity()) return false;
-  if (!blocks->CouldShowRoomCapacityDialog()) return false;
-  if (checkRefuses && !Check_UpgradeCapacityDialog_RefuseTimes()) return false;
-  // Without the dialog in this build nobody could close the offer, and the dorm would wait on it.
-  std::string dialog = UIExtension::GetUIFormAssetName(UIViews::RoomUpgradeAdsDialog);
-  return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
-}
-
-void Dorm::ShowCapacityOffer() {
-  GameBlocksManager* blocks = LevelEntity::Instance->BlocksManager();
-  isShowFullAdsDialog = true;
-  blocks->RefreshCapacityFullAdsTime();
-  const UpgradeData* next = GetNextLevelRow(CapacityItemId);
-  engine::Ref<Dorm> self(this);
-  UIAction onHide = [self] {
-    if (!self) return;
-    self->isShowFullAdsDialog = false;
-    if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
-      LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
-    }
-  };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog,
-                          {{"RoomFrom", std::string("Dorm")},
-                           {"CurCapcity", Capacity()},
-                           {"NextCapcity", next ? std::min(next->ValueA, MaxCapacity()) : Capacity()},
-                           {"UpgradableUnlockable", static_cast<UpgradableUnlockable*>(this)},
-                           {std::string(Const::UIParmKey::OnHide), onHide}});
-}
+bool Dorm::TryOfferCapacity(bool full, bool checkRefuses) { return full && CapacityOfferPossible(checkRefuses); }
 
 // --- marks and doors ---
 

@@ -110,7 +110,6 @@ class Dorm : public UpgradableUnlockable {
   void OnExitZoneStay(engine::Collider& other);
   // Offers more capacity for an ad when the dorm is jammed; true when the offer was made.
   bool TryOfferCapacity(bool full, bool checkRefuses);
-  void ShowCapacityOffer();
   // Sends a follower along `path` into `cell`; the cell counts as settled once it arrives.
   void WalkIntoCell(FollowerCellInfo& cell, FollowerEntity& follower, std::vector<engine::Vector3> path,
                     const engine::Vector3& forward);

@@ -502,30 +502,10 @@ void GameRoomBase::OnPlayerStaySelectionZone(ZonePayer& payer) {
 
 bool GameRoomBase::OfferCapacityUpgrade(PlayerEntity& player) {
   if (isShowFullAdsDialog) return true;
-  GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
-  const bool offer = !IsMaxLevel(CapacityItemId) && FollowerCellsIsFull() && Capacity() < MaxCapacity() && blocks &&
-                     blocks->CouldShowRoomCapacityDialog() && Check_UpgradeCapacityDialog_RefuseTimes();
-  if (!offer) return false;
+  if (!FollowerCellsIsFull() || !CapacityOfferPossible()) return false;
   const bool carries = std::any_of(fillFollowerTypes.begin(), fillFollowerTypes.end(),
                                    [&player](ActType type) { return player.GetFollowerCount(type) > 0; });
-  if (!carries) return true;
-  isShowFullAdsDialog = true;
-  blocks->RefreshCapacityFullAdsTime();
-  const UpgradeData* next = GetNextLevelRow(CapacityItemId);
-  engine::Ref<GameRoomBase> self(this);
-  std::function<void()> onHide = [self] {
-    if (!self) return;
-    self->isShowFullAdsDialog = false;
-    if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
-      LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
-    }
-  };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog,
-                          {{"RoomFrom", std::string("GameRoomBase")},
-                           {"CurCapcity", Capacity()},
-                           {"NextCapcity", next ? next->ValueA : Capacity()},
-                           {"UpgradableUnlockable", static_cast<UpgradableUnlockable*>(this)},
-                           {"OnHide", onHide}});
+  if (carries) ShowCapacityOffer("GameRoomBase");
   return true;
 }
 

@@ -30,6 +30,11 @@
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/enum_names.h"
+#include "game/data/const.h"
+#include "game/ui/ui_extension.h"
+#include "game/ui/ui_actions.h"
+#include "framework/ui_manager.h"
+#include "framework/resource_manager.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
@@ -508,6 +513,37 @@ bool UpgradableUnlockable::Check_UpgradeCapacityDialog_RefuseTimes() const {
     limit = LevelEntity::Instance->BlocksManager()->closeUpgradeAdsTimes;
   }
   return GF::Setting && GF::Setting->GetInt(RefuseTimesKey(), 0) < limit;
+}
+
+bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
+  GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
+  if (!blocks || IsMaxLevel(CapacityItemId) || Capacity() >= MaxCapacity()) return false;
+  if (!blocks->CouldShowRoomCapacityDialog()) return false;
+  if (checkRefuses && !Check_UpgradeCapacityDialog_RefuseTimes()) return false;
+  std::string dialog = UIExtension::GetUIFormAssetName(UIViews::RoomUpgradeAdsDialog);
+  return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
+}
+
+void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
+  GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
+  if (!blocks) return;
+  const UpgradeData* next = GetNextLevelRow(CapacityItemId);
+  const int nextCapacity = next ? std::min(next->ValueA, MaxCapacity()) : Capacity();
+  isShowFullAdsDialog = true;
+  blocks->RefreshCapacityFullAdsTime();
+  engine::Ref<UpgradableUnlockable> self(this);
+  UIAction onHide = [self] {
+    if (!self) return;
+    self->isShowFullAdsDialog = false;
+    if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
+      LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
+    }
+  };
+  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog, {{"RoomFrom", std::string(roomFrom)},
+                                                          {"CurCapcity", Capacity()},
+                                                          {"NextCapcity", nextCapacity},
+                                                          {"UpgradableUnlockable", this},
+                                                          {std::string(Const::UIParmKey::OnHide), onHide}});
 }
 
 void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {

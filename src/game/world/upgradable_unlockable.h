@@ -105,6 +105,14 @@ class UpgradableUnlockable : public UnlockableItem {
                       const engine::Vector3& followerForward);
 
   // --- capacity offer ---
+  // Whether a full facility may offer its next capacity level now: not at the top, the blocks
+  // manager's cool-down over, not refused too often (when `checkRefuses`), and the offer's
+  // dialog part of this build (without it nobody could close the offer, and the facility would
+  // wait on it for good).
+  bool CapacityOfferPossible(bool checkRefuses = true) const;
+  // Opens the offer for the next capacity level; `roomFrom` names the kind of facility to the
+  // dialog.
+  void ShowCapacityOffer(std::string_view roomFrom);
   bool Check_UpgradeCapacityDialog_RefuseTimes() const;
   void CaculateCloseTime_CapacityAdsDialog();
   virtual void UpgradeCapacityByAdsDialog();
