@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
+#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -29,22 +30,8 @@ constexpr float kDt = 1.0f / 60;
 class BusStopScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.path().string();
-    options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
-    host = std::make_unique<app::GameHost>(options);
-    for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
-                                game::GF::IsPointerOverUIObject({270, 480}));
-         ++i) {
-      host->Frame(kDt);
-    }
-    host->world().input().PressPointer({270, 480});
-    host->Frame(kDt);
-    host->world().input().ReleasePointer({270, 480});
-    Run(0.1f);
-    ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+    host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
+    ASSERT_TRUE(game_test::StartGame(*host));
     engine::GameObject& level = game::LevelEntity::Instance->gameObject();
     stop = level.Find("Blocks/Block_1/BusStop_1")->GetComponent<game::BusStop>();
     manager = level.Find("City/Roads/RoadPath")->GetComponent<game::BusStopManager>();

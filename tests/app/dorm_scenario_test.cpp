@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level_one_host.h"
 #include "app/game_host.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
@@ -43,23 +44,10 @@ float DoorAngle(const engine::Transform& door) {
 class DormScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.path().string();
-    options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
+    app::CommandLine options = game_test::LevelOneOptions(save);
     options.settings.insert(options.settings.end(), extraSettings.begin(), extraSettings.end());
     host = std::make_unique<app::GameHost>(options);
-    for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
-                                game::GF::IsPointerOverUIObject({270, 480}));
-         ++i) {
-      host->Frame(kDt);
-    }
-    host->world().input().PressPointer({270, 480});
-    host->Frame(kDt);
-    host->world().input().ReleasePointer({270, 480});
-    Frames(5);
-    ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+    ASSERT_TRUE(game_test::StartGame(*host));
     engine::GameObject* go = game::LevelEntity::Instance->gameObject().Find("Blocks/Block_1/Dorm_1");
     ASSERT_NE(go, nullptr);
     dorm = go->GetComponent<game::Dorm>();

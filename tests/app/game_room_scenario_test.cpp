@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
+#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
@@ -39,22 +40,8 @@ class GameRoomScenarioTest : public ::testing::Test {
   void SetUp() override { Boot(); }
 
   void Boot() {
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.path().string();
-    options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
-    host = std::make_unique<app::GameHost>(options);
-    for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
-                                game::GF::IsPointerOverUIObject({270, 480}));
-         ++i) {
-      host->Frame(kDt);
-    }
-    host->world().input().PressPointer({270, 480});
-    host->Frame(kDt);
-    host->world().input().ReleasePointer({270, 480});
-    Run(0.1f);
-    ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+    host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
+    ASSERT_TRUE(game_test::StartGame(*host));
     engine::GameObject* go = game::LevelEntity::Instance->gameObject().Find("Blocks/Block_1/GameRoom_A");
     ASSERT_NE(go, nullptr);
     room = go->GetComponent<game::GameModeA>();

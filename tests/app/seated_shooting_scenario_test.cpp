@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -34,22 +35,8 @@ constexpr float kDt = 1.0f / 60;
 class SeatedShootingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.path().string();
-    options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
-    host = std::make_unique<app::GameHost>(options);
-    for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
-                                game::GF::IsPointerOverUIObject({270, 480}));
-         ++i) {
-      host->Frame(kDt);
-    }
-    host->world().input().PressPointer({270, 480});
-    host->Frame(kDt);
-    host->world().input().ReleasePointer({270, 480});
-    Run(0.1f);
-    ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+    host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
+    ASSERT_TRUE(game_test::StartGame(*host));
     room = Room<game::GameModeB>("Blocks/Block_2/GameRoom_B");
     ASSERT_NE(room, nullptr);
     room->SetUnlockRemainCount(0, true, false, false);
