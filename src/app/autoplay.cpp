@@ -1,5 +1,7 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -14,7 +16,11 @@
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/ui_extension.h"
+#include "game/world/bus_stop.h"
+#include "game/world/dorm.h"
+#include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
+#include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 
 namespace app {
@@ -25,6 +31,10 @@ namespace {
 constexpr double kDecisionSeconds = 0.5;
 // A tap that did not start the game is tried again after this long.
 constexpr double kMenuRetrySeconds = 1.0;
+// A walk that moved less than this in kStuckSeconds gives its target up for kGiveUpSeconds.
+constexpr float kStuckDistance = 0.5f;
+constexpr double kStuckSeconds = 5.0;
+constexpr double kGiveUpSeconds = 30.0;
 
 // Places on the level that a tap may land on when the menu's own buttons are elsewhere.
 const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.62f}, {0.7f, 0.62f}, {0.5f, 0.68f}};
@@ -32,6 +42,30 @@ const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0
 std::vector<game::UnlockableItem*> Items(game::LevelEntity& level) {
   return level.gameObject().GetComponentsInChildren<game::UnlockableItem>();
 }
+
+// The zone with the lowest step number, the nearest one among equals.
+class Nearest {
+ public:
+  Nearest(const engine::Vector3& from, std::function<bool(const engine::GameObject*)> skip)
+      : from_(from), skip_(std::move(skip)) {}
+  void Offer(game::TriggerHelper* zone, int step) {
+    if (!zone || !zone->gameObject().activeInHierarchy() || skip_(&zone->gameObject())) return;
+    float distance = engine::Distance(zone->transform().position(), from_);
+    if (step < step_ || (step == step_ && distance < distance_)) {
+      best_ = &zone->gameObject();
+      step_ = step;
+      distance_ = distance;
+    }
+  }
+  engine::GameObject* best() const { return best_; }
+
+ private:
+  engine::Vector3 from_;
+  std::function<bool(const engine::GameObject*)> skip_;
+  engine::GameObject* best_ = nullptr;
+  int step_ = std::numeric_limits<int>::max();
+  float distance_ = std::numeric_limits<float>::max();
+};
 
 }  // namespace
 
@@ -64,11 +98,17 @@ void Autoplay::StartFromMenu() {
 
 void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   double now = world_.time().time;
+  WatchProgress(player);
   if (StillPaying(player)) return;
   paying_.reset();
   if (driver_.busy() || (driver_.walking() && now < nextDecision_)) return;
   nextDecision_ = now + kDecisionSeconds;
   if (engine::GameObject* target = ChooseTarget(level, player)) {
+    if (target != walkingTo_) {
+      walkingTo_ = target;
+      progressFrom_ = player.transform().position();
+      progressTime_ = now;
+    }
     driver_.WalkTo(*target);
   } else if (!driver_.walking()) {
     driver_.HoldStick({0, 0});
@@ -76,7 +116,55 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 }
 
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
-  return AffordableUnlock(level, player);
+  if (engine::GameObject* unlock = AffordableUnlock(level, player)) return unlock;
+  return NextLoopStep(level, player);
+}
+
+engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::PlayerEntity& player) {
+  const engine::Vector3 at = player.transform().position();
+  const int participants = player.GetFollowerCount(game::ActType::Participant);
+  const int homeless = player.GetFollowerCount(game::ActType::HomelessCharacter);
+  const std::vector<game::GameRoomBase*> rooms = level.gameObject().GetComponentsInChildren<game::GameRoomBase>();
+  const std::vector<game::Dorm*> dorms = level.gameObject().GetComponentsInChildren<game::Dorm>();
+  // Carry no more than somewhere can take: free places plus what visible zones still ask for.
+  int homelessNeed = 0, participantNeed = 0;
+  for (game::Dorm* dorm : dorms) {
+    if (dorm->IsUnlocked()) homelessNeed += std::max(0, dorm->Capacity() - dorm->FollowerCount());
+  }
+  for (game::GameRoomBase* room : rooms) {
+    if (room->IsUnlocked()) participantNeed += std::max(0, room->Capacity() - room->FollowerCount());
+  }
+  for (game::UnlockableItem* item : Items(level)) {
+    if (item->IsUnlocked() || !item->UnlockUIVisible()) continue;
+    if (item->unlockItemType == game::ActType::HomelessCharacter) homelessNeed += std::max(0, item->UnlockRemainNum());
+    if (item->unlockItemType == game::ActType::Participant) participantNeed += std::max(0, item->UnlockRemainNum());
+  }
+  // The loop from street to money, the step nearest to money first: participants into a room,
+  // homeless people into a dorm, dressed participants out of a dorm, bundles off a table, the
+  // people waiting at a stop; with nothing to do, wait where people will come out.
+  Nearest choice(at, [this](const engine::GameObject* zone) { return GaveUpOn(zone); });
+  for (game::GameRoomBase* room : rooms) {
+    if (!room->IsUnlocked()) continue;
+    if (participants > 0 && !room->FollowerCellsIsFull()) choice.Offer(room->selectionZoneTrigger.get(), 0);
+    if (!room->moneyStack.empty()) choice.Offer(room->moneyTableTrigger.get(), 3);
+  }
+  // People still waiting at a stop are worth the wait until the dorms could take them all.
+  bool stopsWaiting = false;
+  for (game::BusStop* stop : level.gameObject().GetComponentsInChildren<game::BusStop>()) {
+    stopsWaiting = stopsWaiting || (stop->IsUnlocked() && stop->FollowerCount() > 0);
+  }
+  const bool carryingEnough = homeless >= std::max(homelessNeed, 1) || !stopsWaiting;
+  for (game::Dorm* dorm : dorms) {
+    if (!dorm->IsUnlocked()) continue;
+    if (homeless > 0 && carryingEnough && !dorm->FollowerCellsIsFull()) choice.Offer(dorm->selectionZoneTrigger.get(), 1);
+    if (dorm->GetExitFollowerCount() > 0 && participants < participantNeed) choice.Offer(dorm->exitZoneTrigger.get(), 2);
+    choice.Offer(dorm->exitZoneTrigger.get(), 6);
+  }
+  for (game::BusStop* stop : level.gameObject().GetComponentsInChildren<game::BusStop>()) {
+    if (!stop->IsUnlocked()) continue;
+    if (homeless < std::max(homelessNeed, 1)) choice.Offer(stop->selectionZoneTrigger.get(), stop->FollowerCount() > 0 ? 4 : 5);
+  }
+  return choice.best();
 }
 
 engine::GameObject* Autoplay::AffordableUnlock(game::LevelEntity& level, game::PlayerEntity& player) {
@@ -85,6 +173,7 @@ engine::GameObject* Autoplay::AffordableUnlock(game::LevelEntity& level, game::P
   int bestPrice = std::numeric_limits<int>::max();
   for (game::UnlockableItem* item : Items(level)) {
     if (item->IsUnlocked() || !item->UnlockUIVisible() || !item->UnlockZone()) continue;
+    if (GaveUpOn(&item->UnlockZone()->gameObject())) continue;
     int price = item->UnlockRemainNum();
     bool payable = item->unlockItemType == game::ActType::None ? money >= price
                    : item->unlockItemType == game::ActType::Ads ? false
@@ -106,6 +195,26 @@ bool Autoplay::StillPaying(game::PlayerEntity& player) const {
   // Standing in the zone: stay while there is something left to pay with.
   if (item->unlockItemType == game::ActType::None) return game::GF::UserData && game::GF::UserData->MONEY() > 0;
   return player.GetFollowerCount(item->unlockItemType) > 0;
+}
+
+bool Autoplay::GaveUpOn(const engine::GameObject* target) const {
+  auto it = givenUp_.find(target);
+  return it != givenUp_.end() && world_.time().time < it->second;
+}
+
+void Autoplay::WatchProgress(game::PlayerEntity& player) {
+  const double now = world_.time().time;
+  const engine::Vector3 at = player.transform().position();
+  if (!driver_.walking() || engine::Distance(at, progressFrom_) >= kStuckDistance) {
+    progressFrom_ = at;
+    progressTime_ = now;
+    return;
+  }
+  if (now - progressTime_ < kStuckSeconds || !walkingTo_) return;
+  givenUp_[walkingTo_] = now + kGiveUpSeconds;
+  walkingTo_ = nullptr;
+  paying_.reset();
+  driver_.HoldStick({0, 0});
 }
 
 void Autoplay::Observe(game::LevelEntity* level) {

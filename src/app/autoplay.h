@@ -6,12 +6,14 @@
 // same seed plays the same.
 //
 // It starts the game from the menu, buys the unlock zones it can afford, and otherwise keeps the
-// level's loop going. It records when each item was bought and how much money it collected.
+// level's loop going: people from the stops into the dorms, dressed participants into the
+// rooms, the rooms' money off their tables. It records when each item was bought and how much money it collected.
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "engine/math.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -48,8 +50,14 @@ class Autoplay {
   engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
   // An unlock zone the player can finish paying now: money it has, or followers it leads.
   engine::GameObject* AffordableUnlock(game::LevelEntity& level, game::PlayerEntity& player);
+  // The next step of the level's loop: collect, dress, play, take the money.
+  engine::GameObject* NextLoopStep(game::LevelEntity& level, game::PlayerEntity& player);
   bool StillPaying(game::PlayerEntity& player) const;
   void Observe(game::LevelEntity* level);
+  // A walk that stops getting anywhere gives its target up for a while, so one zone the
+  // player cannot reach never stops the whole loop.
+  bool GaveUpOn(const engine::GameObject* target) const;
+  void WatchProgress(game::PlayerEntity& player);
 
   engine::World& world_;
   InputDriver& driver_;
@@ -60,6 +68,10 @@ class Autoplay {
   long long earned_ = 0;
   std::set<std::string> seenLocked_;
   std::map<std::string, double> unlockTimes_;
+  const engine::GameObject* walkingTo_ = nullptr;
+  engine::Vector3 progressFrom_{0};
+  double progressTime_ = 0;
+  std::map<const engine::GameObject*, double> givenUp_;  // target → game time it may be tried again
 };
 
 }  // namespace app

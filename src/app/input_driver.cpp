@@ -1,6 +1,7 @@
 #include "app/input_driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/collider.h"
@@ -23,6 +24,16 @@ constexpr float kPointArrival = 1.0f;
 // Near the goal the stick eases off so the character does not overshoot a small zone.
 constexpr float kSlowDownDistance = 2.0f;
 constexpr float kSlowestDeflection = 0.35f;
+// The path grid: the rectangle around the player and the goal with this much room around it,
+// in nodes of this size, kept this far from walls.
+constexpr float kPathMargin = 14.0f;
+constexpr float kPathNodeSize = 1.0f;
+constexpr float kPathClearance = 0.45f;
+// A waypoint counts as reached this close; a walk that made less headway than kStuckDistance in
+// kStuckSeconds finds its way again.
+constexpr float kWaypointReach = 0.7f;
+constexpr float kStuckDistance = 0.3f;
+constexpr double kStuckSeconds = 1.5;
 
 engine::Aabb ZoneOf(engine::GameObject& object) {
   for (engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>()) {
@@ -119,8 +130,30 @@ bool InputDriver::WalkTo(const std::string& objectName) {
 }
 
 void InputDriver::WalkTo(engine::GameObject& target) {
+  // Asked again for the walk already under way: keep its path.
+  if (walkTarget_ && walkTarget_->object == &target) return;
   stick_.reset();
-  walkTarget_ = WalkTarget{target.name(), ZoneOf(target)};
+  walkTarget_ = WalkTarget{target.name(), ZoneOf(target), &target, {}, 0, engine::Vector3(0), 0};
+  if (engine::GameObject* player = playerFinder_ ? playerFinder_() : nullptr) PlanWalk(player->transform().position());
+}
+
+void InputDriver::PlanWalk(const engine::Vector3& from) {
+  WalkTarget& walk = *walkTarget_;
+  const engine::Vector3 goal = (walk.zone.min + walk.zone.max) * 0.5f;
+  const engine::Vector3 low = glm::min(from, goal) - engine::Vector3(kPathMargin);
+  const engine::Vector3 high = glm::max(from, goal) + engine::Vector3(kPathMargin);
+  engine::GridGraph::Settings settings;
+  settings.center = {(low.x + high.x) * 0.5f, 0, (low.z + high.z) * 0.5f};
+  settings.width = static_cast<int>(std::ceil((high.x - low.x) / kPathNodeSize));
+  settings.depth = static_cast<int>(std::ceil((high.z - low.z) / kPathNodeSize));
+  settings.nodeSize = kPathNodeSize;
+  settings.clearance = kPathClearance;
+  grid_.Configure(settings);
+  grid_.Scan(world_.physics());
+  if (!grid_.FindPath(from, goal, walk.waypoints)) walk.waypoints.assign(1, goal);
+  walk.next = 0;
+  walk.progressFrom = from;
+  walk.progressTime = world_.time().unscaledTime;
 }
 
 void InputDriver::SteerWalk() {
@@ -130,20 +163,40 @@ void InputDriver::SteerWalk() {
     stick_.reset();
     return;
   }
-  const engine::Aabb& zone = walkTarget_->zone;
+  WalkTarget& walk = *walkTarget_;
+  const engine::Aabb& zone = walk.zone;
   engine::Vector3 p = player->transform().position();
   engine::Vector3 goal = (zone.min + zone.max) * 0.5f;
-  engine::Vector2 toGoal(goal.x - p.x, goal.z - p.z);
-  float distance = glm::length(toGoal);
   bool isPoint = zone.min.x == zone.max.x && zone.min.z == zone.max.z;
-  if (isPoint ? distance <= kPointArrival : InsideGround(zone, p)) {
+  if (isPoint ? glm::length(engine::Vector2(goal.x - p.x, goal.z - p.z)) <= kPointArrival : InsideGround(zone, p)) {
     walkTarget_.reset();
     stick_.reset();
     return;
   }
-  float deflection = std::clamp(distance / kSlowDownDistance, kSlowestDeflection, 1.0f);
+  const double now = world_.time().unscaledTime;
+  if (engine::Distance(p, walk.progressFrom) >= kStuckDistance) {
+    walk.progressFrom = p;
+    walk.progressTime = now;
+  } else if (now - walk.progressTime > kStuckSeconds) {
+    // Something took the stick away (a dialog, an ad, a camera shot hides it and it forgets the
+    // finger): lift the finger and put it down again, and look for a way anew.
+    liftFinger_ = true;
+    PlanWalk(p);
+  }
+  if (walk.waypoints.empty()) walk.waypoints.assign(1, goal);
+  while (walk.next + 1 < walk.waypoints.size() &&
+         glm::length(engine::Vector2(walk.waypoints[walk.next].x - p.x, walk.waypoints[walk.next].z - p.z)) < kWaypointReach) {
+    ++walk.next;
+  }
+  const engine::Vector3 aim = walk.next + 1 < walk.waypoints.size() ? walk.waypoints[walk.next] : goal;
+  engine::Vector2 toAim(aim.x - p.x, aim.z - p.z);
+  float distance = glm::length(toAim);
+  if (distance < 1e-4f) return;
+  // Full speed along the way; easing off only near the goal itself.
+  float toGoal = glm::length(engine::Vector2(goal.x - p.x, goal.z - p.z));
+  float deflection = std::clamp(toGoal / kSlowDownDistance, kSlowestDeflection, 1.0f);
   // The stick's axes are the world's: right is +x, up the screen is +z.
-  stick_ = toGoal / distance * deflection;
+  stick_ = toAim / distance * deflection;
 }
 
 engine::Vector2 InputDriver::StickAnchor() const {
@@ -169,6 +222,13 @@ void InputDriver::MoveFinger() {
     Press(input, *tapHeld_);
     return;
   }
+  if (stick_ && liftFinger_ && fingerOnStick_) {
+    Release(input, input.pointerPosition);
+    fingerOnStick_ = false;
+    liftFinger_ = false;
+    return;
+  }
+  liftFinger_ = false;
   if (stick_) {
     if (!fingerOnStick_) {
       Press(input, StickAnchor());

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/collision_shapes.h"
+#include "engine/grid_graph.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -57,9 +58,16 @@ class InputDriver {
   struct WalkTarget {
     std::string name;
     engine::Aabb zone;  // in the ground plane; a point for an object without a trigger
+    const engine::GameObject* object = nullptr;
+    std::vector<engine::Vector3> waypoints;  // the last is the zone's middle
+    std::size_t next = 0;
+    engine::Vector3 progressFrom{0};  // where the player stood when the walk last made headway
+    double progressTime = 0;
   };
 
   void SteerWalk();
+  // Finds a way from the player to the walk's zone around what blocks walkers.
+  void PlanWalk(const engine::Vector3& from);
   void MoveFinger();
   engine::Vector2 StickAnchor() const;
 
@@ -67,9 +75,11 @@ class InputDriver {
   std::function<engine::GameObject*()> playerFinder_;
   std::optional<engine::Vector2> stick_;
   std::optional<WalkTarget> walkTarget_;
+  engine::GridGraph grid_;
   std::deque<engine::Vector2> taps_;
   std::optional<engine::Vector2> tapHeld_;  // a tap pressed last frame, released this one
   bool fingerOnStick_ = false;
+  bool liftFinger_ = false;
   bool backPending_ = false;
   float stickReach_ = 0;
 };
