@@ -129,6 +129,11 @@ TEST_F(LevelSaveScenarioTest, ALevelShownAgainWithoutARecordStartsFromItsDefault
   int upgradeLine = FirstUpgradeLine(*stop);
   ASSERT_NE(upgradeLine, 0);
   stop->SetLevel(upgradeLine, 3);
+  game::GameRoomBase* room = Room();
+  ASSERT_NE(room, nullptr);
+  room->SetUnlockRemainCount(0, true, false, false);
+  game_test::Frames(host, 5);
+  for (int i = 0; i < 3; ++i) room->AppendMoneyStack(room->transform().position(), room->transform().rotation());
   game::PlayerEntity* player = game::LevelEntity::Instance->player();
   ASSERT_NE(player, nullptr);
   player->BuyFollowerFreeByAds(2, player->transform().position() + engine::Vector3(2, 0, 0), {0, 0, 0});
@@ -162,6 +167,10 @@ TEST_F(LevelSaveScenarioTest, ALevelShownAgainWithoutARecordStartsFromItsDefault
   EXPECT_EQ(stop->UnlockRemainNum(), fullPrice);
   EXPECT_EQ(stop->GetItemUpgradeLevel(upgradeLine), 0);
   EXPECT_FALSE(game_test::LevelItem("Blocks/Block_1/Dorm_1")->UnlockUIVisible());
+  room = Room();
+  ASSERT_NE(room, nullptr);
+  EXPECT_FALSE(room->IsUnlocked());
+  EXPECT_TRUE(room->moneyStack.empty()) << "the last showing's bundles are gone";
   EXPECT_EQ(GF::UserData->MONEY(), 40);
   player = game::LevelEntity::Instance->player();
   ASSERT_NE(player, nullptr);

@@ -232,6 +232,17 @@ nlohmann::json GameRoomBase::RecordJsonData() const {
   return record;
 }
 
+void GameRoomBase::ReloadFromRecord() {
+  // A pooled level shown again starts from its record, not from the table the last showing
+  // left: the old bundles go before the saved ones come back.
+  for (int id : moneyStack) {
+    if (id != 0) EntityExtension::HideEntitySafe(id);
+  }
+  moneyStack.clear();
+  UpgradableUnlockable::ReloadFromRecord();
+  LoadRecord();
+}
+
 void GameRoomBase::LoadRecord() {
   const nlohmann::json* record = GetItemJsonData();
   if (!record || !record->is_object()) return;

@@ -185,6 +185,7 @@ class GameRoomBase : public UpgradableUnlockable {
   void RefreshMoneyStackText();
 
   ActType FillFollowerType() const override;
+  void ReloadFromRecord() override;
   nlohmann::json RecordJsonData() const override;
   void SaveUpgradeGuardId(int actId) override { upgradeGuardId_ = actId; }
   void OnUnlockTarget() override;
