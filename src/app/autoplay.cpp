@@ -21,6 +21,8 @@
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
+#include "game/world/upgradable_unlockable.h"
+#include "game/data/upgrade_shop_table.h"
 #include "game/world/unlockable_item.h"
 
 namespace app {
@@ -35,6 +37,10 @@ constexpr double kMenuRetrySeconds = 1.0;
 constexpr float kStuckDistance = 0.5f;
 constexpr double kStuckSeconds = 5.0;
 constexpr double kGiveUpSeconds = 30.0;
+// The upgrade panel slides in after the player steps on a pad; a pad whose panel offers nothing
+// payable after this long is left.
+constexpr double kPanelWaitSeconds = 1.5;
+constexpr int kUpgradeRows = 4;
 
 // Places on the level that a tap may land on when the menu's own buttons are elsewhere.
 const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.62f}, {0.7f, 0.62f}, {0.5f, 0.68f}};
@@ -101,9 +107,15 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   WatchProgress(player);
   if (StillPaying(player)) return;
   paying_.reset();
-  if (driver_.busy() || (driver_.walking() && now < nextDecision_)) return;
+  if (driver_.busy()) return;
+  if (BuyUpgradeOnPanel()) return;
+  if (driver_.walking() && now < nextDecision_) return;
   nextDecision_ = now + kDecisionSeconds;
   if (engine::GameObject* target = ChooseTarget(level, player)) {
+    if (target != upgradePad_) {
+      upgradePad_ = nullptr;
+      padArrival_ = -1;
+    }
     if (target != walkingTo_) {
       walkingTo_ = target;
       progressFrom_ = player.transform().position();
@@ -117,7 +129,49 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* unlock = AffordableUnlock(level, player)) return unlock;
+  if (engine::GameObject* pad = AffordableUpgrade(level)) return pad;
   return NextLoopStep(level, player);
+}
+
+engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level) {
+  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  game::UpgradableUnlockable* best = nullptr;
+  int bestPrice = std::numeric_limits<int>::max();
+  for (game::UpgradableUnlockable* facility : level.gameObject().GetComponentsInChildren<game::UpgradableUnlockable>()) {
+    game::TriggerHelper* pad = facility->upgradeSelectionTrigger.get();
+    if (!facility->IsUnlocked() || !pad || !pad->gameObject().activeInHierarchy() || GaveUpOn(&pad->gameObject())) continue;
+    for (const game::UpgradeShopTable* row : facility->UpgradeShopRows) {
+      const game::UpgradeData* next = row ? facility->GetNextLevelRow(row->Id) : nullptr;
+      if (!next) continue;
+      const int price = facility->GetUpgradePrice(next->Price);
+      if (price <= money && price < bestPrice) {
+        best = facility;
+        bestPrice = price;
+      }
+    }
+  }
+  if (!best) return nullptr;
+  upgradePad_ = &best->upgradeSelectionTrigger->gameObject();
+  return &best->upgradeSelectionTrigger->gameObject();
+}
+
+bool Autoplay::BuyUpgradeOnPanel() {
+  if (!upgradePad_ || driver_.walking()) return false;
+  const double now = world_.time().time;
+  if (padArrival_ < 0) padArrival_ = now;
+  for (int row = 1; row <= kUpgradeRows; ++row) {
+    const std::string id = "UpgradeRow_" + std::to_string(row);
+    if (driver_.CanClick(id)) {
+      driver_.Click(id);
+      padArrival_ = now;
+      return true;
+    }
+  }
+  if (now - padArrival_ < kPanelWaitSeconds) return true;
+  givenUp_[upgradePad_] = now + kGiveUpSeconds;
+  upgradePad_ = nullptr;
+  padArrival_ = -1;
+  return false;
 }
 
 engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::PlayerEntity& player) {

@@ -7,7 +7,8 @@
 //
 // It starts the game from the menu, buys the unlock zones it can afford, and otherwise keeps the
 // level's loop going: people from the stops into the dorms, dressed participants into the
-// rooms, the rooms' money off their tables. It records when each item was bought and how much money it collected.
+// rooms, the rooms' money off their tables; money to spare buys upgrades on the facilities'
+// pads through the upgrade panel's buttons. It records when each item was bought and how much money it collected.
 
 #include <map>
 #include <set>
@@ -50,6 +51,10 @@ class Autoplay {
   engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
   // An unlock zone the player can finish paying now: money it has, or followers it leads.
   engine::GameObject* AffordableUnlock(game::LevelEntity& level, game::PlayerEntity& player);
+  // The upgrade pad of a bought facility whose next level the player can pay, cheapest first.
+  engine::GameObject* AffordableUpgrade(game::LevelEntity& level);
+  // Standing on a pad with the panel open: presses the first row it can pay.
+  bool BuyUpgradeOnPanel();
   // The next step of the level's loop: collect, dress, play, take the money.
   engine::GameObject* NextLoopStep(game::LevelEntity& level, game::PlayerEntity& player);
   bool StillPaying(game::PlayerEntity& player) const;
@@ -64,6 +69,8 @@ class Autoplay {
   double nextDecision_ = 0;
   double nextMenuTap_ = 0;
   engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
+  const engine::GameObject* upgradePad_ = nullptr;  // the pad walked to for an upgrade
+  double padArrival_ = -1;
   int lastMoney_ = -1;
   long long earned_ = 0;
   std::set<std::string> seenLocked_;

@@ -94,7 +94,7 @@ void InputDriver::Tap(const engine::Vector2& screenPoint) { taps_.push_back(scre
 
 void InputDriver::TapFraction(const engine::Vector2& fraction) { Tap(fraction * world_.input().screenSize); }
 
-bool InputDriver::Click(const std::string& buttonId) {
+std::optional<engine::Vector2> InputDriver::ButtonCentre(const std::string& buttonId) const {
   using VisitKey = std::tuple<int, long>;
   std::optional<VisitKey> best;
   engine::Vector2 point{0};
@@ -109,11 +109,17 @@ bool InputDriver::Click(const std::string& buttonId) {
     best = key;
     point = ScreenCentre(*rect, *visit.canvas, world_.input().screenSize);
   });
-  if (!best) {
+  if (!best) return std::nullopt;
+  return point;
+}
+
+bool InputDriver::Click(const std::string& buttonId) {
+  std::optional<engine::Vector2> point = ButtonCentre(buttonId);
+  if (!point) {
     engine::Log::Error("No visible button '{0}' to click.", buttonId);
     return false;
   }
-  Tap(point);
+  Tap(*point);
   return true;
 }
 

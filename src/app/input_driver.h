@@ -37,6 +37,8 @@ class InputDriver {
   // Taps the centre of the topmost visible button with this id; false (and an error line)
   // when no such button shows.
   bool Click(const std::string& buttonId);
+  // Whether such a button shows now and takes presses.
+  bool CanClick(const std::string& buttonId) const { return ButtonCentre(buttonId).has_value(); }
   void PressBack();
   // Steers to the named object's zone (its first trigger, else the object itself); false (and
   // an error line) when no live object has that name.
@@ -65,6 +67,7 @@ class InputDriver {
     double progressTime = 0;
   };
 
+  std::optional<engine::Vector2> ButtonCentre(const std::string& buttonId) const;
   void SteerWalk();
   // Finds a way from the player to the walk's zone around what blocks walkers.
   void PlanWalk(const engine::Vector3& from);

@@ -5,6 +5,7 @@
 #include "game/util/enum_names.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
+#include "game/world/upgradable_unlockable.h"
 
 namespace app {
 
@@ -13,6 +14,12 @@ void SummarizeLevel(RunReport& report) {
   if (!level) return;
   for (game::UnlockableItem* item : level->gameObject().GetComponentsInChildren<game::UnlockableItem>(true)) {
     (item->IsUnlocked() ? report.unlocked : report.locked).push_back(item->gameObject().name());
+  }
+  for (game::UpgradableUnlockable* facility : level->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
+    if (!facility->IsUnlocked()) continue;
+    for (const auto& [line, upgradeLevel] : facility->curUpgradeLevels) {
+      if (upgradeLevel > 0) report.upgrades[facility->gameObject().name()][std::to_string(line)] = upgradeLevel;
+    }
   }
   if (game::PlayerEntity* player = level->player()) {
     for (const auto& [actType, count] : player->followerCounter()) {

@@ -1,13 +1,15 @@
 #pragma once
 // What the report tells of the level being played: which of its unlockable items are bought
-// and which are not (by object name), and the player's queue by act type. It reads the level;
+// and which are not (by object name), the bought facilities' upgrade levels, and the player's
+// queue by act type. It reads the level;
 // it never changes it.
 
 #include "app/run_report.h"
 
 namespace app {
 
-// Fills `unlocked`, `locked`, `followers` and `ai_workers`; leaves them empty without a level.
+// Fills `unlocked`, `locked`, `upgrades`, `followers` and `ai_workers`; leaves them empty
+// without a level.
 void SummarizeLevel(RunReport& report);
 
 }  // namespace app

@@ -19,6 +19,7 @@ nlohmann::json RunReport::ToJson() const {
           {"unlocked", unlocked},
           {"locked", locked},
           {"followers", followers},
+          {"upgrades", upgrades},
           {"ai_workers", ai_workers},
           {"analytics_events", analytics_events},
           {"errors", errors}};

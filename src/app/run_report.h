@@ -25,6 +25,8 @@ struct RunReport {
   std::vector<std::string> unlocked;  // object names of the level's bought items
   std::vector<std::string> locked;
   std::map<std::string, int> followers;  // the player's queue by act type name
+  // Bought facilities' upgrade levels above the first: object name → upgrade line id → level.
+  std::map<std::string, std::map<std::string, int>> upgrades;
   int ai_workers = 0;
   std::map<std::string, int> analytics_events;
   std::vector<std::string> errors;
