@@ -10,6 +10,9 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/procedure_manager.h"
+#include "framework/ui_form.h"
+#include "framework/ui_group.h"
+#include "framework/ui_manager.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
@@ -41,6 +44,8 @@ constexpr double kGiveUpSeconds = 30.0;
 // payable after this long is left.
 constexpr double kPanelWaitSeconds = 1.5;
 constexpr int kUpgradeRows = 4;
+// What the player presses on a dialog that stands in the way, the better reward first.
+const char* const kDialogAnswers[] = {"ADS", "CLOSE", "CLAIM", "CONTINUE"};
 
 // Places on the level that a tap may land on when the menu's own buttons are elsewhere.
 const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.62f}, {0.7f, 0.62f}, {0.5f, 0.68f}};
@@ -86,7 +91,28 @@ void Autoplay::Update() {
     return;
   }
   if (!game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>() || !level || !level->IsStart) return;
+  if (AnswerDialog()) return;
   if (game::PlayerEntity* player = level->player()) PlayLevel(*level, *player);
+}
+
+bool Autoplay::AnswerDialog() {
+  const framework::UIForm* top = game::GF::UI ? game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId()) : nullptr;
+  if (!top || !top->uiGroup() || top->uiGroup()->name() != "Dialog") return false;
+  if (driver_.busy()) return true;
+  for (const char* answer : kDialogAnswers) {
+    if (driver_.CanClick(answer)) {
+      driver_.HoldStick({0, 0});
+      driver_.Click(answer);
+      return true;
+    }
+  }
+  // A dialog without a known answer is closed the way a player would: the back key.
+  const double now = world_.time().unscaledTime;
+  if (now >= nextBack_) {
+    driver_.PressBack();
+    nextBack_ = now + kMenuRetrySeconds;
+  }
+  return true;
 }
 
 void Autoplay::StartFromMenu() {

@@ -46,6 +46,9 @@ class Autoplay {
 
  private:
   void StartFromMenu();
+  // A dialog over the game (the level-up reward, say) is answered before anything else; true
+  // while one stands in the way.
+  bool AnswerDialog();
   void PlayLevel(game::LevelEntity& level, game::PlayerEntity& player);
   // The next place worth walking to, or null when there is nothing to do.
   engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
@@ -68,6 +71,7 @@ class Autoplay {
   InputDriver& driver_;
   double nextDecision_ = 0;
   double nextMenuTap_ = 0;
+  double nextBack_ = 0;
   engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
   const engine::GameObject* upgradePad_ = nullptr;  // the pad walked to for an upgrade
   double padArrival_ = -1;
