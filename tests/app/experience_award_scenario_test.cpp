@@ -20,6 +20,7 @@
 #include "framework/ui_manager.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
+#include "game/characters/follower_shop.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
 #include "game/data/upgrade_shop_table.h"
@@ -40,6 +41,19 @@ constexpr float kDt = 1.0f / 60;
 constexpr float kSettleSeconds = 3;
 // An upgrade flies this many dots.
 constexpr int kUpgradeDots = 40;
+// A hire flies this many.
+constexpr int kHireDots = 50;
+
+// An employees shop beside the start that charges list prices.
+class ListPriceShop : public game::FollowerShop {
+ public:
+  int GetItemPrice(int rawPrice) const override { return rawPrice; }
+  engine::Vector3 GetSpawnPoint() const override { return {6, 0, 4}; }
+  engine::Vector3 SpawnEulerAngles() const override { return {0, 90, 0}; }
+  game::GameBlocksManager* ShopBlocksManager() const override {
+    return game::LevelEntity::Instance ? game::LevelEntity::Instance->BlocksManager() : nullptr;
+  }
+};
 
 // Level 1 played headless with its HUD open; experience is read off the HUD's bar.
 class ExperienceAwardScenarioTest : public ::testing::Test {
@@ -169,6 +183,29 @@ TEST_F(ExperienceAwardScenarioTest, WithoutTheHudPuttingPeopleInEarnsNothing) {
       << "the dorm still takes them";
   Run(kSettleSeconds);
   EXPECT_EQ(game::GF::UserData->Exp_CurLevelExp(), stored);
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+}
+
+TEST_F(ExperienceAwardScenarioTest, HiringFromAnEmployeesShopEarnsTheHireAwardAndFailingToPayEarnsNothing) {
+  // The first offer sells homeless people while the bus stop's zone asks for them.
+  busStop->unlockItemType = game::ActType::HomelessCharacter;
+  game::GameBlocksManager* blocks = game::LevelEntity::Instance->BlocksManager();
+  blocks->shopItems[1] = {60, 90};
+  blocks->curBuyItemCountDic["1"] = 0;
+  ListPriceShop shop;
+  game::GF::UserData->SetMONEY(59);
+  const int before = TotalExp();
+  player->BuyFollower(shop, 1);
+  Run(kSettleSeconds);
+  ASSERT_EQ(TotalExp(), before) << "one short of the price";
+
+  game::GF::UserData->SetMONEY(60);
+  player->BuyFollower(shop, 1);
+  ASSERT_EQ(game::GF::UserData->MONEY(), 0);
+  Run(kSettleSeconds);
+  const int shown = std::min(kHireDots, game::GameUIForm::kMaxExpDots);
+  EXPECT_EQ(TotalExp(), before + std::max(shown, game::GF::UserData->GetHirePeopleExp()))
+      << "\"Exp_HirePeople\" for the hire";
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
