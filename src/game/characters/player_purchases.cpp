@@ -2,6 +2,7 @@
 // mini-game. Bought and won followers arrive like loaded ones: their slot is taken at once and
 // the follower walks into it once shown.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/character_controller.h"
@@ -20,6 +21,8 @@
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/entity_extension.h"
+#include "game/ui/game_ui_form.h"
+#include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 
@@ -29,6 +32,9 @@ namespace {
 
 // The offer that hires an AI worker instead of adding followers.
 constexpr int kAIPlayerShopItem = 3;
+constexpr int kHireExpDots = 50;
+// A follower won by an ad has no button to rise from; its dots start a little below the middle.
+constexpr engine::Vector2 kFreeHireExpViewport{0.5f, 0.4f};
 
 const EmployeesShopTable* ShopRow(int shopItmId) {
   auto* table = GF::DataTable ? GF::DataTable->GetDataTable<EmployeesShopTable>() : nullptr;
@@ -42,6 +48,14 @@ const CharacterTable* ActRow(int actType) {
   const CharacterTable* row = table ? table->GetDataRow(actType) : nullptr;
   if (!row) engine::Log::Error("CharacterTable, Has not Id:{0}", actType);
   return row;
+}
+
+void AwardHireExp(int shopItmId) {
+  GameUIForm* hud = ExperienceAward::OpenHud();
+  if (!hud || !GF::UserData) return;
+  // The dots rise from the hire panel's button of what was bought.
+  ExperienceAward::FromHudChild(hud->shopContent.get(), static_cast<std::size_t>(std::max(shopItmId - 1, 0)),
+                                kHireExpDots, GF::UserData->GetHirePeopleExp());
 }
 
 }  // namespace
@@ -79,9 +93,10 @@ void PlayerEntity::BuyFollower(const FollowerShop& shop, int shopItmId) {
   EntityExtension::ShowPopText(textFrom, textFrom + engine::Vector3(0, 5, 0), engine::Format("-${0}", price), 0.8f, 10);
   if (shopItmId == kAIPlayerShopItem) {
     if (GF::Event) GF::Event->Fire(&shop, PlayerEventArgs::Fill(PlayerEventType::BuyAIPlayer, actRow));
-    return;
+  } else {
+    for (int i = 0; i < row->Count; ++i) RequestFollower(*actRow, shop.GetSpawnPoint(), shop.SpawnEulerAngles(), true);
   }
-  for (int i = 0; i < row->Count; ++i) RequestFollower(*actRow, shop.GetSpawnPoint(), shop.SpawnEulerAngles(), true);
+  AwardHireExp(shopItmId);
 }
 
 void PlayerEntity::BuyFollowerFreeByAds(int shopItmId, const engine::Vector3& pos, const engine::Vector3& eulerAngles) {
@@ -92,6 +107,7 @@ void PlayerEntity::BuyFollowerFreeByAds(int shopItmId, const engine::Vector3& po
     LevelEntity::Instance->BlocksManager()->BuyShopItem(shopItmId);
   }
   RequestFollower(*actRow, pos, eulerAngles, true);
+  if (GF::UserData) ExperienceAward::FromViewport(kFreeHireExpViewport, kHireExpDots, GF::UserData->GetHirePeopleExp());
 }
 
 void PlayerEntity::CreateFollowerFromMiniGame(const engine::Vector3& pos, const engine::Vector3& eulerAngles,

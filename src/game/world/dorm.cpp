@@ -29,6 +29,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/world/circle_progress_bar.h"
+#include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
@@ -386,6 +387,7 @@ void Dorm::OnPlayerStaySelectionZone(ZonePayer& payer) {
   engine::Vector3 forward = selectionZoneTrigger ? selectionZoneTrigger->transform().up() : transform().forward();
   AppendFollower(freeIdx, *follower, forward);
   xCondition_PutPeople = true;
+  if (human) ExperienceAward::PutPeople(follower->transform().position());
 }
 
 void Dorm::OnPlayerExitSelectionZone(ZonePayer&) {

@@ -29,6 +29,7 @@
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
 #include "game/util/valuer.h"
+#include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/sample_entity.h"
@@ -533,6 +534,7 @@ void GameRoomBase::FillFromCollector(PlayerEntity& player) {
   lastFillFollowerTime = now;
   const engine::Vector3 look = selectionZoneTrigger ? selectionZoneTrigger->transform().up() : transform().forward();
   AppendFollower(freeIdx, followerCells, *follower, look);
+  if (!player.IsAIPlayer()) ExperienceAward::PutPeople(follower->transform().position());
 }
 
 void GameRoomBase::LetFollowerIn() {

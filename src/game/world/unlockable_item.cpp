@@ -22,6 +22,7 @@
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
 #include "game/util/valuer.h"
+#include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/input/camera_follower.h"
 #include "game/input/camera_switcher.h"
@@ -33,6 +34,8 @@
 namespace game {
 
 namespace {
+
+constexpr int kUnlockExpDots = 50;
 
 void SetCollidersEnabled(engine::GameObject& object, bool enabled) {
   for (engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(enabled);
@@ -214,6 +217,11 @@ void UnlockableItem::SetUnlockRemainCount(int value, bool refreshStateImmediate,
   unlockAnimOn = anim;
   mUnlockRemainNum_ = value;
   if (refreshStateImmediate) RefreshUnlockState(forceNotify);
+  // A money step has already marked the item bought by now and earns nothing here; a follower
+  // step earns the award as the last follower sets off.
+  if (anim && mUnlockRemainNum_ <= 0 && !isUnlocked_ && GF::UserData) {
+    ExperienceAward::FromWorld(transform().position(), kUnlockExpDots, GF::UserData->GetUnlockRoomExp());
+  }
 }
 
 void UnlockableItem::RefreshUnlockState(bool forceNotify) {

@@ -35,13 +35,29 @@
 #include "game/ui/ui_actions.h"
 #include "framework/ui_manager.h"
 #include "framework/resource_manager.h"
+#include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/ui/game_ui_form.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
 #include "game/world/zone_payer.h"
 
 namespace game {
+
+namespace {
+
+constexpr int kUpgradeExpDots = 40;
+
+void AwardUpgradeExp(int itemId) {
+  GameUIForm* hud = ExperienceAward::OpenHud();
+  if (!hud || !GF::UserData) return;
+  // The dots rise from the panel's first row for odd lines and its second for even ones.
+  ExperienceAward::FromHudChild(hud->upgradeContent.get(), itemId % 2 != 0 ? 0 : 1, kUpgradeExpDots,
+                                GF::UserData->GetUpgradeRoomExp());
+}
+
+}  // namespace
 
 void UpgradableUnlockable::Reflect(engine::FieldVisitor& v) {
   UnlockableItem::Reflect(v);
@@ -354,6 +370,7 @@ void UpgradableUnlockable::UpgradeLevel(int itemId, bool useAd) {
   SetLevel(itemId, before + 1);
   if (upgradeFx) upgradeFx->Play(true);
   if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::NotifyFreshUpgradeView, useAd));
+  AwardUpgradeExp(itemId);
   if (!GF::AD) return;
   const LevelTable* row = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
   std::string level = row ? row->LvPfbName : std::string();

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level_one_host.h"
+#include "app/game_host.h"
+#include "app/input_driver.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "framework/data_table_manager.h"
+#include "framework/entity.h"
+#include "framework/entity_manager.h"
+#include "framework/temp_folder.h"
+#include "framework/base_service.h"
+#include "framework/ui_manager.h"
+#include "game/boot/gf.h"
+#include "game/characters/follower_entity.h"
+#include "game/characters/follower_shop.h"
+#include "game/characters/player_entity.h"
+#include "game/data/character_table.h"
+#include "game/data/upgrade_shop_table.h"
+#include "game/progress/user_data_component.h"
+#include "game/ui/game_ui_form.h"
+#include "game/util/entity_extension.h"
+#include "game/world/dorm.h"
+#include "game/world/experience_award.h"
+#include "game/world/game_blocks_manager.h"
+#include "game/world/level_entity.h"
+#include "game/world/trigger_helper.h"
+#include "game/world/upgradable_unlockable.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+// Long enough for every dot of an award to land and the bar to take it in.
+constexpr float kSettleSeconds = 3;
+// An upgrade flies this many dots.
+constexpr int kUpgradeDots = 40;
+// A hire flies this many.
+constexpr int kHireDots = 50;
+
+// An employees shop beside the start that charges list prices.
+class ListPriceShop : public game::FollowerShop {
+ public:
+  int GetItemPrice(int rawPrice) const override { return rawPrice; }
+  engine::Vector3 GetSpawnPoint() const override { return {6, 0, 4}; }
+  engine::Vector3 SpawnEulerAngles() const override { return {0, 90, 0}; }
+  game::GameBlocksManager* ShopBlocksManager() const override {
+    return game::LevelEntity::Instance ? game::LevelEntity::Instance->BlocksManager() : nullptr;
+  }
+};
+
+// Level 1 played headless with its HUD open; experience is read off the HUD's bar.
+class ExperienceAwardScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
+    ASSERT_TRUE(game_test::StartGame(*host));
+    hud = game::ExperienceAward::OpenHud();
+    ASSERT_NE(hud, nullptr) << "the game procedure opens the HUD";
+    player = game::LevelEntity::Instance->player();
+    ASSERT_NE(player, nullptr);
+    busStop = dynamic_cast<game::UpgradableUnlockable*>(game_test::LevelItem("Blocks/Block_1/BusStop_1"));
+    ASSERT_NE(busStop, nullptr);
+    Park();
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kDt) host->Frame(kDt);
+  }
+  bool RunUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += kDt) {
+      if (done()) return true;
+      host->Frame(kDt);
+    }
+    return done();
+  }
+  void Park() { player->transform().SetPosition({30, 0, -10}); }
+
+  // Everything the bar holds or is about to take in, across the levels gained.
+  int TotalExp() const {
+    int total = hud->curLevelExp + hud->growExp;
+    for (int level = 1; level < hud->curLevel; ++level) total += hud->LevelMax(level);
+    return total;
+  }
+
+  void GiveHomeless(int count) {
+    const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(
+        static_cast<int>(game::ActType::HomelessCharacter));
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < count; ++i) {
+      int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+          row->SkinPfb, game::Const::EntityGroup::Item, {{"position", player->transform().position()}, {"ActData", row}});
+      Run(2 * kDt);
+      framework::Entity* entity = game::GF::Entity->GetEntity(id);
+      auto* follower = entity ? dynamic_cast<game::FollowerEntity*>(entity->logic()) : nullptr;
+      ASSERT_NE(follower, nullptr);
+      player->AppendExistFollower(*follower);
+    }
+  }
+
+  game::Dorm* BoughtDorm() {
+    auto* dorm = dynamic_cast<game::Dorm*>(game_test::LevelItem("Blocks/Block_1/Dorm_1"));
+    if (!dorm) return nullptr;
+    dorm->SetUnlockRemainCount(0, true, true, false);
+    Run(2 * kDt);
+    // No capacity offer interrupts these runs.
+    game::LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
+    return dorm;
+  }
+
+  TempFolder save;
+  std::unique_ptr<app::GameHost> host;
+  game::GameUIForm* hud = nullptr;
+  game::PlayerEntity* player = nullptr;
+  game::UpgradableUnlockable* busStop = nullptr;
+};
+
+TEST_F(ExperienceAwardScenarioTest, AFacilityPaidInFollowersEarnsTheUnlockAwardAsTheLastOneSetsOff) {
+  const int award = game::GF::UserData->GetUnlockRoomExp();
+  ASSERT_GT(award, game::GameUIForm::kMaxExpDots) << "the award is more than the dots shown";
+  // The stop asks for homeless people instead of money.
+  busStop->unlockItemType = game::ActType::HomelessCharacter;
+  busStop->SetUnlockRemainCount(2, true, true, false);
+  GiveHomeless(2);
+  const int before = TotalExp();
+
+  engine::GameObject* zone = busStop->UnlockZone() ? &busStop->UnlockZone()->gameObject() : nullptr;
+  ASSERT_NE(zone, nullptr);
+  host->inputDriver().WalkTo(*zone);
+  ASSERT_TRUE(RunUntil([&] { return busStop->UnlockRemainNum() <= 0; }, 8)) << "both followers pay";
+  EXPECT_EQ(TotalExp(), before) << "the dots are still on their way";
+  ASSERT_TRUE(RunUntil([&] { return busStop->IsUnlocked(); }, 5));
+  Run(kSettleSeconds);
+  EXPECT_EQ(TotalExp(), before + award) << "the shown dots and the rest arrive, once";
+  EXPECT_EQ(hud->growExp, 0);
+  EXPECT_EQ(game::GF::UserData->Exp_CurLevelExp(), hud->curLevelExp) << "the bar stores what it took in";
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+}
+
+TEST_F(ExperienceAwardScenarioTest, AFacilityBoughtWithMoneyEarnsNoUnlockAward) {
+  game::GF::UserData->SetMONEY(busStop->unlockNeedItemNum + 10);
+  const int before = TotalExp();
+  host->inputDriver().WalkTo(busStop->UnlockZone()->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return busStop->IsUnlocked(); }, 15)) << "the player pays the price in steps";
+  Run(kSettleSeconds);
+  EXPECT_EQ(TotalExp(), before);
+}
+
+TEST_F(ExperienceAwardScenarioTest, EveryFollowerPutIntoTheDormFliesItsExperienceIntoTheBar) {
+  game::Dorm* dorm = BoughtDorm();
+  ASSERT_NE(dorm, nullptr);
+  const int award = game::GF::UserData->GetPutPeopleExp();
+  ASSERT_GT(award, 0);
+  GiveHomeless(3);
+  const int before = TotalExp();
+
+  player->transform().SetPosition(dorm->EnterZonePosition());
+  ASSERT_TRUE(RunUntil([&] { return player->GetFollowerCount(game::ActType::HomelessCharacter) == 0; }, 4));
+  Park();
+  Run(kSettleSeconds);
+  EXPECT_EQ(TotalExp(), before + 3 * award) << "\"Exp_PutPeople\" for each of the three";
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+}
+
+TEST_F(ExperienceAwardScenarioTest, WithoutTheHudPuttingPeopleInEarnsNothing) {
+  game::Dorm* dorm = BoughtDorm();
+  ASSERT_NE(dorm, nullptr);
+  GiveHomeless(2);
+  const int stored = game::GF::UserData->Exp_CurLevelExp();
+  ASSERT_TRUE(game::GF::UI->CloseUIForm(hud->uiForm()));
+  Run(2 * kDt);
+  ASSERT_EQ(game::ExperienceAward::OpenHud(), nullptr);
+  // The game pauses while its HUD is not on top; played on here, the facilities still work.
+  game::GF::Base->ResumeGame();
+
+  player->transform().SetPosition(dorm->EnterZonePosition());
+  ASSERT_TRUE(RunUntil([&] { return player->GetFollowerCount(game::ActType::HomelessCharacter) == 0; }, 4))
+      << "the dorm still takes them";
+  Run(kSettleSeconds);
+  EXPECT_EQ(game::GF::UserData->Exp_CurLevelExp(), stored);
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+}
+
+TEST_F(ExperienceAwardScenarioTest, HiringFromAnEmployeesShopEarnsTheHireAwardAndFailingToPayEarnsNothing) {
+  // The first offer sells homeless people while the bus stop's zone asks for them.
+  busStop->unlockItemType = game::ActType::HomelessCharacter;
+  game::GameBlocksManager* blocks = game::LevelEntity::Instance->BlocksManager();
+  blocks->shopItems[1] = {60, 90};
+  blocks->curBuyItemCountDic["1"] = 0;
+  ListPriceShop shop;
+  game::GF::UserData->SetMONEY(59);
+  const int before = TotalExp();
+  player->BuyFollower(shop, 1);
+  Run(kSettleSeconds);
+  ASSERT_EQ(TotalExp(), before) << "one short of the price";
+
+  game::GF::UserData->SetMONEY(60);
+  player->BuyFollower(shop, 1);
+  ASSERT_EQ(game::GF::UserData->MONEY(), 0);
+  Run(kSettleSeconds);
+  const int shown = std::min(kHireDots, game::GameUIForm::kMaxExpDots);
+  EXPECT_EQ(TotalExp(), before + std::max(shown, game::GF::UserData->GetHirePeopleExp()))
+      << "\"Exp_HirePeople\" for the hire";
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+}
+
+TEST_F(ExperienceAwardScenarioTest, StandingOnTheBusStopsPadOpensItsPanelWhoseRowBuysALevelForExperience) {
+  game::GF::UserData->SetMONEY(busStop->unlockNeedItemNum);
+  host->inputDriver().WalkTo(busStop->UnlockZone()->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return busStop->IsUnlocked(); }, 15));
+  ASSERT_TRUE(busStop->upgradeSelectionTrigger) << "the bus stop comes with its pad";
+  engine::GameObject& pad = busStop->upgradeSelectionTrigger->gameObject();
+  ASSERT_TRUE(RunUntil([&] { return pad.activeInHierarchy(); }, 2)) << "a bought stop shows its pad";
+  EXPECT_TRUE(busStop->UpgradeSystemEnable());
+  EXPECT_FALSE(hud->upgradePanel->gameObject().activeSelf());
+
+  const int id = busStop->UpgradeShopRows.at(0)->Id;
+  const int price = busStop->GetUpgradePrice(busStop->GetNextLevelRow(id)->Price);
+  game::GF::UserData->SetMONEY(price + 7);
+  host->inputDriver().WalkTo(pad);
+  ASSERT_TRUE(RunUntil([&] { return hud->upgradePanel->gameObject().activeSelf(); }, 10))
+      << "the player walks onto the pad";
+  EXPECT_EQ(hud->curUpgradableItem.get(), busStop);
+  ASSERT_TRUE(RunUntil([&] { return !host->inputDriver().walking(); }, 3));
+  Run(0.5f);
+
+  const int before = TotalExp();
+  ASSERT_TRUE(host->inputDriver().Click("UpgradeRow_1"));
+  Run(0.3f);
+  EXPECT_EQ(busStop->GetLevel(id), 1);
+  EXPECT_EQ(game::GF::UserData->MONEY(), 7);
+  Run(kSettleSeconds);
+  // Each of the dots shown is a point; the config amount tops them up when it is larger.
+  const int shown = std::min(kUpgradeDots, game::GameUIForm::kMaxExpDots);
+  EXPECT_EQ(TotalExp(), before + std::max(shown, game::GF::UserData->GetUpgradeRoomExp()))
+      << "\"Exp_UpgradeRoom\" for the level";
+
+  player->transform().SetPosition({30, 0, -10});
+  Run(1);
+  EXPECT_EQ(hud->curUpgradableItem.get(), nullptr) << "stepping off the pad closes the panel";
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+}
+
+}  // namespace
