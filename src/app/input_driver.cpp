@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_raycast.h"
 #include "engine/ui/ui_tree_walk.h"
 #include "engine/world.h"
 
@@ -206,8 +207,15 @@ void InputDriver::SteerWalk() {
 }
 
 engine::Vector2 InputDriver::StickAnchor() const {
+  // Where a thumb would rest: the lower half of the screen, wherever no panel covers it (a
+  // press on the interface would not reach the stick).
+  static constexpr engine::Vector2 kPlaces[] = {{0.5f, 0.7f}, {0.5f, 0.6f}, {0.25f, 0.62f}, {0.75f, 0.62f},
+                                                {0.5f, 0.85f}, {0.2f, 0.85f}, {0.8f, 0.85f}};
   const engine::Vector2& screen = world_.input().screenSize;
-  return {screen.x * 0.5f, screen.y * 0.7f};
+  for (const engine::Vector2& place : kPlaces) {
+    if (!engine::ui::IsPointerOverUI(world_, place * screen)) return place * screen;
+  }
+  return kPlaces[0] * screen;
 }
 
 void InputDriver::MoveFinger() {
@@ -237,12 +245,13 @@ void InputDriver::MoveFinger() {
   liftFinger_ = false;
   if (stick_) {
     if (!fingerOnStick_) {
-      Press(input, StickAnchor());
+      anchor_ = StickAnchor();
+      Press(input, anchor_);
       fingerOnStick_ = true;
       return;
     }
     float reach = stickReach_ > 0 ? stickReach_ : input.screenSize.x * 0.12f;
-    Move(input, StickAnchor() + engine::Vector2(stick_->x, -stick_->y) * reach);
+    Move(input, anchor_ + engine::Vector2(stick_->x, -stick_->y) * reach);
     return;
   }
   if (fingerOnStick_) {

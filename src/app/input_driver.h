@@ -82,6 +82,7 @@ class InputDriver {
   std::deque<engine::Vector2> taps_;
   std::optional<engine::Vector2> tapHeld_;  // a tap pressed last frame, released this one
   bool fingerOnStick_ = false;
+  engine::Vector2 anchor_{0};  // where the stick's finger went down
   bool liftFinger_ = false;
   bool backPending_ = false;
   float stickReach_ = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
 
 using namespace engine;
@@ -128,6 +129,24 @@ TEST_F(InputDriverTest, TheStickIsAFingerHeldFromWhereItWentDown) {
   driver.HoldStick({0, 0});
   EXPECT_TRUE(Frame().released);
   EXPECT_FALSE(Frame().down);
+}
+
+// A panel over the lower screen would take the stick's press for itself: the finger goes down
+// where nothing covers the screen.
+TEST_F(InputDriverTest, TheSticksFingerGoesDownWhereNoPanelCoversTheScreen) {
+  Canvas* panelCanvas = MakeCanvas("Panel", 5);
+  GameObject* panel = world.CreateGameObject("Sheet", &panelCanvas->gameObject(), true);
+  panel->rectTransform()->SetAnchorMin({0, 0});
+  panel->rectTransform()->SetAnchorMax({1, 0.35f});
+  panel->rectTransform()->SetSizeDelta({0, 0});
+  panel->AddComponent<Image>();
+  Frames(2);
+  ASSERT_TRUE(engine::ui::IsPointerOverUI(world, {270, 672})) << "the panel covers where a thumb would rest";
+  driver.HoldStick({0, 1});
+  FingerFrame down = Frame();
+  ASSERT_TRUE(down.pressed);
+  EXPECT_FALSE(engine::ui::IsPointerOverUI(world, down.position)) << down.position.x << "," << down.position.y;
+  EXPECT_GT(down.position.y, 480) << "still in the lower half, where the stick takes presses";
 }
 
 TEST_F(InputDriverTest, ATapLiftsAHeldStickAndPutsItBackAfterwards) {
