@@ -56,12 +56,12 @@ class Autoplay {
   InputDriver& driver_;
   double nextDecision_ = 0;
   double nextMenuTap_ = 0;
-  // The items of the level last watched, in tree order, found once per level.
-  engine::Ref<game::LevelEntity> watchedLevel_;
-  std::vector<engine::Ref<game::UnlockableItem>> watchedItems_;
   engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
   int lastMoney_ = -1;
   long long earned_ = 0;
+  // The items of the level last watched, in tree order, found once per level.
+  engine::Ref<game::LevelEntity> watchedLevel_;
+  std::vector<engine::Ref<game::UnlockableItem>> watchedItems_;
   std::set<std::string> seenLocked_;
   std::map<std::string, double> unlockTimes_;
 };
