@@ -309,7 +309,19 @@ void Autoplay::Observe(game::LevelEntity* level) {
     if (lastMoney_ >= 0 && money > lastMoney_) earned_ += money - lastMoney_;
     lastMoney_ = money;
   }
-  for (game::UnlockableItem* item : Items(*level)) {
+  // A loaded level never gains or loses items, and walking its whole tree for them every frame
+  // took most of an automatic run's time.
+  if (watchedLevel_ != level) {
+    watchedLevel_ = level;
+    watchedItems_.clear();
+    for (game::UnlockableItem* item : level->gameObject().GetComponentsInChildren<game::UnlockableItem>(true)) {
+      watchedItems_.emplace_back(item);
+    }
+  }
+  for (const engine::Ref<game::UnlockableItem>& ref : watchedItems_) {
+    game::UnlockableItem* item = ref.get();
+    // Items under a hidden block are not on the level yet.
+    if (!item || !item->gameObject().activeInHierarchy()) continue;
     const std::string& name = item->gameObject().name();
     if (!item->IsUnlocked()) {
       seenLocked_.insert(name);

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -77,6 +78,9 @@ class Autoplay {
   double padArrival_ = -1;
   int lastMoney_ = -1;
   long long earned_ = 0;
+  // The items of the level last watched, in tree order, found once per level.
+  engine::Ref<game::LevelEntity> watchedLevel_;
+  std::vector<engine::Ref<game::UnlockableItem>> watchedItems_;
   std::set<std::string> seenLocked_;
   std::map<std::string, double> unlockTimes_;
   const engine::GameObject* walkingTo_ = nullptr;

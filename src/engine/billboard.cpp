@@ -1,7 +1,5 @@
 #include "engine/billboard.h"
 
-#include <typeinfo>
-
 #include "engine/camera.h"
 #include "engine/field_visitor.h"
 #include "engine/game_object.h"
@@ -31,9 +29,7 @@ Quaternion Billboard::Facing(PivotAxis axis, const Quaternion& current, const Qu
 Camera* Billboard::FindCamera() {
   if (camera) return camera.get();
   Camera* best = nullptr;
-  for (Component* c : world().runningComponents()) {
-    if (typeid(*c) != typeid(Camera)) continue;
-    auto* candidate = static_cast<Camera*>(c);
+  for (Camera* candidate : world().runningCameras()) {
     if (!candidate->Sees(gameObject().layer())) continue;
     if (!best || candidate->depth() < best->depth()) best = candidate;
   }

@@ -1,8 +1,10 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/asset_registry.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/physics_world.h"
@@ -141,6 +143,7 @@ void World::CollectOrder(GameObject& object) {
 
 void World::RebuildOrder() {
   running_.clear();
+  cameras_.clear();
   updates_.clear();
   fixedUpdates_.clear();
   lateUpdates_.clear();
@@ -152,6 +155,7 @@ void World::RebuildOrder() {
     if (c->hooks_ & Component::kUpdate) updates_.push_back(c);
     if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
     if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
+    if (typeid(*c) == typeid(Camera)) cameras_.push_back(static_cast<Camera*>(c));
   }
   orderDirty_ = false;
 }
@@ -159,6 +163,11 @@ void World::RebuildOrder() {
 const std::vector<Component*>& World::runningComponents() {
   if (orderDirty_) RebuildOrder();
   return running_;
+}
+
+const std::vector<Camera*>& World::runningCameras() {
+  if (orderDirty_) RebuildOrder();
+  return cameras_;
 }
 
 void World::BeginFrame(float unscaledDeltaTime) {

@@ -25,6 +25,7 @@
 namespace engine {
 
 class AssetRegistry;
+class Camera;
 class Component;
 class GameObject;
 class PhysicsWorld;
@@ -90,6 +91,9 @@ class World {
   void NoteComponentStarted() { --unstarted_; }
   // Components currently active and enabled, in depth-first tree order (rebuilt lazily).
   const std::vector<Component*>& runningComponents();
+  // The cameras among them, in the same order: every billboard looks for its camera each frame,
+  // and scanning all components for it cost a busy level a fifth of its frame.
+  const std::vector<Camera*>& runningCameras();
 
  private:
   void RebuildOrder();
@@ -110,6 +114,7 @@ class World {
   int unstarted_ = 0;
   float fixedAccumulator_ = 0;
   std::vector<Component*> running_;
+  std::vector<Camera*> cameras_;
   std::vector<Component*> updates_;
   std::vector<Component*> fixedUpdates_;
   std::vector<Component*> lateUpdates_;
