@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/format.h"
+#include "game/ui/code_built_ui.h"
 #include "engine/ui/canvas.h"
 
 namespace game {
@@ -15,8 +16,14 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::ui::Image;
-using engine::ui::Text;
 using engine::ui::TextAnchor;
+
+using CodeBuiltUi::Band;
+using CodeBuiltUi::Box;
+using CodeBuiltUi::Label;
+
+// The overlay draws plain rectangles.
+Image* Paint(GameObject& go, Color color, bool catchesPointer) { return CodeBuiltUi::Paint(go, "", color, catchesPointer); }
 
 const Color kBackdrop{0.03f, 0.04f, 0.10f, 0.93f};
 const Color kCardWhite{1, 1, 1};
@@ -34,43 +41,6 @@ constexpr Vector2 kCardAnchor{0.5f, 0.53f};
 constexpr Vector2 kCardSize{600, 860};
 constexpr Vector2 kCloseFullSize{380, 104};
 constexpr Vector2 kCloseSmallSize{76, 76};
-
-GameObject* Box(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset = {0, 0}) {
-  GameObject* go = parent.CreateChild(std::move(name), true);
-  RectTransform& rt = *go->rectTransform();
-  rt.SetAnchorMin(anchor);
-  rt.SetAnchorMax(anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(offset);
-  return go;
-}
-
-GameObject* Band(GameObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax) {
-  GameObject* go = parent.CreateChild(std::move(name), true);
-  RectTransform& rt = *go->rectTransform();
-  rt.SetAnchorMin(anchorMin);
-  rt.SetAnchorMax(anchorMax);
-  rt.SetSizeDelta({0, 0});
-  return go;
-}
-
-Image* Paint(GameObject& go, Color color, bool catchesPointer) {
-  Image* image = go.AddComponent<Image>();
-  image->color = color;
-  image->raycastTarget = catchesPointer;
-  return image;
-}
-
-Text* Label(GameObject& go, std::string text, float size, Color color) {
-  Text* label = go.AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = TextAnchor::MiddleCenter;
-  label->wrap = false;
-  label->raycastTarget = false;
-  return label;
-}
 
 // Images are plain rectangles, so a rounded panel is stacked from strips: a full-height middle
 // and, at the top and the bottom, rows that narrow along a quarter circle of `radius`.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/format.h"
+#include "game/ui/code_built_ui.h"
 #include "engine/ui/canvas.h"
 
 namespace game {
@@ -14,48 +15,11 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::ui::Image;
-using engine::ui::Text;
-using engine::ui::TextAnchor;
 
-// A child rectangle anchored at one point of its parent, centred there.
-GameObject* Box(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset = {0, 0}) {
-  GameObject* go = parent.CreateChild(std::move(name), true);
-  RectTransform& rt = *go->rectTransform();
-  rt.SetAnchorMin(anchor);
-  rt.SetAnchorMax(anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(offset);
-  return go;
-}
-
-// A child rectangle spanning a band of its parent.
-GameObject* Band(GameObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax) {
-  GameObject* go = parent.CreateChild(std::move(name), true);
-  RectTransform& rt = *go->rectTransform();
-  rt.SetAnchorMin(anchorMin);
-  rt.SetAnchorMax(anchorMax);
-  rt.SetSizeDelta({0, 0});
-  return go;
-}
-
-Image* Paint(GameObject& go, std::string sprite, Color color, bool catchesPointer = false) {
-  Image* image = go.AddComponent<Image>();
-  image->sprite = std::move(sprite);
-  image->color = color;
-  image->raycastTarget = catchesPointer;
-  return image;
-}
-
-Text* Label(GameObject& go, std::string text, float size, Color color) {
-  Text* label = go.AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = TextAnchor::MiddleCenter;
-  label->wrap = false;
-  label->raycastTarget = false;
-  return label;
-}
+using CodeBuiltUi::Band;
+using CodeBuiltUi::Box;
+using CodeBuiltUi::Label;
+using CodeBuiltUi::Paint;
 
 GameObject* RootCanvas(GameObject& parent, std::string name, int order, engine::ui::CanvasScaler*& scaler) {
   GameObject* go = parent.CreateChild(std::move(name), true);
