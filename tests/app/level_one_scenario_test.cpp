@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level_one_host.h"
 #include "app/game_host.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -34,34 +35,10 @@ namespace {
 // Level 1 as a player meets it: booted headless, started with a tap, bought into.
 class LevelOneScenarioTest : public ::testing::Test {
  protected:
-  app::CommandLine Options() const {
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.path().string();
-    options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
-    return options;
-  }
-  static void Frames(app::GameHost& host, int n) {
-    for (int i = 0; i < n; ++i) host.Frame(1.0f / 60);
-  }
-  static void StartGame(app::GameHost& host) {
-    // The loading view fades once the level and its characters are shown.
-    for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
-                                game::GF::IsPointerOverUIObject({270, 480}));
-         ++i) {
-      host.Frame(1.0f / 60);
-    }
-    host.world().input().PressPointer({270, 480});
-    Frames(host, 1);
-    host.world().input().ReleasePointer({270, 480});
-    Frames(host, 5);
-    ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
-  }
-  static game::UnlockableItem* Item(std::string_view path) {
-    engine::GameObject* go = game::LevelEntity::Instance->gameObject().Find(path);
-    return go ? go->GetComponent<game::UnlockableItem>() : nullptr;
-  }
+  app::CommandLine Options() const { return game_test::LevelOneOptions(save); }
+  static void Frames(app::GameHost& host, int n) { game_test::Frames(host, n); }
+  static void StartGame(app::GameHost& host) { ASSERT_TRUE(game_test::StartGame(host)); }
+  static game::UnlockableItem* Item(std::string_view path) { return game_test::LevelItem(path); }
   // The first bus stop with no car coming to it, so only the test puts people in its cells.
   static game::BusStop* UnservedStop() {
     auto* stop = dynamic_cast<game::BusStop*>(Item("Blocks/Block_1/BusStop_1"));
