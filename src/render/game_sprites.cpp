@@ -5,6 +5,7 @@
 
 #include "render/icon_painters.h"
 #include "render/ui_shape_painters.h"
+#include "render/upgrade_icon_painters.h"
 
 namespace render {
 
@@ -52,6 +53,13 @@ SpriteRecipe Icon(std::string name, std::function<void(SpritePainter&)> paint) {
   return r;
 }
 
+const icons::PersonLook& LookOf(std::string_view actType) {
+  for (const PersonEntry& person : kPeople) {
+    if (person.actType == actType) return person.look;
+  }
+  return kPeople[0].look;
+}
+
 SpriteRecipe Texels(std::string name, int width, int height, engine::Vector4 border,
                     std::function<void(SpritePainter&)> paint, bool tiledEdges = false) {
   return {std::move(name), width, height, 1, border, tiledEdges, std::move(paint)};
@@ -72,6 +80,16 @@ std::vector<SpriteRecipe> GameSpriteRecipes() {
     const icons::PersonLook look = person.look;
     recipes.push_back(Icon(std::string(person.actType), [look](SpritePainter& p) { icons::PaintPerson(p, look); }));
   }
+  // The upgrade panel's rows, named as the upgrade table names their icons.
+  recipes.push_back(Icon("Icon_Bed", icons::PaintBedIcon));
+  recipes.push_back(Icon("Icon_Car", icons::PaintCarIcon));
+  recipes.push_back(Icon("Icon_Queue", icons::PaintQueueIcon));
+  recipes.push_back(Icon("Icon_Speed", icons::PaintSpeedIcon));
+  recipes.push_back(Icon("Icon_Capacity", icons::PaintCapacityIcon));
+  const icons::PersonLook vip = LookOf("Vip");
+  recipes.push_back(Icon("Icon_Vip", [vip](SpritePainter& p) { icons::PaintPerson(p, vip); }));
+  const icons::MoneyTones gold = kMoneyStyles[0];
+  recipes.push_back(Icon("Icon_Money", [gold](SpritePainter& p) { icons::PaintCashStack(p, gold); }));
   recipes.push_back(Icon("Star", icons::PaintStar));
   recipes.push_back(Icon("Lock", icons::PaintLock));
   recipes.push_back(Icon("Arrow", icons::PaintArrow));

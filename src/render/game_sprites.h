@@ -1,7 +1,8 @@
 #pragma once
 // GameSprites: every sprite the game names, painted on the CPU once per process from the
 // sprite table (name, size, slicing, painter) into one atlas: the money icons of each money
-// style, the gem, a person per act type, the hint icons and the interface's rounded shapes.
+// style, the gem, a person per act type, the upgrade rows' icons, the hint icons and the
+// interface's rounded shapes.
 // The atlas is built on first use and never changes after; uploading it is the backend's.
 
 #include <functional>

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,10 +38,6 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 // Long enough for every dot of an award to land and the bar to take it in.
 constexpr float kSettleSeconds = 3;
-// An upgrade flies this many dots.
-constexpr int kUpgradeDots = 40;
-// A hire flies this many.
-constexpr int kHireDots = 50;
 
 // An employees shop beside the start that charges list prices.
 class ListPriceShop : public game::FollowerShop {
@@ -203,9 +198,7 @@ TEST_F(ExperienceAwardScenarioTest, HiringFromAnEmployeesShopEarnsTheHireAwardAn
   player->BuyFollower(shop, 1);
   ASSERT_EQ(game::GF::UserData->MONEY(), 0);
   Run(kSettleSeconds);
-  const int shown = std::min(kHireDots, game::GameUIForm::kMaxExpDots);
-  EXPECT_EQ(TotalExp(), before + std::max(shown, game::GF::UserData->GetHirePeopleExp()))
-      << "\"Exp_HirePeople\" for the hire";
+  EXPECT_EQ(TotalExp(), before + game::GF::UserData->GetHirePeopleExp()) << "\"Exp_HirePeople\" for the hire";
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
@@ -235,10 +228,8 @@ TEST_F(ExperienceAwardScenarioTest, StandingOnTheBusStopsPadOpensItsPanelWhoseRo
   EXPECT_EQ(busStop->GetLevel(id), 1);
   EXPECT_EQ(game::GF::UserData->MONEY(), 7);
   Run(kSettleSeconds);
-  // Each of the dots shown is a point; the config amount tops them up when it is larger.
-  const int shown = std::min(kUpgradeDots, game::GameUIForm::kMaxExpDots);
-  EXPECT_EQ(TotalExp(), before + std::max(shown, game::GF::UserData->GetUpgradeRoomExp()))
-      << "\"Exp_UpgradeRoom\" for the level";
+  // Fewer points than the dots asked for fly as one dot each: the bar gains the award itself.
+  EXPECT_EQ(TotalExp(), before + game::GF::UserData->GetUpgradeRoomExp()) << "\"Exp_UpgradeRoom\" for the level";
 
   player->transform().SetPosition({30, 0, -10});
   Run(1);

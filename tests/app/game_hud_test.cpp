@@ -296,21 +296,39 @@ TEST_F(HudTest, TheHirePanelShowsTheShopsOffersAndBuysThroughTheShop) {
   EXPECT_EQ(hud->targetShop, nullptr);
 }
 
-TEST_F(HudTest, ThirtyDotsCarryOneEachAndTheRestArrivesWhenTheyHaveAll) {
+TEST_F(HudTest, DotsCarryOnePointEachUpToThirtyAndTheBarGainsExactlyTheAward) {
+  struct Case {
+    int dotsAsked;
+    int award;
+    int dotsFlying;
+  };
+  const Case cases[] = {
+      {40, 10, 10},                                           // below the cap: a dot a point, none over-paid
+      {40, game::GameUIForm::kMaxExpDots, game::GameUIForm::kMaxExpDots},  // at the cap
+      {50, 120, game::GameUIForm::kMaxExpDots},               // above: thirty dots, the rest on arrival
+      {5, 12, 5},                                             // fewer dots asked than points
+      {40, 1, 1},
+      {40, 0, 0},
+  };
   hud->expLevelArray = {100000};
   hud->curLevelMax = 100000;
-  hud->curLevelExp = 0;
-  hud->AddExpDot(50, 120, engine::Vector3(0), 0.25f, nullptr, 0.25f, 0.5f, false);
-  int dots = 0;
-  for (int i = 0; i < hud->gameObject().childCount(); ++i) dots += hud->gameObject().GetChild(i)->name() == "ExpDot";
-  EXPECT_EQ(dots, game::GameUIForm::kMaxExpDots);
-  Run(0.55f);
-  EXPECT_EQ(hud->curLevelExp + hud->growExp, 0);  // still on their way
-  Run(3);
-  EXPECT_EQ(hud->curLevelExp, 120);
-  dots = 0;
-  for (int i = 0; i < hud->gameObject().childCount(); ++i) dots += hud->gameObject().GetChild(i)->name() == "ExpDot";
-  EXPECT_EQ(dots, 0);
+  auto flying = [this] {
+    int dots = 0;
+    for (int i = 0; i < hud->gameObject().childCount(); ++i) dots += hud->gameObject().GetChild(i)->name() == "ExpDot";
+    return dots;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dotsAsked << " dots for " << c.award);
+    hud->curLevelExp = 0;
+    hud->AddExpDot(c.dotsAsked, c.award, engine::Vector3(0), 0.25f, nullptr, 0.25f, 0.5f, false);
+    EXPECT_EQ(flying(), c.dotsFlying);
+    Run(0.55f);
+    EXPECT_EQ(hud->curLevelExp + hud->growExp, 0);  // still on their way
+    Run(3);
+    EXPECT_EQ(hud->curLevelExp, c.award);
+    EXPECT_EQ(hud->growExp, 0);
+    EXPECT_EQ(flying(), 0);
+  }
 }
 
 TEST_F(HudTest, AShortFillTakesHalfTheTime) {
@@ -377,13 +395,21 @@ TEST(HudRewardKindTest, BeyondTheTableTheLastTwoKindsAlternate) {
 }
 
 TEST_F(HudTest, GemsFlyIntoTheCounterOneByOneAndTheRestAtTheEnd) {
-  int gems = game::GF::UserData->DIAMOND();
-  hud->AddDiamond(3, 10, engine::Vector3(0), 0.25f, nullptr, 0.25f, 0.5f, false);
-  Run(0.3f);
-  EXPECT_EQ(game::GF::UserData->DIAMOND(), gems);
-  Run(2);
-  EXPECT_EQ(game::GF::UserData->DIAMOND(), gems + 10);
-  EXPECT_EQ(hud->diamondText->text, game::Valuer::ToCoins(gems + 10));
+  struct Case {
+    int flying;
+    int award;
+  };
+  // More gems asked to fly than given must not pay the flights.
+  for (Case c : {Case{3, 10}, Case{5, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.flying << " gems for " << c.award);
+    int gems = game::GF::UserData->DIAMOND();
+    hud->AddDiamond(c.flying, c.award, engine::Vector3(0), 0.25f, nullptr, 0.25f, 0.5f, false);
+    Run(0.3f);
+    EXPECT_EQ(game::GF::UserData->DIAMOND(), gems);
+    Run(2);
+    EXPECT_EQ(game::GF::UserData->DIAMOND(), gems + c.award);
+    EXPECT_EQ(hud->diamondText->text, game::Valuer::ToCoins(gems + c.award));
+  }
 }
 
 // --- the level-up dialog ---

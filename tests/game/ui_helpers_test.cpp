@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/ui/canvas.h"
+#include "framework/data_table_manager.h"
 #include "framework/sound_group.h"
+#include "game/data/upgrade_shop_table.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/localization_extension.h"
 #include "game/ui/sound_extension.h"
 #include "game/ui/text_sprite_asset.h"
 #include "game/ui/ui_extension.h"
 #include "game/ui/ui_image_asset.h"
+#include "game/util/asset_path.h"
 #include "ui_game.h"
 
 namespace {
@@ -81,6 +85,22 @@ TEST_F(UIHelpersTest, ATextureLoadsAsAWholeSpriteAndASpriteIsNoTexture) {
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->width, 64);
   EXPECT_EQ(spriteAsTexture, nullptr);
+}
+
+// The upgrade rows name their icons by the atlas's names; the sprite files under Sprites/ say so.
+TEST_F(UIHelpersTest, EveryUpgradeLinesIconLoadsAsTheAtlasIconOfItsName) {
+  const auto* table = GF::DataTable->GetDataTable<game::UpgradeShopTable>();
+  ASSERT_NE(table, nullptr);
+  ASSERT_FALSE(table->GetAllDataRows().empty());
+  std::map<std::string, std::string> drawn;
+  for (const game::UpgradeShopTable& row : table->GetAllDataRows()) {
+    UIExtension::LoadSprite(game::AssetPath::GetSpritesPath(row.ItemIcon), [&drawn, icon = row.ItemIcon](auto sprite) {
+      drawn[icon] = sprite && sprite->texture ? sprite->texture->name : "<no texture>";
+    });
+  }
+  Run(0.2f);
+  for (const game::UpgradeShopTable& row : table->GetAllDataRows()) EXPECT_EQ(drawn[row.ItemIcon], row.ItemIcon);
+  EXPECT_FALSE(log.HasContaining(engine::LogLevel::Warning, {"SetSprite"}));
 }
 
 TEST_F(UIHelpersTest, AnIconSetIsReadOnceAndAMissingOneAgainLater) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/box_collider.h"
+#include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "game/data/upgrade_shop_table.h"
+#include "game/ui/hud_ads.h"
 #include "game/world/upgradable_unlockable.h"
 #include "level_world_fixture.h"
 
@@ -122,6 +127,51 @@ TEST_F(UpgradableTest, BuyingALevelChargesTheScaledPriceAndStopsAtTheTop) {
   EXPECT_FALSE(dorm->MaxLevelAll());
   dorm->RequestUpgrade(2);
   EXPECT_TRUE(dorm->MaxLevelAll());
+}
+
+// A row offered for an ad and short of money asks for a rewarded ad; only an earned ad gives the
+// level, half a second later, without touching the money, and uses the offer up.
+TEST_F(UpgradableTest, AnOfferedRowShortOfMoneyUpgradesForAnEarnedAd) {
+  struct Case {
+    const char* name;
+    bool offered;
+    bool ready;
+    bool granted;
+    int adsAsked;
+    int level;
+  };
+  const Case cases[] = {
+      {"earned", true, true, true, 1, 1},
+      {"skipped", true, true, false, 1, 0},
+      {"no ad ready", true, false, true, 0, 0},
+      {"no offer", false, true, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int adsAsked = 0;
+    game::HudAds::SetNetwork({[&] { return c.ready; },
+                              [&](game::ADTriggerPoint point, std::function<void()> onRewarded) {
+                                EXPECT_EQ(point, game::ADTriggerPoint::Upgrade);
+                                ++adsAsked;
+                                if (c.granted) onRewarded();
+                              },
+                              [](game::ADTriggerPoint) {}});
+    UpgradableUnlockable* dorm = Facility({4, 8});
+    Run(0.02f);
+    userData.SetMONEY(50);
+    const std::string mark = engine::Format("UpgradeByAd_{0}_{1}_1", userData.GetCurrentLevelId(), dorm->Id());
+    if (c.offered) settings.SetBool(mark, true);
+    dorm->RequestUpgrade(1);  // costs 101
+    Run(0.3f);
+    EXPECT_EQ(dorm->GetLevel(1), 0) << "not before the delay";
+    Run(0.4f);
+    EXPECT_EQ(adsAsked, c.adsAsked);
+    EXPECT_EQ(dorm->GetLevel(1), c.level);
+    EXPECT_EQ(userData.MONEY(), 50);
+    EXPECT_EQ(settings.GetBool(mark, false), c.offered && c.level == 0);
+    settings.RemoveSetting(mark);
+    game::HudAds::SetNetwork({});
+  }
 }
 
 TEST_F(UpgradableTest, UpgradesAreAskedForThroughThePlayerEventWithTheFacilityAsSender) {

@@ -21,7 +21,10 @@ std::vector<std::string> ListedNames() {
                                     "Zone", "Shine",
                                     // One person per act type, named as the members are.
                                     "Ads", "None", "Master", "HomelessCharacter", "Participant", "Recruiter",
-                                    "SquidGuard", "TopGuard", "Vip", "UpgradeGuard", "HomelessBeggar"};
+                                    "SquidGuard", "TopGuard", "Vip", "UpgradeGuard", "HomelessBeggar",
+                                    // The upgrade rows' icons, as the upgrade table names them.
+                                    "Icon_Bed", "Icon_Car", "Icon_Queue", "Icon_Speed", "Icon_Capacity", "Icon_Vip",
+                                    "Icon_Money"};
   for (int n = 1; n <= 4; ++n) {
     names.push_back("USD_" + std::to_string(n));
     names.push_back("CashStack_" + std::to_string(n));

@@ -99,6 +99,11 @@ void BuildCard(GameObject& screen, AdOverlayLayout& layout) {
   layout.progressFill->fillAmount = 0;
 
   layout.hintText = Label(*Box(*card, "Hint", centre, {540, 50}, {0, top - 690}), "", 30, kMuted);
+  // The game's cast fills the close button's place while the countdown runs.
+  layout.cast = Box(*card, "Cast", centre, {540, 96}, {0, -kCardSize.y / 2 + 82});
+  Label(*layout.cast, "<size=84><sprite name=HomelessCharacter><sprite name=Participant><sprite name=SquidGuard>"
+                      "<sprite name=Vip><sprite name=TopGuard></size>",
+        84, Color::White());
 }
 
 void BuildCloseButton(GameObject& screen, AdOverlayLayout& layout) {
@@ -130,7 +135,11 @@ void BuildBanner(GameObject& canvas, AdOverlayLayout& layout) {
   Vector2 left{0, 0.5f};
   GameObject* badge = RoundedPanel(*strip, "Badge", left, {64, 38}, {56, 0}, 10, kBadge, false);
   Label(*Box(*badge, "Label", {0.5f, 0.5f}, {64, 38}), "<b>AD</b>", 24, kInk);
-  Label(*Box(*strip, "Label", {0.5f, 0.5f}, {500, 60}), "Your ad here", 38, kInk);
+  // The local network's one banner advertises the game itself, as a house ad.
+  Label(*Box(*strip, "Label", {0.5f, 0.5f}, {460, 72}, {-20, 0}),
+        "<size=56><sprite name=Participant><sprite name=Vip></size> <b>Arena Idle</b>", 38, kInk);
+  GameObject* play = RoundedPanel(*strip, "Play", {1, 0.5f}, {130, 56}, {-100, 0}, 18, kGo, false);
+  Label(*Box(*play, "Label", {0.5f, 0.5f}, {130, 56}), "<b>PLAY</b>", 30, Color::White());
 }
 
 }  // namespace

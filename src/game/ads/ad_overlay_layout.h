@@ -2,10 +2,10 @@
 // AdOverlayLayout: the objects the local ad network's ads are drawn with, built in code on a
 // canvas of their own above every form, the toasts and the built-in view: a dark full-screen
 // backdrop that takes every tap, a white rounded card marked "AD" with the ad's kind, a big
-// countdown and a progress bar, the close button "AD_CLOSE" (full size under the card once the
-// countdown ends, small at the top right while a rewarded ad may be left early), and the
-// 100-unit banner strip at the bottom of the screen. The layout only builds; AdOverlayView
-// decides what shows.
+// countdown, a progress bar and a row of the game's characters, the close button "AD_CLOSE"
+// (full size under the card once the countdown ends, small at the top right while a rewarded
+// ad may be left early), and the 100-unit banner strip at the bottom of the screen. The layout
+// only builds; AdOverlayView decides what shows.
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -34,6 +34,8 @@ struct AdOverlayLayout {
   engine::ui::Text* countdownCaption = nullptr;
   engine::ui::Image* progressFill = nullptr;
   engine::ui::Text* hintText = nullptr;
+  // Where the full close button comes once the countdown ends.
+  engine::GameObject* cast = nullptr;
   engine::ui::Button* closeButton = nullptr;
   // The two looks of the close button: under the card, and the small corner cross.
   engine::GameObject* closeFull = nullptr;

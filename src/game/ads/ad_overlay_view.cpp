@@ -66,6 +66,7 @@ void AdOverlayView::ApplyAd(const LocalAdScreen& screen) {
     const char* hint = rewarded ? (screen.finished ? "Reward earned!" : "Watch to the end for your reward")
                                 : (screen.finished ? "Thanks for watching" : "The game goes on in a moment");
     layout_.hintText->SetText(hint);
+    layout_.cast->SetActive(!screen.finished);
     // The finished card cheers where the countdown ran.
     layout_.countdownText->fontSize = screen.finished ? kCheerSize : kCountdownSize;
     shown_.seconds = -1;

@@ -147,7 +147,11 @@ engine::SequenceHandle GameUIForm::AddExpDot(int showCount, int realCount, const
   engine::TweenManager& tweens = world().tweens();
   engine::SequenceHandle sequence = tweens.Sequence();
   sequence.SetTarget(*this);
-  showCount = std::clamp(showCount, 1, kMaxExpDots);
+  if (realCount < 0) engine::Log::Warning("The HUD ignores an experience award of {0}.", realCount);
+  if (realCount <= 0) return sequence;
+  // Each dot brings one point, so an award smaller than the dots asked for flies one dot a
+  // point: the bar gains the award, never the dots' worth.
+  showCount = std::clamp(showCount, 1, std::min(kMaxExpDots, realCount));
   engine::RectTransform* dotTemplate = expDotTemplate.get();
   engine::Transform* into = parent ? parent : HudRoot();
   if (!dotTemplate || !into) {
@@ -173,9 +177,7 @@ engine::SequenceHandle GameUIForm::AddExpDot(int showCount, int realCount, const
     });
   }
   const int rest = realCount - showCount;
-  sequence.OnComplete([this, rest] {
-    if (rest > 0) AddExp(rest);
-  });
+  if (rest > 0) sequence.OnComplete([this, rest] { AddExp(rest); });
   return sequence;
 }
 
@@ -278,6 +280,10 @@ engine::SequenceHandle GameUIForm::AddDiamond(int showCount, int realCount, cons
   engine::TweenManager& tweens = world().tweens();
   engine::SequenceHandle sequence = tweens.Sequence();
   sequence.SetTarget(*this);
+  if (realCount < 0) engine::Log::Warning("The HUD ignores a gem award of {0}.", realCount);
+  if (realCount <= 0) return sequence;
+  // Gems, too, are one a flight: never more of them fly than are given.
+  showCount = std::min(showCount, realCount);
   engine::RectTransform* gemTemplate = diamondTemplate.get();
   engine::Transform* into = parent ? parent : HudRoot();
   if (!gemTemplate || !into || showCount < 1) {
@@ -303,9 +309,7 @@ engine::SequenceHandle GameUIForm::AddDiamond(int showCount, int realCount, cons
     });
   }
   const int rest = realCount - showCount;
-  sequence.OnComplete([this, rest] {
-    if (rest > 0) AddDiamonds(rest);
-  });
+  if (rest > 0) sequence.OnComplete([this, rest] { AddDiamonds(rest); });
   return sequence;
 }
 

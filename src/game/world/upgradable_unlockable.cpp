@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
+#include "engine/scheduler.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
@@ -38,6 +39,7 @@
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/ui/game_ui_form.h"
+#include "game/ui/hud_ads.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
@@ -388,12 +390,34 @@ void UpgradableUnlockable::RequestUpgrade(int itemId) {
   const UpgradeData* next = GetNextLevelRow(itemId);
   int price = GetUpgradePrice(next ? next->Price : 0);
   int money = GF::UserData->MONEY();
+  const bool byAd = GF::Setting && GF::Setting->GetBool(UpgradeByAdKey(itemId), false) && HudAds::IsRewardedAdReady();
+  if (money < price && byAd) {
+    UpgradeForAd(itemId);
+    return;
+  }
   if (money < price) {
     ShowOutOfMoney();
     return;
   }
   GF::UserData->SetMONEY(money - price);
   UpgradeLevel(itemId, false);
+}
+
+void UpgradableUnlockable::UpgradeForAd(int itemId) {
+  engine::Ref<UpgradableUnlockable> self(this);
+  HudAds::ShowRewardedAd(ADTriggerPoint::Upgrade, [self, itemId] {
+    if (!self) return;
+    // The level arrives a moment after the ad has closed, so the player sees it happen.
+    self->world().scheduler().DelayedCall(
+        kAdRewardDelay,
+        [self, itemId] {
+          if (!self) return;
+          if (GF::Setting) GF::Setting->RemoveSetting(self->UpgradeByAdKey(itemId));
+          self->RefreshUpgradableState();
+          self->UpgradeLevel(itemId, true);
+        },
+        self.get(), true);
+  });
 }
 
 void UpgradableUnlockable::ShowOutOfMoney() const {

@@ -86,7 +86,8 @@ class UpgradableUnlockable : public UnlockableItem {
   void InitUpgradeLevel();
   void UpgradeLevel(int itemId, bool useAd);
   bool HasUpgradableItem() const;
-  // The player asked to buy the next level of `itemId` with money.
+  // The player asked for the next level of `itemId`: paid with money, or for a rewarded ad when
+  // the money falls short and the row carries the ad offer.
   void RequestUpgrade(int itemId);
 
   // --- cells ---
@@ -149,10 +150,13 @@ class UpgradableUnlockable : public UnlockableItem {
   std::string UpgradeByAdKey(int itemId) const;
   // The floating "Out of Money" over the player's head.
   void ShowOutOfMoney() const;
+  // Shows the rewarded ad and, once it is earned, gives the level and clears the offer.
+  void UpgradeForAd(int itemId);
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
   void RestoreSavedCells();
 
   static constexpr float kCellWalkSpeed = 10;
+  static constexpr float kAdRewardDelay = 0.5f;
 
   int mCapacity_ = 0;
   bool mUpgradeSystemEnable_ = false;
