@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "app/input_driver.h"
@@ -44,6 +45,17 @@ constexpr double kGiveUpSeconds = 30.0;
 // payable after this long is left.
 constexpr double kPanelWaitSeconds = 1.5;
 constexpr int kUpgradeRows = 4;
+// Money is saved for the next facility once the income of the last kIncomeWindowSeconds would
+// pay what is still missing within kSaveHorizonSeconds; while it is further off than that,
+// upgrades raise the income first.
+constexpr double kIncomeWindowSeconds = 60.0;
+constexpr double kIncomeSampleSeconds = 1.0;
+constexpr double kSaveHorizonSeconds = 60.0;
+// The ad overlay: its card shows while an ad runs; the caption under the countdown says when it
+// is complete, and only then does closing it keep the reward.
+const char* const kAdCard = "AD_CARD";
+const char* const kAdClose = "AD_CLOSE";
+constexpr std::string_view kAdComplete = "Ad complete";
 // What the player presses on a dialog that stands in the way, the better reward first.
 const char* const kDialogAnswers[] = {"ADS", "CLOSE", "CLAIM", "CONTINUE"};
 
@@ -85,6 +97,7 @@ Autoplay::Autoplay(engine::World& world, InputDriver& driver) : world_(world), d
 void Autoplay::Update() {
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
+  if (WatchAd()) return;
   if (!game::GF::Fsm) return;
   if (game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>()) {
     StartFromMenu();
@@ -112,6 +125,15 @@ bool Autoplay::AnswerDialog() {
     driver_.PressBack();
     nextBack_ = now + kMenuRetrySeconds;
   }
+  return true;
+}
+
+bool Autoplay::WatchAd() {
+  if (!driver_.CanClick(kAdCard)) return false;
+  if (driver_.busy()) return true;
+  if (driver_.walking()) driver_.HoldStick({0, 0});
+  // The small corner cross of a rewarded ad closes it early for nothing: wait for the end.
+  if (driver_.ShowsText(kAdComplete) && driver_.CanClick(kAdClose)) driver_.Click(kAdClose);
   return true;
 }
 
@@ -155,12 +177,38 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* unlock = AffordableUnlock(level, player)) return unlock;
-  if (engine::GameObject* pad = AffordableUpgrade(level)) return pad;
+  const std::optional<int> next = NextFacilityPrice(level);
+  if (!next || !SavingFor(*next)) {
+    if (engine::GameObject* pad = AffordableUpgrade(level, next)) return pad;
+  }
   return NextLoopStep(level, player);
 }
 
-engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level) {
+std::optional<int> Autoplay::NextFacilityPrice(game::LevelEntity& level) const {
+  std::optional<int> cheapest;
+  for (game::UnlockableItem* item : Items(level)) {
+    if (item->IsUnlocked() || !item->UnlockUIVisible() || !item->UnlockZone()) continue;
+    if (item->unlockItemType != game::ActType::None) continue;
+    if (!cheapest || item->UnlockRemainNum() < *cheapest) cheapest = item->UnlockRemainNum();
+  }
+  return cheapest;
+}
+
+bool Autoplay::SavingFor(int price) const {
   const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  return price - money <= IncomeRate() * kSaveHorizonSeconds;
+}
+
+double Autoplay::IncomeRate() const {
+  if (income_.size() < 2) return 0;
+  const double span = income_.back().time - income_.front().time;
+  return span > 0 ? static_cast<double>(income_.back().earned - income_.front().earned) / span : 0;
+}
+
+engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level, std::optional<int> nextFacility) {
+  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  // An upgrade dearer than the next facility waits for it: the facility brings more.
+  const int ceiling = std::min(money, nextFacility.value_or(std::numeric_limits<int>::max()));
   game::UpgradableUnlockable* best = nullptr;
   int bestPrice = std::numeric_limits<int>::max();
   for (game::UpgradableUnlockable* facility : level.gameObject().GetComponentsInChildren<game::UpgradableUnlockable>()) {
@@ -170,7 +218,7 @@ engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level) {
       const game::UpgradeData* next = row ? facility->GetNextLevelRow(row->Id) : nullptr;
       if (!next) continue;
       const int price = facility->GetUpgradePrice(next->Price);
-      if (price <= money && price < bestPrice) {
+      if (price <= ceiling && price < bestPrice) {
         best = facility;
         bestPrice = price;
       }
@@ -309,6 +357,7 @@ void Autoplay::Observe(game::LevelEntity* level) {
     if (lastMoney_ >= 0 && money > lastMoney_) earned_ += money - lastMoney_;
     lastMoney_ = money;
   }
+  ObserveIncome();
   // A loaded level never gains or loses items, and walking its whole tree for them every frame
   // took most of an automatic run's time.
   if (watchedLevel_ != level) {
@@ -327,6 +376,25 @@ void Autoplay::Observe(game::LevelEntity* level) {
       seenLocked_.insert(name);
     } else if (seenLocked_.count(name) && !unlockTimes_.count(name)) {
       unlockTimes_[name] = world_.time().time;
+    }
+  }
+  ObserveRooms();
+}
+
+void Autoplay::ObserveIncome() {
+  const double now = world_.time().time;
+  if (!income_.empty() && now - income_.back().time < kIncomeSampleSeconds) return;
+  income_.push_back({now, earned_});
+  while (income_.size() > 2 && now - income_[1].time >= kIncomeWindowSeconds) income_.pop_front();
+}
+
+void Autoplay::ObserveRooms() {
+  if (firstRoomEntry_) return;
+  for (const engine::Ref<game::UnlockableItem>& ref : watchedItems_) {
+    auto* room = dynamic_cast<game::GameRoomBase*>(ref.get());
+    if (room && room->IsUnlocked() && room->FollowerCount() > 0) {
+      firstRoomEntry_ = world_.time().time;
+      return;
     }
   }
 }
