@@ -45,12 +45,14 @@ constexpr double kGiveUpSeconds = 30.0;
 // payable after this long is left.
 constexpr double kPanelWaitSeconds = 1.5;
 constexpr int kUpgradeRows = 4;
+// How far from an unlock zone's middle the player may stand and still be paying into it.
+constexpr float kZoneReach = 2.5f;
 // Money is saved for the next facility once the income of the last kIncomeWindowSeconds would
 // pay what is still missing within kSaveHorizonSeconds; while it is further off than that,
 // upgrades raise the income first.
 constexpr double kIncomeWindowSeconds = 60.0;
 constexpr double kIncomeSampleSeconds = 1.0;
-constexpr double kSaveHorizonSeconds = 60.0;
+constexpr double kSaveHorizonSeconds = 240.0;
 // The ad overlay: its card shows while an ad runs; the caption under the countdown says when it
 // is complete, and only then does closing it keep the reward.
 const char* const kAdCard = "AD_CARD";
@@ -177,9 +179,12 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* unlock = AffordableUnlock(level, player)) return unlock;
-  const std::optional<int> next = NextFacilityPrice(level);
-  if (!next || !SavingFor(*next)) {
-    if (engine::GameObject* pad = AffordableUpgrade(level, next)) return pad;
+  // Money saved for a facility its income will soon pay is not spent on upgrades, and an
+  // upgrade dearer than the next facility waits for it: the facility brings more.
+  int ceiling = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  if (const std::optional<int> next = NextFacilityPrice(level)) ceiling = SavingFor(*next) ? 0 : std::min(ceiling, *next);
+  if (ceiling > 0) {
+    if (engine::GameObject* pad = AffordableUpgrade(level, ceiling)) return pad;
   }
   return NextLoopStep(level, player);
 }
@@ -205,10 +210,7 @@ double Autoplay::IncomeRate() const {
   return span > 0 ? static_cast<double>(income_.back().earned - income_.front().earned) / span : 0;
 }
 
-engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level, std::optional<int> nextFacility) {
-  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
-  // An upgrade dearer than the next facility waits for it: the facility brings more.
-  const int ceiling = std::min(money, nextFacility.value_or(std::numeric_limits<int>::max()));
+engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level, int ceiling) {
   game::UpgradableUnlockable* best = nullptr;
   int bestPrice = std::numeric_limits<int>::max();
   for (game::UpgradableUnlockable* facility : level.gameObject().GetComponentsInChildren<game::UpgradableUnlockable>()) {
@@ -255,16 +257,24 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   const std::vector<game::GameRoomBase*> rooms = level.gameObject().GetComponentsInChildren<game::GameRoomBase>();
   const std::vector<game::Dorm*> dorms = level.gameObject().GetComponentsInChildren<game::Dorm>();
   // Carry no more than somewhere can take: free places plus what visible zones still ask for.
-  int homelessNeed = 0, participantNeed = 0;
+  // One trip fills one dorm: gathering for every dorm at once walked between stops far apart
+  // while the dorms stood empty.
+  int homelessNeed = 0, homelessTrip = 0, participantNeed = 0;
   for (game::Dorm* dorm : dorms) {
-    if (dorm->IsUnlocked()) homelessNeed += std::max(0, dorm->Capacity() - dorm->FollowerCount());
+    if (!dorm->IsUnlocked()) continue;
+    const int free = std::max(0, dorm->Capacity() - dorm->FollowerCount());
+    homelessNeed += free;
+    homelessTrip = std::max(homelessTrip, free);
   }
   for (game::GameRoomBase* room : rooms) {
     if (room->IsUnlocked()) participantNeed += std::max(0, room->Capacity() - room->FollowerCount());
   }
   for (game::UnlockableItem* item : Items(level)) {
     if (item->IsUnlocked() || !item->UnlockUIVisible()) continue;
-    if (item->unlockItemType == game::ActType::HomelessCharacter) homelessNeed += std::max(0, item->UnlockRemainNum());
+    if (item->unlockItemType == game::ActType::HomelessCharacter) {
+      homelessNeed += std::max(0, item->UnlockRemainNum());
+      homelessTrip = std::max(homelessTrip, item->UnlockRemainNum());
+    }
     if (item->unlockItemType == game::ActType::Participant) participantNeed += std::max(0, item->UnlockRemainNum());
   }
   // The loop from street to money, the step nearest to money first: participants into a room,
@@ -281,7 +291,7 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   for (game::BusStop* stop : level.gameObject().GetComponentsInChildren<game::BusStop>()) {
     stopsWaiting = stopsWaiting || (stop->IsUnlocked() && stop->FollowerCount() > 0);
   }
-  const bool carryingEnough = homeless >= std::max(homelessNeed, 1) || !stopsWaiting;
+  const bool carryingEnough = homeless >= std::max(homelessTrip, 1) || !stopsWaiting;
   for (game::Dorm* dorm : dorms) {
     if (!dorm->IsUnlocked()) continue;
     if (homeless > 0 && carryingEnough && !dorm->FollowerCellsIsFull()) choice.Offer(dorm->selectionZoneTrigger.get(), 1);
@@ -320,6 +330,10 @@ bool Autoplay::StillPaying(game::PlayerEntity& player) const {
   game::UnlockableItem* item = paying_.get();
   if (!item || item->IsUnlocked() || !item->UnlockUIVisible()) return false;
   if (driver_.walking()) return true;
+  // A walk cut short (an ad takes the stick away) leaves the player short of the zone: choose
+  // again rather than wait there for a payment that never comes.
+  const engine::Transform* zone = item->UnlockZone();
+  if (!zone || engine::Distance(player.transform().position(), zone->position()) > kZoneReach) return false;
   // Standing in the zone: stay while there is something left to pay with.
   if (item->unlockItemType == game::ActType::None) return game::GF::UserData && game::GF::UserData->MONEY() > 0;
   return player.GetFollowerCount(item->unlockItemType) > 0;

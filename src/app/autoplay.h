@@ -66,9 +66,9 @@ class Autoplay {
   engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
   // An unlock zone the player can finish paying now: money it has, or followers it leads.
   engine::GameObject* AffordableUnlock(game::LevelEntity& level, game::PlayerEntity& player);
-  // The upgrade pad of a bought facility whose next level the player can pay, cheapest first,
-  // and that costs less than the next facility would.
-  engine::GameObject* AffordableUpgrade(game::LevelEntity& level, std::optional<int> nextFacility);
+  // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest
+  // first.
+  engine::GameObject* AffordableUpgrade(game::LevelEntity& level, int ceiling);
   // The money still missing for the cheapest facility on sale for money; empty when none is.
   std::optional<int> NextFacilityPrice(game::LevelEntity& level) const;
   // Whether the income of late will pay the next facility soon enough to save for it.
