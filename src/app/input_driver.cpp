@@ -36,8 +36,9 @@ constexpr float kPathClearance = 0.45f;
 constexpr float kWaypointReach = 0.7f;
 constexpr float kStuckDistance = 0.3f;
 constexpr double kStuckSeconds = 1.5;
-// A stuck walk marks the ground this far ahead of the player, this many nodes around, as blocked.
-constexpr float kBlockedAhead = 0.9f;
+// A stuck walk marks the ground this far ahead of the player, this many nodes around, as
+// blocked: what holds it stands about a body ahead, and the player's own place stays free.
+constexpr float kBlockedAhead = 1.5f;
 constexpr int kBlockedReach = 1;
 
 // A label's text as it reads on screen: without its markup tags.
