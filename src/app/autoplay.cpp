@@ -56,6 +56,7 @@ constexpr double kSaveHorizonSeconds = 240.0;
 // The ad overlay: its card shows while an ad runs; the caption under the countdown says when it
 // is complete, and only then does closing it keep the reward.
 const char* const kAdCard = "AD_CARD";
+constexpr double kAdLookSeconds = 0.25;
 const char* const kAdClose = "AD_CLOSE";
 constexpr std::string_view kAdComplete = "Ad complete";
 // What the player presses on a dialog that stands in the way, the better reward first.
@@ -131,7 +132,13 @@ bool Autoplay::AnswerDialog() {
 }
 
 bool Autoplay::WatchAd() {
-  if (!driver_.CanClick(kAdCard)) return false;
+  // Looking over the whole screen for an ad every frame took half of an automatic run's time;
+  // a glance now and then finds one soon enough, and one on screen is watched frame by frame.
+  const double now = world_.time().unscaledTime;
+  if (!adOnScreen_ && now < nextAdLook_) return false;
+  nextAdLook_ = now + kAdLookSeconds;
+  adOnScreen_ = driver_.CanClick(kAdCard);
+  if (!adOnScreen_) return false;
   if (driver_.busy()) return true;
   if (driver_.walking()) driver_.HoldStick({0, 0});
   // The small corner cross of a rewarded ad closes it early for nothing: wait for the end.

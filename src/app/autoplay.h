@@ -92,6 +92,8 @@ class Autoplay {
   double nextDecision_ = 0;
   double nextMenuTap_ = 0;
   double nextBack_ = 0;
+  double nextAdLook_ = 0;
+  bool adOnScreen_ = false;
   engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
   const engine::GameObject* upgradePad_ = nullptr;  // the pad walked to for an upgrade
   double padArrival_ = -1;
