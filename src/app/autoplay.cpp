@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "app/input_driver.h"
@@ -44,6 +45,20 @@ constexpr double kGiveUpSeconds = 30.0;
 // payable after this long is left.
 constexpr double kPanelWaitSeconds = 1.5;
 constexpr int kUpgradeRows = 4;
+// How far from an unlock zone's middle the player may stand and still be paying into it.
+constexpr float kZoneReach = 2.5f;
+// Money is saved for the next facility once the income of the last kIncomeWindowSeconds would
+// pay what is still missing within kSaveHorizonSeconds; while it is further off than that,
+// upgrades raise the income first.
+constexpr double kIncomeWindowSeconds = 60.0;
+constexpr double kIncomeSampleSeconds = 1.0;
+constexpr double kSaveHorizonSeconds = 240.0;
+// The ad overlay: its card shows while an ad runs; the caption under the countdown says when it
+// is complete, and only then does closing it keep the reward.
+const char* const kAdCard = "AD_CARD";
+constexpr double kAdLookSeconds = 0.25;
+const char* const kAdClose = "AD_CLOSE";
+constexpr std::string_view kAdComplete = "Ad complete";
 // What the player presses on a dialog that stands in the way, the better reward first.
 const char* const kDialogAnswers[] = {"ADS", "CLOSE", "CLAIM", "CONTINUE"};
 
@@ -85,6 +100,7 @@ Autoplay::Autoplay(engine::World& world, InputDriver& driver) : world_(world), d
 void Autoplay::Update() {
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
+  if (WatchAd()) return;
   if (!game::GF::Fsm) return;
   if (game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>()) {
     StartFromMenu();
@@ -112,6 +128,21 @@ bool Autoplay::AnswerDialog() {
     driver_.PressBack();
     nextBack_ = now + kMenuRetrySeconds;
   }
+  return true;
+}
+
+bool Autoplay::WatchAd() {
+  // Looking over the whole screen for an ad every frame took half of an automatic run's time;
+  // a glance now and then finds one soon enough, and one on screen is watched frame by frame.
+  const double now = world_.time().unscaledTime;
+  if (!adOnScreen_ && now < nextAdLook_) return false;
+  nextAdLook_ = now + kAdLookSeconds;
+  adOnScreen_ = driver_.CanClick(kAdCard);
+  if (!adOnScreen_) return false;
+  if (driver_.busy()) return true;
+  if (driver_.walking()) driver_.HoldStick({0, 0});
+  // The small corner cross of a rewarded ad closes it early for nothing: wait for the end.
+  if (driver_.ShowsText(kAdComplete) && driver_.CanClick(kAdClose)) driver_.Click(kAdClose);
   return true;
 }
 
@@ -155,12 +186,38 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* unlock = AffordableUnlock(level, player)) return unlock;
-  if (engine::GameObject* pad = AffordableUpgrade(level)) return pad;
+  // Money saved for a facility its income will soon pay is not spent on upgrades, and an
+  // upgrade dearer than the next facility waits for it: the facility brings more.
+  int ceiling = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  if (const std::optional<int> next = NextFacilityPrice(level)) ceiling = SavingFor(*next) ? 0 : std::min(ceiling, *next);
+  if (ceiling > 0) {
+    if (engine::GameObject* pad = AffordableUpgrade(level, ceiling)) return pad;
+  }
   return NextLoopStep(level, player);
 }
 
-engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level) {
+std::optional<int> Autoplay::NextFacilityPrice(game::LevelEntity& level) const {
+  std::optional<int> cheapest;
+  for (game::UnlockableItem* item : Items(level)) {
+    if (item->IsUnlocked() || !item->UnlockUIVisible() || !item->UnlockZone()) continue;
+    if (item->unlockItemType != game::ActType::None) continue;
+    if (!cheapest || item->UnlockRemainNum() < *cheapest) cheapest = item->UnlockRemainNum();
+  }
+  return cheapest;
+}
+
+bool Autoplay::SavingFor(int price) const {
   const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  return price - money <= IncomeRate() * kSaveHorizonSeconds;
+}
+
+double Autoplay::IncomeRate() const {
+  if (income_.size() < 2) return 0;
+  const double span = income_.back().time - income_.front().time;
+  return span > 0 ? static_cast<double>(income_.back().earned - income_.front().earned) / span : 0;
+}
+
+engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level, int ceiling) {
   game::UpgradableUnlockable* best = nullptr;
   int bestPrice = std::numeric_limits<int>::max();
   for (game::UpgradableUnlockable* facility : level.gameObject().GetComponentsInChildren<game::UpgradableUnlockable>()) {
@@ -170,7 +227,7 @@ engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level) {
       const game::UpgradeData* next = row ? facility->GetNextLevelRow(row->Id) : nullptr;
       if (!next) continue;
       const int price = facility->GetUpgradePrice(next->Price);
-      if (price <= money && price < bestPrice) {
+      if (price <= ceiling && price < bestPrice) {
         best = facility;
         bestPrice = price;
       }
@@ -207,16 +264,24 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   const std::vector<game::GameRoomBase*> rooms = level.gameObject().GetComponentsInChildren<game::GameRoomBase>();
   const std::vector<game::Dorm*> dorms = level.gameObject().GetComponentsInChildren<game::Dorm>();
   // Carry no more than somewhere can take: free places plus what visible zones still ask for.
-  int homelessNeed = 0, participantNeed = 0;
+  // One trip fills one dorm: gathering for every dorm at once walked between stops far apart
+  // while the dorms stood empty.
+  int homelessNeed = 0, homelessTrip = 0, participantNeed = 0;
   for (game::Dorm* dorm : dorms) {
-    if (dorm->IsUnlocked()) homelessNeed += std::max(0, dorm->Capacity() - dorm->FollowerCount());
+    if (!dorm->IsUnlocked()) continue;
+    const int free = std::max(0, dorm->Capacity() - dorm->FollowerCount());
+    homelessNeed += free;
+    homelessTrip = std::max(homelessTrip, free);
   }
   for (game::GameRoomBase* room : rooms) {
     if (room->IsUnlocked()) participantNeed += std::max(0, room->Capacity() - room->FollowerCount());
   }
   for (game::UnlockableItem* item : Items(level)) {
     if (item->IsUnlocked() || !item->UnlockUIVisible()) continue;
-    if (item->unlockItemType == game::ActType::HomelessCharacter) homelessNeed += std::max(0, item->UnlockRemainNum());
+    if (item->unlockItemType == game::ActType::HomelessCharacter) {
+      homelessNeed += std::max(0, item->UnlockRemainNum());
+      homelessTrip = std::max(homelessTrip, item->UnlockRemainNum());
+    }
     if (item->unlockItemType == game::ActType::Participant) participantNeed += std::max(0, item->UnlockRemainNum());
   }
   // The loop from street to money, the step nearest to money first: participants into a room,
@@ -233,7 +298,7 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   for (game::BusStop* stop : level.gameObject().GetComponentsInChildren<game::BusStop>()) {
     stopsWaiting = stopsWaiting || (stop->IsUnlocked() && stop->FollowerCount() > 0);
   }
-  const bool carryingEnough = homeless >= std::max(homelessNeed, 1) || !stopsWaiting;
+  const bool carryingEnough = homeless >= std::max(homelessTrip, 1) || !stopsWaiting;
   for (game::Dorm* dorm : dorms) {
     if (!dorm->IsUnlocked()) continue;
     if (homeless > 0 && carryingEnough && !dorm->FollowerCellsIsFull()) choice.Offer(dorm->selectionZoneTrigger.get(), 1);
@@ -272,6 +337,10 @@ bool Autoplay::StillPaying(game::PlayerEntity& player) const {
   game::UnlockableItem* item = paying_.get();
   if (!item || item->IsUnlocked() || !item->UnlockUIVisible()) return false;
   if (driver_.walking()) return true;
+  // A walk cut short (an ad takes the stick away) leaves the player short of the zone: choose
+  // again rather than wait there for a payment that never comes.
+  const engine::Transform* zone = item->UnlockZone();
+  if (!zone || engine::Distance(player.transform().position(), zone->position()) > kZoneReach) return false;
   // Standing in the zone: stay while there is something left to pay with.
   if (item->unlockItemType == game::ActType::None) return game::GF::UserData && game::GF::UserData->MONEY() > 0;
   return player.GetFollowerCount(item->unlockItemType) > 0;
@@ -309,6 +378,7 @@ void Autoplay::Observe(game::LevelEntity* level) {
     if (lastMoney_ >= 0 && money > lastMoney_) earned_ += money - lastMoney_;
     lastMoney_ = money;
   }
+  ObserveIncome();
   // A loaded level never gains or loses items, and walking its whole tree for them every frame
   // took most of an automatic run's time.
   if (watchedLevel_ != level) {
@@ -327,6 +397,25 @@ void Autoplay::Observe(game::LevelEntity* level) {
       seenLocked_.insert(name);
     } else if (seenLocked_.count(name) && !unlockTimes_.count(name)) {
       unlockTimes_[name] = world_.time().time;
+    }
+  }
+  ObserveRooms();
+}
+
+void Autoplay::ObserveIncome() {
+  const double now = world_.time().time;
+  if (!income_.empty() && now - income_.back().time < kIncomeSampleSeconds) return;
+  income_.push_back({now, earned_});
+  while (income_.size() > 2 && now - income_[1].time >= kIncomeWindowSeconds) income_.pop_front();
+}
+
+void Autoplay::ObserveRooms() {
+  if (firstRoomEntry_) return;
+  for (const engine::Ref<game::UnlockableItem>& ref : watchedItems_) {
+    auto* room = dynamic_cast<game::GameRoomBase*>(ref.get());
+    if (room && room->IsUnlocked() && room->FollowerCount() > 0) {
+      firstRoomEntry_ = world_.time().time;
+      return;
     }
   }
 }

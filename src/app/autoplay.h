@@ -7,10 +7,16 @@
 //
 // It starts the game from the menu, buys the unlock zones it can afford, and otherwise keeps the
 // level's loop going: people from the stops into the dorms, dressed participants into the
-// rooms, the rooms' money off their tables; money to spare buys upgrades on the facilities'
-// pads through the upgrade panel's buttons. It records when each item was bought and how much money it collected.
+// rooms, the rooms' money off their tables. Money goes to the next facility first: it saves for
+// one its income will pay soon and buys upgrades on the facilities' pads (through the upgrade
+// panel's buttons) only while the next facility is far off. A full-screen ad is watched to its
+// end and closed once the screen says it is complete, so rewarded ads pay. It records when
+// each item was bought, when the first participant entered a room and how much money it
+// collected.
 
+#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,25 +50,38 @@ class Autoplay {
   const std::map<std::string, double>& unlockTimes() const { return unlockTimes_; }
   // Money that came in during this run (what was spent is not taken off).
   long long earned() const { return earned_; }
+  // Game seconds at which a room first held a participant this run; empty until one does.
+  std::optional<double> firstRoomEntry() const { return firstRoomEntry_; }
 
  private:
   void StartFromMenu();
   // A dialog over the game (the level-up reward, say) is answered before anything else; true
   // while one stands in the way.
   bool AnswerDialog();
+  // A full-screen ad over everything is left to its countdown and closed once it is complete;
+  // true while one shows.
+  bool WatchAd();
   void PlayLevel(game::LevelEntity& level, game::PlayerEntity& player);
   // The next place worth walking to, or null when there is nothing to do.
   engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
   // An unlock zone the player can finish paying now: money it has, or followers it leads.
   engine::GameObject* AffordableUnlock(game::LevelEntity& level, game::PlayerEntity& player);
-  // The upgrade pad of a bought facility whose next level the player can pay, cheapest first.
-  engine::GameObject* AffordableUpgrade(game::LevelEntity& level);
+  // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest
+  // first.
+  engine::GameObject* AffordableUpgrade(game::LevelEntity& level, int ceiling);
+  // The money still missing for the cheapest facility on sale for money; empty when none is.
+  std::optional<int> NextFacilityPrice(game::LevelEntity& level) const;
+  // Whether the income of late will pay the next facility soon enough to save for it.
+  bool SavingFor(int price) const;
+  double IncomeRate() const;
   // Standing on a pad with the panel open: presses the first row it can pay.
   bool BuyUpgradeOnPanel();
   // The next step of the level's loop: collect, dress, play, take the money.
   engine::GameObject* NextLoopStep(game::LevelEntity& level, game::PlayerEntity& player);
   bool StillPaying(game::PlayerEntity& player) const;
   void Observe(game::LevelEntity* level);
+  void ObserveIncome();
+  void ObserveRooms();
   // A walk that stops getting anywhere gives its target up for a while, so one zone the
   // player cannot reach never stops the whole loop.
   bool GaveUpOn(const engine::GameObject* target) const;
@@ -73,11 +92,19 @@ class Autoplay {
   double nextDecision_ = 0;
   double nextMenuTap_ = 0;
   double nextBack_ = 0;
+  double nextAdLook_ = 0;
+  bool adOnScreen_ = false;
   engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
   const engine::GameObject* upgradePad_ = nullptr;  // the pad walked to for an upgrade
   double padArrival_ = -1;
   int lastMoney_ = -1;
   long long earned_ = 0;
+  struct IncomeSample {
+    double time;
+    long long earned;
+  };
+  std::deque<IncomeSample> income_;  // what was earned by when, over the last income window
+  std::optional<double> firstRoomEntry_;
   // The items of the level last watched, in tree order, found once per level.
   engine::Ref<game::LevelEntity> watchedLevel_;
   std::vector<engine::Ref<game::UnlockableItem>> watchedItems_;

@@ -253,6 +253,7 @@ RunReport GameHost::Report() const {
   if (autoplay_) {
     r.unlock_times = autoplay_->unlockTimes();
     r.earned = autoplay_->earned();
+    r.first_room_entry = autoplay_->firstRoomEntry();
   }
   r.draw_calls = drawCalls_;
   r.errors = errors_.lines();

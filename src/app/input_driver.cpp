@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/ui/ui_tree_walk.h"
 #include "engine/world.h"
@@ -35,6 +36,22 @@ constexpr float kPathClearance = 0.45f;
 constexpr float kWaypointReach = 0.7f;
 constexpr float kStuckDistance = 0.3f;
 constexpr double kStuckSeconds = 1.5;
+// A stuck walk marks the ground this far ahead of the player, this many nodes around, as
+// blocked: what holds it stands about a body ahead, and the player's own place stays free.
+constexpr float kBlockedAhead = 1.5f;
+constexpr int kBlockedReach = 1;
+
+// A label's text as it reads on screen: without its markup tags.
+std::string WithoutMarkup(std::string_view text) {
+  std::string plain;
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    if (!inTag) plain += c;
+    if (c == '>') inTag = false;
+  }
+  return plain;
+}
 
 engine::Aabb ZoneOf(engine::GameObject& object) {
   for (engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>()) {
@@ -114,6 +131,16 @@ std::optional<engine::Vector2> InputDriver::ButtonCentre(const std::string& butt
   return point;
 }
 
+bool InputDriver::ShowsText(std::string_view text) const {
+  bool shown = false;
+  engine::ui::WalkUi(world_, [&](const engine::ui::UiVisit& visit, engine::ui::Graphic& graphic) {
+    if (shown || visit.alpha <= 0) return;
+    auto* label = dynamic_cast<engine::ui::Text*>(&graphic);
+    shown = label && WithoutMarkup(label->text) == text;
+  });
+  return shown;
+}
+
 bool InputDriver::Click(const std::string& buttonId) {
   std::optional<engine::Vector2> point = ButtonCentre(buttonId);
   if (!point) {
@@ -140,7 +167,7 @@ void InputDriver::WalkTo(engine::GameObject& target) {
   // Asked again for the walk already under way: keep its path.
   if (walkTarget_ && walkTarget_->object == &target) return;
   stick_.reset();
-  walkTarget_ = WalkTarget{target.name(), ZoneOf(target), &target, {}, 0, engine::Vector3(0), 0};
+  walkTarget_ = WalkTarget{target.name(), ZoneOf(target), &target, {}, 0, engine::Vector3(0), 0, {}};
   if (engine::GameObject* player = playerFinder_ ? playerFinder_() : nullptr) PlanWalk(player->transform().position());
 }
 
@@ -157,6 +184,12 @@ void InputDriver::PlanWalk(const engine::Vector3& from) {
   settings.clearance = kPathClearance;
   grid_.Configure(settings);
   grid_.Scan(world_.physics());
+  for (const engine::Vector3& blocked : walk.blockedAt) {
+    const engine::Vector2Int node = grid_.NodeAt(blocked);
+    for (int dz = -kBlockedReach; dz <= kBlockedReach; ++dz) {
+      for (int dx = -kBlockedReach; dx <= kBlockedReach; ++dx) grid_.SetWalkable(node.x + dx, node.y + dz, false);
+    }
+  }
   if (!grid_.FindPath(from, goal, walk.waypoints)) walk.waypoints.assign(1, goal);
   walk.next = 0;
   walk.progressFrom = from;
@@ -186,7 +219,12 @@ void InputDriver::SteerWalk() {
     walk.progressTime = now;
   } else if (now - walk.progressTime > kStuckSeconds) {
     // Something took the stick away (a dialog, an ad, a camera shot hides it and it forgets the
-    // finger): lift the finger and put it down again, and look for a way anew.
+    // finger), or something stands in the way: lift the finger and put it down again, and look
+    // for a way anew around the spot ahead.
+    if (stick_ && glm::length(*stick_) > 0) {
+      const engine::Vector2 ahead = glm::normalize(*stick_) * kBlockedAhead;
+      walk.blockedAt.push_back(p + engine::Vector3(ahead.x, 0, ahead.y));
+    }
     liftFinger_ = true;
     PlanWalk(p);
   }

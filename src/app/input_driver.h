@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/collision_shapes.h"
 #include "engine/grid_graph.h"
@@ -39,6 +41,9 @@ class InputDriver {
   bool Click(const std::string& buttonId);
   // Whether such a button shows now and takes presses.
   bool CanClick(const std::string& buttonId) const { return ButtonCentre(buttonId).has_value(); }
+  // Whether some text on screen reads exactly this, its markup (<b>, <size=..>) aside: what a
+  // person reads off a label before pressing anything.
+  bool ShowsText(std::string_view text) const;
   void PressBack();
   // Steers to the named object's zone (its first trigger, else the object itself); false (and
   // an error line) when no live object has that name.
@@ -65,6 +70,9 @@ class InputDriver {
     std::size_t next = 0;
     engine::Vector3 progressFrom{0};  // where the player stood when the walk last made headway
     double progressTime = 0;
+    // Where the walk got stuck on something the path grid does not see (a character standing
+    // in a passage): later plans go around these.
+    std::vector<engine::Vector3> blockedAt;
   };
 
   std::optional<engine::Vector2> ButtonCentre(const std::string& buttonId) const;

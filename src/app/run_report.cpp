@@ -26,6 +26,7 @@ nlohmann::json RunReport::ToJson() const {
   if (draw_calls) j["draw_calls"] = *draw_calls;
   if (unlock_times) j["unlock_times"] = *unlock_times;
   if (earned) j["earned"] = *earned;
+  if (first_room_entry) j["first_room_entry"] = *first_room_entry;
   return j;
 }
 

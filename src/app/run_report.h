@@ -31,9 +31,11 @@ struct RunReport {
   std::map<std::string, int> analytics_events;
   std::vector<std::string> errors;
   std::optional<int> draw_calls;  // of the last frame, only when the run drew frames
-  // Autoplay runs only: object name → game seconds when it was bought, and money collected.
+  // Autoplay runs only: object name → game seconds when it was bought, money collected, and the
+  // game seconds at which a room first held a participant (absent when none did).
   std::optional<std::map<std::string, double>> unlock_times;
   std::optional<long long> earned;
+  std::optional<double> first_room_entry;
 
   nlohmann::json ToJson() const;
   // False (with an error line) when the file cannot be written.

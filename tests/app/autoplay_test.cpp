@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/game_host.h"
 #include "engine/world.h"
 #include "framework/temp_folder.h"
+#include "game/ads/ad_component.h"
+#include "game/boot/gf.h"
+#include "game/characters/player_entity.h"
+#include "game/world/level_entity.h"
 
 namespace {
 
@@ -47,6 +52,71 @@ TEST(AutoplayTest, TheSameRunPlaysTheSameWay) {
   EXPECT_EQ(a.unlock_times, b.unlock_times);
   EXPECT_EQ(a.money, b.money);
   EXPECT_EQ(a.earned, b.earned);
+}
+
+// A windowed run has somebody at the screen, so its ads wait to be closed; a headless run with
+// the network told so plays the same way.
+class AutoplayAdTest : public ::testing::Test {
+ protected:
+  void Boot(bool autoplay) {
+    app::CommandLine options;
+    options.headless = true;
+    options.autoplay = autoplay;
+    options.saveDir = save.path().string();
+    options.logLevel = engine::LogLevel::Warning;
+    options.settings.push_back({"LV_1_GUIDE", true});
+    options.settings.push_back({"ADComponent.unattended", false});
+    host = std::make_unique<app::GameHost>(options);
+    for (int i = 0; i < 600 && !Playing(); ++i) host->Frame(kFrame);
+  }
+  bool Playing() const { return game::LevelEntity::Instance && game::LevelEntity::Instance->IsStart; }
+  // Plays on while the ad shows; the unscaled seconds it stayed up, at most `seconds`.
+  double WhileTheAdShows(double seconds) {
+    const double from = host->world().time().unscaledTime;
+    while (game::GF::AD->AdViewShowing() && host->world().time().unscaledTime - from < seconds) host->Frame(kFrame);
+    return host->world().time().unscaledTime - from;
+  }
+  void ShowRewardedAd() {
+    ASSERT_TRUE(game::GF::AD->IsRewardedAdReady());
+    game::GF::AD->ShowRewardedAd(game::ADTriggerPoint::UseHelper, [this] { ++paid; });
+    host->Frame(kFrame);
+    ASSERT_TRUE(game::GF::AD->AdViewShowing());
+  }
+
+  static constexpr float kFrame = 1.0f / 60;
+  TempFolder save;
+  std::unique_ptr<app::GameHost> host;
+  int paid = 0;
+};
+
+TEST_F(AutoplayAdTest, NobodyAtTheScreenLeavesTheAdStanding) {
+  Boot(false);
+  host->world().input().PressPointer({270, 480});
+  host->Frame(kFrame);
+  host->world().input().ReleasePointer({270, 480});
+  for (int i = 0; i < 10; ++i) host->Frame(kFrame);
+  ASSERT_TRUE(Playing());
+  ShowRewardedAd();
+  EXPECT_GE(WhileTheAdShows(8), 8) << "the network waits for a close, or this test proves nothing";
+}
+
+// The corner cross shows from the first second on and would close the ad for nothing; the
+// built-in player waits for the countdown, closes the complete ad, gets the reward and plays on.
+TEST_F(AutoplayAdTest, ARewardedAdIsWatchedToItsEndThenClosedAndPlayGoesOn) {
+  Boot(true);
+  ASSERT_TRUE(Playing());
+  for (int i = 0; i < 120; ++i) host->Frame(kFrame);
+  ShowRewardedAd();
+  const double shown = WhileTheAdShows(10);
+  EXPECT_GE(shown, 4.9) << "closed before its countdown ended";
+  EXPECT_LT(shown, 6.0) << "left standing after it was complete";
+  EXPECT_EQ(paid, 1);
+
+  game::PlayerEntity* player = game::LevelEntity::Instance->player();
+  ASSERT_NE(player, nullptr);
+  const engine::Vector3 before = player->transform().position();
+  for (int i = 0; i < 300; ++i) host->Frame(kFrame);
+  EXPECT_GT(glm::distance(before, player->transform().position()), 1.0f) << "the player walks on after the ad";
 }
 
 }  // namespace

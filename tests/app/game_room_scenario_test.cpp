@@ -8,6 +8,7 @@
 
 #include "app/game_host.h"
 #include "level_one_host.h"
+#include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
@@ -121,13 +122,14 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
   Run(1.5f);
   engine::TextMesh* tableLabel = game::ZoneLabel::Find(room->moneyTableTrigger->gameObject());
   ASSERT_NE(tableLabel, nullptr);
-  EXPECT_EQ(tableLabel->text, "<size=120%><sprite name=CashStack_1></size>$30");
+  const int bundle = room->addMoneyCount;
+  EXPECT_EQ(tableLabel->text, engine::Format("<size=120%><sprite name=CashStack_1></size>${0}", 3 * bundle));
 
   const int before = Money();
   StandAt(room->moneyTableTrigger->transform());
   Run(2.0f);
   EXPECT_TRUE(room->moneyStack.empty());
-  EXPECT_EQ(Money(), before + 30);
+  EXPECT_EQ(Money(), before + 3 * bundle);
   EXPECT_NEAR(room->enterDoor->localEulerAngles().y, 0, 1) << "shut once the last one had arrived";
 }
 
@@ -157,31 +159,34 @@ TEST_F(GameRoomScenarioTest, TheLineHandsOutSettledFollowersOnly) {
 }
 
 TEST_F(GameRoomScenarioTest, PayoutsFollowTheVipsTheRevenueBuffAndTheBonus) {
+  const int bundle = room->addMoneyCount;
   room->SetVipCount(2);
   room->SetRevenueMulti(3);
-  EXPECT_EQ(room->KillOneBonus(), 20);
-  EXPECT_NE(room->addMoneyText->text.find("</size>60/"), std::string::npos) << room->addMoneyText->text;
+  EXPECT_EQ(room->KillOneBonus(), 2 * bundle);
+  EXPECT_NE(room->addMoneyText->text.find(engine::Format("</size>{0}/", 6 * bundle)), std::string::npos)
+      << room->addMoneyText->text;
   room->AddMoney();
   EXPECT_EQ(room->moneyStack.size(), 6u) << "2 VIPs throw 3 bundles each";
-  EXPECT_EQ(room->MoneyStackValue(), 60);
+  EXPECT_EQ(room->MoneyStackValue(), 6 * bundle);
   Run(0.1f);
   std::vector<std::string> texts;
   for (framework::Entity* shown : game::GF::Entity->GetAllLoadedEntities()) {
     if (shown->entityAssetName().find("MoneyText") == std::string::npos) continue;
     if (auto* label = shown->gameObject().GetComponentInChildren<engine::TextMesh>()) texts.push_back(label->text);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"+30", "+30"})) << "one text over each VIP";
+  const std::string perVip = engine::Format("+{0}", 3 * bundle);
+  EXPECT_EQ(texts, (std::vector<std::string>{perVip, perVip})) << "one text over each VIP";
   Run(1.4f);
 
   const int before = Money();
   // Bundles fly a tenth of a second per metre; the player waits away from the table.
   room->CollectMoney(player->transform());
   Run(2.5f);
-  EXPECT_EQ(Money(), before + 10);
+  EXPECT_EQ(Money(), before + bundle);
   room->SetBonusMulti(2);
   room->CollectMoney(player->transform());
   Run(2.5f);
-  EXPECT_EQ(Money(), before + 30) << "a bundle is worth the bonus in force when it lands";
+  EXPECT_EQ(Money(), before + 3 * bundle) << "a bundle is worth the bonus in force when it lands";
   room->SetRevenueMulti(0);
   EXPECT_EQ(room->RevenueMultiNum(), 1);
   room->SetBonusMulti(0.5f);
@@ -205,12 +210,12 @@ TEST_F(GameRoomScenarioTest, AFullTableCountsBundlesItCannotShowAndPaysThemInFul
   for (int i = 0; i <= room->maxStackCount; ++i) room->AppendMoneyStack(start, engine::Quaternion(1, 0, 0, 0));
   EXPECT_EQ(room->moneyStack.back(), 0) << "the bundle past a full pile shows nothing";
   EXPECT_NE(room->moneyStack[room->maxStackCount - 1], 0);
-  EXPECT_EQ(room->MoneyStackValue(), (room->maxStackCount + 1) * 10);
+  EXPECT_EQ(room->MoneyStackValue(), (room->maxStackCount + 1) * room->addMoneyCount);
   Run(1.5f);
   const int before = Money();
   room->CollectMoney(player->transform());
   Run(1.5f);
-  EXPECT_EQ(Money(), before + 10) << "the invisible bundle flies as a fresh one and pays once";
+  EXPECT_EQ(Money(), before + room->addMoneyCount) << "the invisible bundle flies as a fresh one and pays once";
 }
 
 TEST_F(GameRoomScenarioTest, TheTablePaysOneBundleAtATime) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
 
@@ -179,6 +181,33 @@ TEST_F(InputDriverTest, AWalkSteersTowardsTheZoneAndLetsGoInsideIt) {
   player->transform().SetPosition({10.5f, 0, -0.5f});
   EXPECT_TRUE(Frame().released);
   EXPECT_FALSE(driver.walking());
+}
+
+// Something the path grid does not see (a character standing in a passage) holds the player:
+// the next plan goes around the spot ahead instead of pushing into it again.
+TEST_F(InputDriverTest, AWalkThatGetsNowhereGoesAroundTheSpotAhead) {
+  driver.SetStickReach(100);
+  ASSERT_TRUE(driver.WalkTo("BusStop_1"));
+  FingerFrame down = Frame();
+  EXPECT_NEAR(Frame().position.y, down.position.y, 0.01f) << "straight at the zone while the way is clear";
+  Vector2 anchor = down.position, deflection{0};
+  for (int i = 0; i < static_cast<int>(2.5f / kFrame); ++i) {
+    FingerFrame f = Frame();
+    if (f.pressed) anchor = f.position;
+    if (f.down && !f.pressed) deflection = f.position - anchor;
+  }
+  EXPECT_TRUE(driver.walking());
+  EXPECT_GT(std::abs(deflection.y), 30.0f) << "the stick now steers beside the spot it got stuck on";
+}
+
+TEST_F(InputDriverTest, ScreenTextIsReadWithoutItsMarkup) {
+  GameObject* label = world.CreateGameObject("Caption", &hud->gameObject(), true);
+  label->AddComponent<Text>()->SetText("<b><size=30>Ad complete</size></b>");
+  Frame();
+  EXPECT_TRUE(driver.ShowsText("Ad complete"));
+  EXPECT_FALSE(driver.ShowsText("Ad"));
+  label->SetActive(false);
+  EXPECT_FALSE(driver.ShowsText("Ad complete")) << "a hidden label says nothing";
 }
 
 TEST_F(InputDriverTest, WalkingToAnUnknownObjectIsAnError) {
