@@ -390,7 +390,10 @@ void UpgradableUnlockable::RequestUpgrade(int itemId) {
   const UpgradeData* next = GetNextLevelRow(itemId);
   int price = GetUpgradePrice(next ? next->Price : 0);
   int money = GF::UserData->MONEY();
-  const bool byAd = GF::Setting && GF::Setting->GetBool(UpgradeByAdKey(itemId), false) && HudAds::IsRewardedAdReady();
+  const std::string adKey = UpgradeByAdKey(itemId);
+  // The HUD makes its next ad offer on the row asked for last.
+  if (GameUIForm* hud = ExperienceAward::OpenHud()) hud->lastUpgradeItemKey = adKey;
+  const bool byAd = GF::Setting && GF::Setting->GetBool(adKey, false) && HudAds::IsRewardedAdReady();
   if (money < price && byAd) {
     UpgradeForAd(itemId);
     return;
