@@ -241,12 +241,21 @@ engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level, int ce
 bool Autoplay::BuyUpgradeOnPanel() {
   if (!upgradePad_ || driver_.walking()) return false;
   const double now = world_.time().time;
-  if (padArrival_ < 0) padArrival_ = now;
+  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  if (padArrival_ < 0) {
+    padArrival_ = now;
+    refusedRows_ = 0;
+  } else if (pressedRow_ && money == moneyAtPress_) {
+    refusedRows_ |= 1u << pressedRow_;
+  }
+  pressedRow_ = 0;
   for (int row = 1; row <= kUpgradeRows; ++row) {
     const std::string id = "UpgradeRow_" + std::to_string(row);
-    if (driver_.CanClick(id)) {
+    if (!(refusedRows_ & (1u << row)) && driver_.CanClick(id)) {
       driver_.Click(id);
       padArrival_ = now;
+      pressedRow_ = row;
+      moneyAtPress_ = money;
       return true;
     }
   }

@@ -97,6 +97,11 @@ class Autoplay {
   engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
   const engine::GameObject* upgradePad_ = nullptr;  // the pad walked to for an upgrade
   double padArrival_ = -1;
+  // Rows pressed on this pad visit without spending anything (an ad offer with no ad ready, a
+  // price out of reach) are not pressed again: the press would repeat every frame.
+  unsigned refusedRows_ = 0;
+  int pressedRow_ = 0;
+  int moneyAtPress_ = 0;
   int lastMoney_ = -1;
   long long earned_ = 0;
   struct IncomeSample {
