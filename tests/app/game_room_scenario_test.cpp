@@ -49,7 +49,8 @@ class GameRoomScenarioTest : public ::testing::Test {
     ASSERT_NE(room, nullptr);
     player = game::LevelEntity::Instance->player();
     ASSERT_NE(player, nullptr);
-    if (!room->IsUnlocked()) room->SetUnlockRemainCount(0, true, false, false);
+    // Bought as a player buys it: the room grows in, carrying its balcony up.
+    if (!room->IsUnlocked()) room->SetUnlockRemainCount(0, true, false, true);
     Run(0.1f);
     ASSERT_TRUE(room->IsUnlocked());
   }
@@ -102,6 +103,9 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
   auto* vip = dynamic_cast<game::ActControllerBase*>(game::GF::Entity->GetEntity(room->vipEntityIdList[0])->logic());
   ASSERT_NE(vip, nullptr);
   EXPECT_EQ(vip->OtherAnimType(), static_cast<float>(game::ActAnimType::Sitting));
+  Run(1.0f);
+  EXPECT_NEAR(vip->transform().position().y, room->vipRoot->GetChild(0)->position().y, 0.01f)
+      << "the VIP stays up on the balcony seat";
   EXPECT_EQ(room->vipEntityIdList[1], 0) << "the other seats wait for upgrades";
   for (int i = 0; i < 3; ++i) GiveParticipant();
   StandAt(room->selectionZoneTrigger->transform());

@@ -220,6 +220,7 @@ void GameRoomBase::OnDestroy() {
 
 void GameRoomBase::OnUpdate() {
   UpgradableUnlockable::OnUpdate();
+  if (IsUnlocked()) KeepVipsOnSeats();
   if (!IsUnlocked() || !LevelEntity::Instance || !LevelEntity::Instance->IsStart) return;
   LetFollowerIn();
   ControllerUpdate();
@@ -307,6 +308,7 @@ void GameRoomBase::RefreshVips(int count) {
                                                           {"DefaultAnim", static_cast<int>(vipDefaultAnim)},
                                                           {"ActData", row}});
         EntityExtension::ShowParticle(vipSpawnFxName, point->position(), kVipFxLifeTime);
+        vipSeatsPlacedAt_ = engine::Matrix4x4(0);
       }
       if (seat) seat->SetActive(true);
     } else {
@@ -316,6 +318,22 @@ void GameRoomBase::RefreshVips(int count) {
     }
   }
   RefreshAddMoneyText();
+}
+
+void GameRoomBase::KeepVipsOnSeats() {
+  if (!vipRoot || !GF::Entity || vipRoot->localToWorldMatrix() == vipSeatsPlacedAt_) return;
+  bool allPlaced = true;
+  for (int i = 0; i < static_cast<int>(vipEntityIdList.size()) && i < vipRoot->childCount(); ++i) {
+    if (vipEntityIdList[i] == 0) continue;
+    framework::Entity* vip = GF::Entity->GetEntity(vipEntityIdList[i]);
+    if (!vip) {
+      allPlaced = false;  // still loading: it was asked for at where the seat stood then
+      continue;
+    }
+    const engine::Transform* seat = vipRoot->GetChild(i);
+    vip->transform().SetPositionAndRotation(seat->position(), seat->rotation());
+  }
+  if (allPlaced) vipSeatsPlacedAt_ = vipRoot->localToWorldMatrix();
 }
 
 // --- money ---

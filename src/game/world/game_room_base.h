@@ -211,7 +211,11 @@ class GameRoomBase : public UpgradableUnlockable {
   float DoorAngle() const;
   void FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Transform& playerNode);
   void ShowRestoredBundle(int n);
+  void KeepVipsOnSeats();
 
+  // Where the VIP seats stood when the VIPs were last placed: a room growing in on unlock
+  // carries its balcony up, and the VIPs shown at its start must rise with it.
+  engine::Matrix4x4 vipSeatsPlacedAt_{0};
   int mRevenueMultiNum_ = 1;
   float bonusMutli_ = 1;
   int mVipCount_ = 0;
