@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "render/paint_tones.h"
 #include "render/shape_distance.h"
 
 namespace render::icons {
@@ -12,18 +13,6 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using namespace render::shape;
-
-constexpr Color kWhite = Color::White();
-
-Color Mix(const Color& a, const Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color WithAlpha(const Color& c, float a) { return {c.r, c.g, c.b, a}; }
-// Lit from above: every icon's colours fade from a lighter top to its own colour below.
-Paint Vertical(const Color& top, const Color& bottom, float from = 0.1f, float to = 0.9f) {
-  return Paint::Linear(top, {0, from}, bottom, {0, to});
-}
 
 // The "$" mark centred on `c`: an S of two arcs crossed by a bar.
 float Dollar(Vector2 q, Vector2 c) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/icon_painters.h"
+#include "render/paint_tones.h"
 #include "render/shape_distance.h"
 
 namespace render::icons {
@@ -14,14 +15,8 @@ using engine::Color;
 using engine::Vector2;
 using namespace render::shape;
 
-constexpr Color kWhite = Color::White();
 // Every icon sits on a dark outline so it reads on the light row and on the dark panel alike.
 constexpr float kOutline = 0.035f;
-
-Paint Vertical(const Color& top, const Color& bottom, float from, float to) {
-  return Paint::Linear(top, {0, from}, bottom, {0, to});
-}
-Color WithAlpha(const Color& c, float a) { return {c.r, c.g, c.b, a}; }
 
 // A person seen from the front, standing on `feet`, `size` tall in icon units.
 struct Figure {
