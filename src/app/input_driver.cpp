@@ -154,7 +154,11 @@ bool InputDriver::Click(const std::string& buttonId) {
 void InputDriver::PressBack() { backPending_ = true; }
 
 bool InputDriver::WalkTo(const std::string& objectName) {
-  engine::GameObject* target = world_.Find(objectName);
+  // "Dorm_1/UpgradePad" names the pad of that dorm: the first part is found anywhere, the rest
+  // below it, as several facilities have children of the same name.
+  const std::size_t slash = objectName.find('/');
+  engine::GameObject* target = world_.Find(std::string_view(objectName).substr(0, slash));
+  if (target && slash != std::string::npos) target = target->Find(objectName.substr(slash + 1));
   if (!target) {
     engine::Log::Error("No object '{0}' to walk to.", objectName);
     return false;

@@ -200,6 +200,22 @@ TEST_F(InputDriverTest, AWalkThatGetsNowhereGoesAroundTheSpotAhead) {
   EXPECT_GT(std::abs(deflection.y), 30.0f) << "the stick now steers beside the spot it got stuck on";
 }
 
+// Several facilities have a child of the same name: "Dorm_1/UpgradePad" is that dorm's pad.
+TEST_F(InputDriverTest, AWalkToAPathFindsTheChildOfThatObject) {
+  for (auto [owner, x] : {std::pair{zone, 10.0f}, std::pair{world.CreateGameObject("Dorm_1"), -10.0f}}) {
+    GameObject* pad = world.CreateGameObject("UpgradePad", owner);
+    pad->transform().SetPosition({x, 0, 0});
+    auto* trigger = pad->AddComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({2, 1, 2});
+  }
+  driver.SetStickReach(100);
+  ASSERT_TRUE(driver.WalkTo("Dorm_1/UpgradePad"));
+  FingerFrame down = Frame();
+  EXPECT_LT(Frame().position.x - down.position.x, -99.0f) << "steering left, to the dorm's pad";
+  EXPECT_FALSE(driver.WalkTo("Dorm_1/Nowhere"));
+}
+
 TEST_F(InputDriverTest, ScreenTextIsReadWithoutItsMarkup) {
   GameObject* label = world.CreateGameObject("Caption", &hud->gameObject(), true);
   label->AddComponent<Text>()->SetText("<b><size=30>Ad complete</size></b>");
