@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (listed_ || orderPending_) gameObject_->world().ForgetRunning(*this);
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
@@ -32,7 +34,7 @@ void Component::RunAwakeIfNeeded() {
 void Component::SetActiveState(bool activeAndEnabled) {
   if (activeState_ == activeAndEnabled || isTransform_) return;
   activeState_ = activeAndEnabled;
-  gameObject_->world().InvalidateOrder();
+  gameObject_->world().NoteRunningChanged(*this);
   if (activeAndEnabled) {
     OnEnable();
   } else {

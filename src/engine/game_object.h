@@ -139,6 +139,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Scene;
   friend class Component;
+  friend class RunningOrder;
 
   // Visits this object and its descendants depth-first, skipping destroyed ones; the visitor
   // returns false to stop.
