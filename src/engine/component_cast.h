@@ -10,6 +10,7 @@
 // main thread, as everything that calls this does.
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -24,7 +25,13 @@ class CastAnswers {
  public:
   enum Answer : unsigned char { kUnknown, kYes, kNo };
 
-  Answer Find(const std::type_info* type) const;
+  // Asked on every component a query visits, so it stays in the header to be inlined.
+  Answer Find(const std::type_info* type) const {
+    if (slots_.empty()) return kUnknown;
+    const Slot& slot = slots_[SlotOf(type)];
+    if (!slot.type) return kUnknown;
+    return slot.castable ? kYes : kNo;
+  }
   void Remember(const std::type_info* type, bool castable);
 
  private:
@@ -32,7 +39,14 @@ class CastAnswers {
     const std::type_info* type = nullptr;
     bool castable = false;
   };
-  std::size_t SlotOf(const std::type_info* type) const;
+  std::size_t SlotOf(const std::type_info* type) const {
+    // type_info objects are at least pointer-aligned: the low bits carry nothing.
+    auto bits = reinterpret_cast<std::uintptr_t>(type);
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+    while (slots_[i].type && slots_[i].type != type) i = (i + 1) & mask;
+    return i;
+  }
   void Grow();
 
   std::vector<Slot> slots_;  // open addressing, a power of two long, at most half full
