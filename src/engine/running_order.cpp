@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ unsigned RunningOrder::ListsOf(const Component& c) {
   if (c.hooks_ & Component::kFixedUpdate) lists |= kFixed;
   if (c.hooks_ & Component::kLateUpdate) lists |= kLate;
   if (typeid(c) == typeid(Camera)) lists |= kCameras;
+  if (typeid(c) == typeid(ui::Canvas)) lists |= kCanvases;
   return lists;
 }
 
@@ -74,6 +76,7 @@ void RunningOrder::Drop(unsigned lists) {
   if (lists & kFixed) std::erase_if(fixedUpdates_, unlisted);
   if (lists & kLate) std::erase_if(lateUpdates_, unlisted);
   if (lists & kCameras) std::erase_if(cameras_, unlisted);
+  if (lists & kCanvases) std::erase_if(canvases_, unlisted);
 }
 
 void RunningOrder::Sync() {
@@ -114,6 +117,7 @@ void RunningOrder::Sync() {
   mergeSubset(kFixed, fixedUpdates_);
   mergeSubset(kLate, lateUpdates_);
   mergeSubset(kCameras, cameras_);
+  mergeSubset(kCanvases, canvases_);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 // RunningOrder: the world's list of running components (active, enabled, not destroyed) in
-// depth-first tree order, with the subsets that have per-frame hooks and the cameras. It is
+// depth-first tree order, with the subsets that have per-frame hooks, the cameras and the UI
+// canvases. It is
 // kept up to date change by change: components report when they start or stop running, objects
 // report subtrees that moved, and the next read merges only those into place. A busy level
 // shows and hides characters most frames, and rebuilding the lists from the whole tree each
@@ -14,6 +15,9 @@
 namespace engine {
 
 class Camera;
+namespace ui {
+class Canvas;
+}
 class Component;
 class GameObject;
 class World;
@@ -36,9 +40,10 @@ class RunningOrder {
   const std::vector<Component*>& fixedUpdates() const { return fixedUpdates_; }
   const std::vector<Component*>& lateUpdates() const { return lateUpdates_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<ui::Canvas*>& canvases() const { return canvases_; }
 
  private:
-  enum List : unsigned { kAll = 1, kUpdates = 2, kFixed = 4, kLate = 8, kCameras = 16 };
+  enum List : unsigned { kAll = 1, kUpdates = 2, kFixed = 4, kLate = 8, kCameras = 16, kCanvases = 32 };
 
   static unsigned ListsOf(const Component& c);
   static bool Runs(const Component& c);
@@ -60,6 +65,7 @@ class RunningOrder {
   std::vector<Component*> fixedUpdates_;
   std::vector<Component*> lateUpdates_;
   std::vector<Camera*> cameras_;
+  std::vector<ui::Canvas*> canvases_;
 };
 
 }  // namespace engine

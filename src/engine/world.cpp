@@ -140,6 +140,11 @@ const std::vector<Camera*>& World::runningCameras() {
   return order_.cameras();
 }
 
+const std::vector<ui::Canvas*>& World::runningCanvases() {
+  order_.Sync();
+  return order_.canvases();
+}
+
 void World::BeginFrame(float unscaledDeltaTime) {
   Time& t = time_;
   float dt = std::clamp(unscaledDeltaTime, 0.0f, t.maximumDeltaTime);

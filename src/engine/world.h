@@ -32,6 +32,9 @@ class GameObject;
 class PhysicsWorld;
 class Scheduler;
 class TweenManager;
+namespace ui {
+class Canvas;
+}
 
 class World {
  public:
@@ -98,6 +101,9 @@ class World {
   // The cameras among them, in the same order: every billboard looks for its camera each frame,
   // and scanning all components for it cost a busy level a fifth of its frame.
   const std::vector<Camera*>& runningCameras();
+  // The UI canvases among them, in the same order: every UI walk (drawing, pointer hits) starts
+  // from them, and searching the whole tree for them cost as much as the walk itself.
+  const std::vector<ui::Canvas*>& runningCanvases();
 
  private:
   friend class RunningOrder;

@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/world.h"
 
 using namespace engine;
@@ -73,8 +74,9 @@ class RunningOrderTest : public ::testing::Test {
   }
 
   void AddSomeComponents(GameObject& go) {
-    switch (Pick(5)) {
+    switch (Pick(6)) {
       case 0: go.AddComponent<Plain>(); break;
+      case 4: go.AddComponent<ui::Canvas>(); break;
       case 1: go.AddComponent<Updater>(); break;
       case 2: go.AddComponent<LateUpdater>(); break;
       case 3: go.AddComponent<Camera>(); break;
@@ -146,6 +148,8 @@ TEST_F(RunningOrderTest, MatchesAWalkOfTheTreeAfterEveryChange) {
     ASSERT_EQ(world.runningComponents(), Expected()) << "after change " << i;
     std::vector<Component*> cameras(world.runningCameras().begin(), world.runningCameras().end());
     ASSERT_EQ(cameras, ExpectedOf<Camera>()) << "after change " << i;
+    std::vector<Component*> canvases(world.runningCanvases().begin(), world.runningCanvases().end());
+    ASSERT_EQ(canvases, ExpectedOf<ui::Canvas>()) << "after change " << i;
   }
 }
 
