@@ -21,10 +21,6 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return activeState_ && !destroyed_;
-}
-
 void Component::RunAwakeIfNeeded() {
   if (awoken_ || isTransform_) return;
   awoken_ = true;

@@ -37,7 +37,8 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  // Inline: every pass of the frame asks it of every component it visits.
+  bool isActiveAndEnabled() const { return activeState_ && !destroyed_; }
 
   // Binds the component's configurable fields by name (prefabs, overrides, saved data).
   virtual void Reflect(FieldVisitor&) {}
