@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (listed_ || orderPending_) gameObject_->world().ForgetRunning(*this);
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
@@ -19,10 +21,6 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return activeState_ && !destroyed_;
-}
-
 void Component::RunAwakeIfNeeded() {
   if (awoken_ || isTransform_) return;
   awoken_ = true;
@@ -32,7 +30,7 @@ void Component::RunAwakeIfNeeded() {
 void Component::SetActiveState(bool activeAndEnabled) {
   if (activeState_ == activeAndEnabled || isTransform_) return;
   activeState_ = activeAndEnabled;
-  gameObject_->world().InvalidateOrder();
+  gameObject_->world().NoteRunningChanged(*this);
   if (activeAndEnabled) {
     OnEnable();
   } else {

@@ -37,7 +37,8 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  // Inline: every pass of the frame asks it of every component it visits.
+  bool isActiveAndEnabled() const { return activeState_ && !destroyed_; }
 
   // Binds the component's configurable fields by name (prefabs, overrides, saved data).
   virtual void Reflect(FieldVisitor&) {}
@@ -66,6 +67,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class ComponentRegistry;
+  friend class RunningOrder;
 
   enum Hook : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kStart = 8 };
 
@@ -82,6 +84,8 @@ class Component : public Object {
   bool activeState_ = false;  // last state reported through OnEnable / OnDisable
   bool destroyed_ = false;
   bool isTransform_ = false;
+  bool listed_ = false;        // in the world's running lists
+  bool orderPending_ = false;  // noted for the world's running lists to look at
 };
 
 // Which per-frame hooks a class overrides, found from its member types so that the world only

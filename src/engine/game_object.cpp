@@ -43,9 +43,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshStates() {
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  bool wasActive = activeInHierarchy_;
   activeInHierarchy_ = parentActive && activeSelf_;
-  if (wasActive != activeInHierarchy_) world_->InvalidateOrder();
   bool running = live_ && activeInHierarchy_ && !destroyed_;
   // Index loops: a hook may add components or children while we walk.
   for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -129,7 +127,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_->MarkDirty();
   }
   if (auto* rt = rectTransform()) rt->Relayout();
-  world_->InvalidateOrder();
+  world_->NoteRunningMoved(*this);
   SetLive(live);
 }
 
@@ -144,7 +142,6 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   children_.push_back(std::move(child));
   raw->transform_->MarkDirty();
   if (auto* rt = raw->rectTransform()) rt->Relayout();
-  world_->InvalidateOrder();
   raw->SetLive(live_);
   return raw;
 }
@@ -187,7 +184,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (live++ == index) break;
   }
   siblings->insert(pos, std::move(self));
-  world_->InvalidateOrder();
+  world_->NoteRunningMoved(*this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -239,7 +236,6 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned 
   c->createdFrame_ = world_->time().frameCount;
   components_.push_back(std::move(component));
   world_->NoteComponentCreated();
-  world_->InvalidateOrder();
   if (live_ && activeInHierarchy_ && !destroyed_) {
     c->RunAwakeIfNeeded();
     if (live_ && activeInHierarchy_ && !c->destroyed_) c->SetActiveState(c->enabled_);
@@ -253,6 +249,7 @@ void GameObject::MarkDestroyedRecursive() {
   for (auto& c : components_) {
     c->destroyed_ = true;
     c->MarkDestroyed();
+    if (c->listed_) world_->NoteRunningChanged(*c);
   }
   for (auto& child : children_) child->MarkDestroyedRecursive();
 }

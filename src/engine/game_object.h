@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/component_cast.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -82,7 +83,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -91,7 +92,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
   }
@@ -115,7 +116,7 @@ class GameObject final : public Object {
     VisitSubtree(includeInactive, [&](const GameObject& go) {
       for (auto& c : go.components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
       }
       return true;
     });
@@ -138,6 +139,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Scene;
   friend class Component;
+  friend class RunningOrder;
 
   // Visits this object and its descendants depth-first, skipping destroyed ones; the visitor
   // returns false to stop.

@@ -8,6 +8,7 @@
 #include "engine/character_controller.h"
 #include "engine/collider.h"
 #include "engine/game_object.h"
+#include "engine/narrow_phase.h"
 #include "engine/physics_world.h"
 #include "engine/rigid_body.h"
 
@@ -37,13 +38,45 @@ void GridGraph::Configure(const Settings& settings) {
 
 void GridGraph::Scan(PhysicsWorld& physics) {
   physics.SyncTransforms();
-  std::vector<Collider*> hits;
-  for (int z = 0; z < settings_.depth; ++z) {
-    for (int x = 0; x < settings_.width; ++x) {
-      Vector3 p = NodePosition({x, z}) + Vector3(0, settings_.clearance + 0.05f, 0);
-      physics.OverlapSphere(p, settings_.clearance, hits);
-      bool blocked = std::any_of(hits.begin(), hits.end(), [](Collider* c) { return BlocksWalkers(*c); });
-      walkable_[Index(x, z)] = blocked ? 0 : 1;
+  std::fill(walkable_.begin(), walkable_.end(), std::uint8_t{1});
+  if (walkable_.empty()) return;
+  // One broad query for the whole grid, then each blocking collider against just the nodes
+  // near it: a query per node cost the autoplay a tenth of its run. A node is tested with the
+  // same box and shape checks a sphere query would make of it.
+  float radius = std::fabs(settings_.clearance);
+  Vector3 lift(0, settings_.clearance + 0.05f, 0);
+  Vector3 first = NodePosition({0, 0}) + lift;
+  Vector3 last = NodePosition({settings_.width - 1, settings_.depth - 1}) + lift;
+  Vector3 middle = (first + last) * 0.5f;
+  float reach = Magnitude(last - first) * 0.5f + radius + settings_.nodeSize;
+  std::vector<Collider*> near;
+  physics.OverlapSphere(middle, reach, near);
+  for (Collider* c : near) {
+    if (BlocksWalkers(*c)) MarkBlocked(*c);
+  }
+}
+
+void GridGraph::MarkBlocked(const Collider& collider) {
+  const Aabb& bounds = collider.bounds();
+  float radius = std::fabs(settings_.clearance);
+  float s = settings_.nodeSize;
+  // A node or two of slack: the exact checks below decide.
+  // Clamped as floats first, so that a huge collider cannot overflow the conversion.
+  auto node = [&](float v, float o, int count, float slack) {
+    float n = std::clamp(std::floor((v - o) / s) + slack, 0.0f, static_cast<float>(count - 1));
+    return static_cast<int>(n);
+  };
+  int x0 = node(bounds.min.x - radius, origin_.x, settings_.width, -1);
+  int x1 = node(bounds.max.x + radius, origin_.x, settings_.width, 2);
+  int z0 = node(bounds.min.z - radius, origin_.z, settings_.depth, -1);
+  int z1 = node(bounds.max.z + radius, origin_.z, settings_.depth, 2);
+  Vector3 lift(0, settings_.clearance + 0.05f, 0);
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1; ++x) {
+      std::uint8_t& walkable = walkable_[Index(x, z)];
+      if (!walkable) continue;
+      WorldShape sphere = WorldShape::Sphere(NodePosition({x, z}) + lift, radius);
+      if (bounds.Overlaps(sphere.bounds()) && Overlaps(sphere, collider.worldShape())) walkable = 0;
     }
   }
 }

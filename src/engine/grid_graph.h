@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Collider;
 class PhysicsWorld;
 
 class GridGraph {
@@ -49,6 +50,7 @@ class GridGraph {
   Vector2Int NearestWalkableNode(const Vector3& position) const;
   bool LineIsClear(const Vector2Int& a, const Vector2Int& b) const;
   void PullTaut(std::vector<Vector2Int>& nodes) const;
+  void MarkBlocked(const Collider& collider);
 
   Settings settings_;
   Vector3 origin_{0};  // centre of node (0, 0)

@@ -33,7 +33,6 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> root) {
   raw->scene_ = this;
   roots_.push_back(std::move(root));
   raw->SetLive(loaded_);
-  world_->InvalidateOrder();
   return raw;
 }
 

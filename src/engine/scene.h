@@ -30,6 +30,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class World;
+  friend class RunningOrder;
 
   World* world_;
   std::string name_;

@@ -1,10 +1,8 @@
 #include "engine/world.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/asset_registry.h"
-#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/physics_world.h"
@@ -88,7 +86,6 @@ void World::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   object->MarkDestroyedRecursive();
   destroyedObjects_.push_back(object);
-  InvalidateOrder();
 }
 
 void World::Destroy(Component* component) {
@@ -99,8 +96,8 @@ void World::Destroy(Component* component) {
   }
   component->destroyed_ = true;
   component->MarkDestroyed();
+  if (component->listed_) order_.NoteChanged(*component);
   destroyedComponents_.push_back(component);
-  InvalidateOrder();
 }
 
 namespace {
@@ -133,41 +130,19 @@ GameObject* World::FindWithTag(std::string_view tag) const {
   return FindInTrees(scenes_, [tag](const GameObject& go) { return go.CompareTag(tag); });
 }
 
-void World::CollectOrder(GameObject& object) {
-  if (object.destroyed_ || !object.activeInHierarchy_ || !object.live_) return;
-  for (auto& c : object.components_) {
-    if (!c->isTransform_ && c->activeState_ && !c->destroyed_) running_.push_back(c.get());
-  }
-  for (auto& child : object.children_) CollectOrder(*child);
-}
-
-void World::RebuildOrder() {
-  running_.clear();
-  cameras_.clear();
-  updates_.clear();
-  fixedUpdates_.clear();
-  lateUpdates_.clear();
-  for (auto& scene : scenes_) {
-    if (!scene->loaded_) continue;
-    for (auto& root : scene->roots_) CollectOrder(*root);
-  }
-  for (Component* c : running_) {
-    if (c->hooks_ & Component::kUpdate) updates_.push_back(c);
-    if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
-    if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
-    if (typeid(*c) == typeid(Camera)) cameras_.push_back(static_cast<Camera*>(c));
-  }
-  orderDirty_ = false;
-}
-
 const std::vector<Component*>& World::runningComponents() {
-  if (orderDirty_) RebuildOrder();
-  return running_;
+  order_.Sync();
+  return order_.all();
 }
 
 const std::vector<Camera*>& World::runningCameras() {
-  if (orderDirty_) RebuildOrder();
-  return cameras_;
+  order_.Sync();
+  return order_.cameras();
+}
+
+const std::vector<ui::Canvas*>& World::runningCanvases() {
+  order_.Sync();
+  return order_.canvases();
 }
 
 void World::BeginFrame(float unscaledDeltaTime) {
@@ -193,18 +168,18 @@ void RunPass(const std::vector<Component*>& list, std::vector<Component*>& snaps
 }  // namespace
 
 void World::RunUpdate() {
-  if (orderDirty_) RebuildOrder();
+  order_.Sync();
   if (unstarted_ > 0) {
     int frame = time_.frameCount;
-    RunPass(running_, snapshot_, [&](Component& c) {
+    RunPass(order_.all(), snapshot_, [&](Component& c) {
       if (c.started_ || c.createdFrame_ >= frame) return;
       c.started_ = true;
       NoteComponentStarted();
       c.Start();
     });
   }
-  if (orderDirty_) RebuildOrder();
-  RunPass(updates_, snapshot_, [](Component& c) {
+  order_.Sync();
+  RunPass(order_.updates(), snapshot_, [](Component& c) {
     if (c.started_) c.Update();
   });
 }
@@ -221,8 +196,8 @@ void World::RunFixedSteps() {
     stepStart += t.fixedDeltaTime;
     t.fixedTime = stepStart;
     t.deltaTime = t.fixedDeltaTime;
-    if (orderDirty_) RebuildOrder();
-    RunPass(fixedUpdates_, snapshot_, [](Component& c) {
+    order_.Sync();
+    RunPass(order_.fixedUpdates(), snapshot_, [](Component& c) {
       if (c.started_) c.FixedUpdate();
     });
     physics_->Step(t.fixedDeltaTime);
@@ -238,8 +213,8 @@ void World::RunTweens() {
 }
 
 void World::RunLateUpdate() {
-  if (orderDirty_) RebuildOrder();
-  RunPass(lateUpdates_, snapshot_, [](Component& c) {
+  order_.Sync();
+  RunPass(order_.lateUpdates(), snapshot_, [](Component& c) {
     if (c.started_) c.LateUpdate();
   });
 }
@@ -278,6 +253,8 @@ void World::ReleaseDestroyed() {
       if (!c->started_) NoteComponentStarted();
     }
     for (GameObject* go : objects) go->RunDestroyHooks();
+    // Nothing freed below may stay in the running lists.
+    order_.Sync();
 
     for (Component* c : components) {
       auto& list = c->gameObject_->components_;
@@ -288,7 +265,6 @@ void World::ReleaseDestroyed() {
       std::unique_ptr<GameObject> owned = go->DetachFromParent();
       owned.reset();
     }
-    orderDirty_ = true;
   }
   for (Scene* scene : unloadedScenes_) {
     std::erase_if(scenes_, [scene](auto& s) { return s.get() == scene; });

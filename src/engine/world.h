@@ -19,6 +19,7 @@
 
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/running_order.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 
@@ -31,6 +32,9 @@ class GameObject;
 class PhysicsWorld;
 class Scheduler;
 class TweenManager;
+namespace ui {
+class Canvas;
+}
 
 class World {
  public:
@@ -85,24 +89,31 @@ class World {
   void EndFrame();
   void Step(float unscaledDeltaTime);
 
-  // Called by objects whenever the set or order of running components may have changed.
-  void InvalidateOrder() { orderDirty_ = true; }
+  // Called by components whose running state changed, by objects whose subtree moved, and by
+  // components being freed: the running lists catch up on the next read.
+  void NoteRunningChanged(Component& component) { order_.NoteChanged(component); }
+  void NoteRunningMoved(GameObject& subtree) { order_.NoteMoved(subtree); }
+  void ForgetRunning(Component& component) { order_.Forget(component); }
   void NoteComponentCreated() { ++unstarted_; }
   void NoteComponentStarted() { --unstarted_; }
-  // Components currently active and enabled, in depth-first tree order (rebuilt lazily).
+  // Components currently active and enabled, in depth-first tree order.
   const std::vector<Component*>& runningComponents();
   // The cameras among them, in the same order: every billboard looks for its camera each frame,
   // and scanning all components for it cost a busy level a fifth of its frame.
   const std::vector<Camera*>& runningCameras();
+  // The UI canvases among them, in the same order: every UI walk (drawing, pointer hits) starts
+  // from them, and searching the whole tree for them cost as much as the walk itself.
+  const std::vector<ui::Canvas*>& runningCanvases();
 
  private:
-  void RebuildOrder();
-  void CollectOrder(GameObject& object);
+  friend class RunningOrder;
+
   void ReleaseDestroyed();
 
   Time time_;
   Random random_;
   Input input_;
+  RunningOrder order_{*this};
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
   std::unique_ptr<PhysicsWorld> physics_;
@@ -110,14 +121,8 @@ class World {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<AssetRegistry> assets_;
 
-  bool orderDirty_ = true;
   int unstarted_ = 0;
   float fixedAccumulator_ = 0;
-  std::vector<Component*> running_;
-  std::vector<Camera*> cameras_;
-  std::vector<Component*> updates_;
-  std::vector<Component*> fixedUpdates_;
-  std::vector<Component*> lateUpdates_;
   std::vector<Component*> snapshot_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;

@@ -427,15 +427,21 @@ std::vector<Entity*> EntityManager::GetChildEntities(int parentEntityId) const {
 
 void EntityManager::Update(float elapseSeconds, float realElapseSeconds) {
   DropDestroyed();
-  std::vector<Request> due;
-  due.swap(requests_);
-  std::stable_sort(due.begin(), due.end(), [](const Request& a, const Request& b) { return a.priority > b.priority; });
-  for (Request& request : due) Serve(request);
+  // Both lists are members so that their room is reused frame after frame.
+  due_.clear();
+  due_.swap(requests_);
+  std::stable_sort(due_.begin(), due_.end(), [](const Request& a, const Request& b) { return a.priority > b.priority; });
+  for (Request& request : due_) Serve(request);
+  due_.clear();
   for (const auto& group : groups_) group->instancePool().ReleaseExpired();
 
-  std::vector<engine::Ref<Entity>> running;
-  for (Entity* entity : GetAllLoadedEntities()) running.emplace_back(entity);
-  for (const auto& ref : running) {
+  running_.clear();
+  for (const auto& group : groups_) {
+    for (const auto& entity : group->entities_) {
+      if (entity) running_.push_back(entity);
+    }
+  }
+  for (const auto& ref : running_) {
     Entity* entity = ref.get();
     // An earlier OnUpdate may have hidden it.
     if (!IsValidEntity(entity)) continue;

@@ -148,6 +148,8 @@ class EntityManager {
   engine::PrefabInstantiator instantiator_;
   std::vector<std::unique_ptr<EntityGroup>> groups_;
   std::vector<Request> requests_;
+  std::vector<Request> due_;                   // the requests one Update serves
+  std::vector<engine::Ref<Entity>> running_;  // the entities one Update runs
   std::unordered_map<int, std::uint64_t> loading_;  // entity id to the serial of its live request
   std::unordered_map<int, Shown> shown_;
   std::unordered_map<const Entity*, int> shownIds_;

@@ -9,6 +9,7 @@
 #include "engine/grid_path_finder.h"
 #include "engine/path_mover.h"
 #include "engine/physics_world.h"
+#include "engine/sphere_collider.h"
 #include "engine/world.h"
 
 using namespace engine;
@@ -74,6 +75,49 @@ TEST_F(GridGraphTest, UnreachableAndBlockedGoals) {
 }
 
 // The scan sees solid level geometry, but not zones or walkers.
+// The scan must block exactly the nodes a sphere query at each node finds a solid collider
+// at: turned boxes, balls, a collider reaching past the grid's edge, a grid off the origin.
+TEST(GridGraphScanTest, BlocksWhatASphereQueryPerNodeWouldFind) {
+  World world;
+  struct Placed {
+    Vector3 position;
+    float yaw;
+    Vector3 box;  // zero for a ball
+    float ball;
+  };
+  const Placed placed[] = {{{0.3f, 0, 0.2f}, 30, {1, 2, 5}, 0},   {{-4.7f, 0, 3.1f}, 0, {0.2f, 1, 0.2f}, 0},
+                           {{6.2f, 0.5f, -2.4f}, 0, {0, 0, 0}, 1.3f}, {{-12, 0, -9}, 45, {9, 1, 0.6f}, 0},
+                           {{3.5f, 2.5f, 5.5f}, 10, {2, 1, 2}, 0},    {{-2, 0.4f, -6}, 0, {0, 0, 0}, 0.05f}};
+  for (const Placed& p : placed) {
+    GameObject* go = world.CreateGameObject("Obstacle");
+    go->transform().SetPosition(p.position);
+    go->transform().SetRotation(Euler({0, p.yaw, 0}));
+    if (p.ball > 0) {
+      go->AddComponent<SphereCollider>(p.ball);
+    } else {
+      go->AddComponent<BoxCollider>(p.box);
+    }
+  }
+  world.Step(1.0f / 60);
+  const GridGraph::Settings grids[] = {{{0, 0, 0}, 21, 21, 1.0f, 0.4f}, {{-3.3f, 0, 1.7f}, 37, 14, 0.45f, 0.35f}};
+  for (const GridGraph::Settings& settings : grids) {
+    GridGraph grid;
+    grid.Configure(settings);
+    grid.Scan(world.physics());
+    std::vector<Collider*> hits;
+    int blocked = 0;
+    for (int z = 0; z < settings.depth; ++z) {
+      for (int x = 0; x < settings.width; ++x) {
+        Vector3 p = grid.NodePosition({x, z}) + Vector3(0, settings.clearance + 0.05f, 0);
+        bool hit = world.physics().OverlapSphere(p, settings.clearance, hits) > 0;
+        EXPECT_EQ(grid.IsWalkable(x, z), !hit) << "node " << x << "," << z;
+        blocked += hit ? 1 : 0;
+      }
+    }
+    EXPECT_GT(blocked, 0);
+  }
+}
+
 TEST(GridPathFinderTest, TheScanBlocksSolidCollidersOnly) {
   World world;
   GameObject* wall = world.CreateGameObject("Wall");

@@ -177,6 +177,28 @@ TEST_F(UiLayoutTest, SettledLayoutWritesNothing) {
   EXPECT_EQ(child.version(), settled);
 }
 
+// Rebuilds share one pass: nothing looked up in one rebuild may leak into the next, however
+// many elements the first one had to remember.
+TEST_F(UiLayoutTest, EachRebuildMeasuresAfresh) {
+  RectTransform& list = Element("List", nullptr, {200, 10});
+  list.gameObject().AddComponent<VerticalLayoutGroup>()->childControlHeight = true;
+  list.gameObject().AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<LayoutElement*> rows;
+  for (int i = 0; i < 150; ++i) {
+    rows.push_back(Element("Row", &list.gameObject(), {10, 10}).gameObject().AddComponent<LayoutElement>());
+    rows.back()->preferredHeight = 2;
+  }
+  RebuildLayout(list.gameObject());
+  EXPECT_FLOAT_EQ(list.rect().height, 150 * 2);
+
+  rows[0]->preferredHeight = 30;
+  rows[1]->SetEnabled(false);  // falls back to its own graphics: none, so no height
+  rows[2]->gameObject().SetActive(false);
+  RebuildLayout(list.gameObject());
+  EXPECT_FLOAT_EQ(list.rect().height, 30 + 0 + 147 * 2);
+  ExpectPlaced(rows[3]->gameObject().rectTransform()[0], {0, 30, 200, 2}, "the row after the changed ones");
+}
+
 struct ScalerCase {
   const char* name;
   CanvasScaler::ScaleMode mode;

@@ -1,6 +1,7 @@
 #include "engine/ui/layout_rebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
@@ -12,10 +13,43 @@
 
 namespace engine::ui {
 
+LayoutPass::Slot& LayoutPass::SlotOf(const GameObject& object) {
+  std::size_t mask = slots_.size() - 1;
+  auto bits = reinterpret_cast<std::uintptr_t>(&object);
+  std::size_t i = static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+  while (slots_[i].stamp == stamp_ && slots_[i].object != &object) i = (i + 1) & mask;
+  return slots_[i];
+}
+
+void LayoutPass::Grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  for (const Slot& slot : old) {
+    if (slot.stamp == stamp_) SlotOf(*slot.object) = slot;
+  }
+}
+
+void LayoutPass::Forget() {
+  used_ = 0;
+  if (++stamp_ == 0) {
+    // After four billion runs the stamps come round again: clear them for real.
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    stamp_ = 1;
+  }
+}
+
 LayoutPass::Parts& LayoutPass::PartsOf(const GameObject& object) {
-  auto [it, added] = parts_.try_emplace(&object);
-  Parts& parts = it->second;
-  if (!added) return parts;
+  if ((used_ + 1) * 2 > slots_.size()) Grow();
+  Slot& slot = SlotOf(object);
+  if (slot.stamp == stamp_) return parts_[slot.parts];
+  slot = {&object, stamp_, used_};
+  if (used_ == parts_.size()) parts_.emplace_back();
+  Parts& parts = parts_[used_++];
+  parts.group = nullptr;
+  parts.fitter = nullptr;
+  parts.element = nullptr;
+  parts.graphics.clear();
+  parts.known[0] = parts.known[1] = false;
   for (auto& component : object.components()) {
     Component* c = component.get();
     if (c == &object.transform() || object.pendingDestroy() || !c->enabled()) continue;
@@ -60,8 +94,8 @@ LayoutSizes LayoutPass::Measure(const Parts& parts, int axis) {
 
 void LayoutPass::Run(GameObject& root) {
   for (int axis = 0; axis < 2; ++axis) {
+    Forget();  // heights are measured at the widths just set
     Apply(root, axis);
-    parts_.clear();  // heights are measured at the widths just set
   }
 }
 
@@ -98,6 +132,18 @@ void SetSizeAlongAxis(RectTransform& element, int axis, float size) {
   if (sizeDelta != element.sizeDelta()) element.SetSizeDelta(sizeDelta);
 }
 
-void RebuildLayout(GameObject& root) { LayoutPass().Run(root); }
+void RebuildLayout(GameObject& root) {
+  // One pass serves every rebuild, so its table is not allocated anew each time; a rebuild
+  // started from inside another (a hook reacting to a resize) gets a pass of its own.
+  static LayoutPass shared;
+  static bool running = false;
+  if (running) {
+    LayoutPass().Run(root);
+    return;
+  }
+  running = true;
+  shared.Run(root);
+  running = false;
+}
 
 }  // namespace engine::ui

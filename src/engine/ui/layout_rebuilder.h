@@ -4,9 +4,11 @@
 // elements and lets every layout group place its children. Widths are settled for the whole
 // tree before heights are asked for, because a wrapped label's height depends on its width.
 // Within one axis each element's parts and sizes are looked up once. Rectangles are written
-// only when their values change, so a settled layout costs a walk and no relayout.
+// only when their values change, so a settled layout costs a walk and no relayout; the pass
+// keeps its lookup table between runs, so that walk allocates nothing either.
 
-#include <unordered_map>
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "engine/math.h"
@@ -42,11 +44,25 @@ class LayoutPass {
     bool known[2] = {false, false};
     LayoutSizes sizes[2];
   };
+  // A slot of the lookup table; only slots stamped with the current stamp are in use.
+  struct Slot {
+    const GameObject* object = nullptr;
+    unsigned stamp = 0;
+    std::size_t parts = 0;  // index into parts_
+  };
+
   Parts& PartsOf(const GameObject& object);
+  Slot& SlotOf(const GameObject& object);
+  void Grow();
+  void Forget();
   LayoutSizes Measure(const Parts& parts, int axis);
   void Apply(GameObject& object, int axis);
 
-  std::unordered_map<const GameObject*, Parts> parts_;
+  std::vector<Slot> slots_;  // open addressing, a power of two long, at most half full
+  unsigned stamp_ = 1;
+  std::size_t used_ = 0;
+  // Looked-up parts, reused run after run; a deque, so references stay valid as it grows.
+  std::deque<Parts> parts_;
 };
 
 // One element's sizes outside a pass.

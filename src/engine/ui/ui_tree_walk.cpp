@@ -86,14 +86,12 @@ Rect RectInCanvas(const RectTransform& element, const Canvas& canvas) {
 
 void WalkUi(World& world, const std::function<void(const UiVisit&, Graphic&)>& visit) {
   Walker walker(visit);
-  for (Scene* scene : world.scenes()) {
-    for (GameObject* root : scene->GetRootGameObjects()) {
-      for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-        if (!canvas->enabled() || !canvas->isRootCanvas()) continue;
-        canvas->Fit(world.input().screenSize);
-        walker.Canvas(*canvas);
-      }
-    }
+  // A copy: a visit may switch UI on or off.
+  std::vector<Canvas*> canvases = world.runningCanvases();
+  for (Canvas* canvas : canvases) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    canvas->Fit(world.input().screenSize);
+    walker.Canvas(*canvas);
   }
 }
 
