@@ -52,6 +52,8 @@ void LocalAdNetwork::Advance(float seconds) {
   std::unique_lock lock(mutex_);
   clock_ += std::max(0.0f, seconds);
   if (!thread_.joinable()) return;
+  // Nothing due: waking the network's thread would only cost two context switches a frame.
+  if (jobs_.empty() || jobs_.top().due > clock_ + kDueSlack) return;
   ++requested_;
   wake_.notify_all();
   done_.wait(lock, [this] { return completed_ == requested_; });
