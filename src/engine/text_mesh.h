@@ -2,7 +2,8 @@
 // TextMesh: a rich-text label standing in the 3D world, such as a price over an unlock zone or a
 // floating money number. It shares the UI's markup and line layout, unwrapped, around its
 // object's origin: `alignment` says which point of the text block sits there. By default it
-// turns to face the camera; with `faceCamera` off it lies in its object's local XY plane, so a
+// turns to face the camera; with `faceCamera` off it lies in its object's local XY plane (turned
+// about its face when it would otherwise read upside down from the camera), so a
 // label turned 90 degrees about x lies flat on the ground. It keeps the layout and rebuilds it
 // only when something that shapes it changes. It draws nothing: the render layer reads it.
 //

@@ -84,6 +84,14 @@ void WorldQuadBuilder::AddQuad(const Vector3 (&corners)[4], const Vector4& uv, c
   }
 }
 
+// A flat label on a facility turned half round would read upside down: it turns about its own
+// face so that its top is never the edge nearer the bottom of the screen.
+Matrix4x4 WorldQuadBuilder::Upright(const Matrix4x4& place) const {
+  const Vector3 up = cameraRotation_ * engine::vec3::up;
+  if (glm::dot(Vector3(place[1]), up) >= 0) return place;
+  return place * glm::scale(Matrix4x4(1), Vector3(-1, -1, 1));
+}
+
 void WorldQuadBuilder::AddText(engine::TextMesh& text, const Frustum& frustum) {
   const engine::ui::Font* font = text.resolvedFont();
   if (!font || text.color.a <= 0) return;
@@ -96,7 +104,7 @@ void WorldQuadBuilder::AddText(engine::TextMesh& text, const Frustum& frustum) {
   const Matrix4x4 units = glm::scale(Matrix4x4(1), Vector3(engine::TextMesh::kWorldUnitsPerFontSize));
   const Matrix4x4 place = text.faceCamera ? glm::translate(Matrix4x4(1), origin) * glm::mat4_cast(cameraRotation_) *
                                                 glm::scale(Matrix4x4(1), at.lossyScale()) * units
-                                          : at.localToWorldMatrix() * units;
+                                          : Upright(at.localToWorldMatrix()) * units;
   // The block lies within its own size of the origin whatever the alignment.
   const float radius = glm::length(layout.size) * LargestScale(place);
   if (culling_ && !frustum.IntersectsSphere(origin, radius)) return;

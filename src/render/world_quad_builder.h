@@ -37,6 +37,7 @@ class WorldQuadBuilder {
 
   void Begin(const engine::Vector3& cameraPosition, const engine::Quaternion& cameraRotation, bool culling);
   void AddText(engine::TextMesh& text, const Frustum& frustum);
+  engine::Matrix4x4 Upright(const engine::Matrix4x4& place) const;
   void AddParticles(const engine::ParticleSystem& system, const Frustum& frustum);
   // Sorts this build's items into the list.
   void Finish(DrawList& out);

@@ -85,19 +85,26 @@ TEST_F(WorldQuadBuilderTest, ACameraFacingLabelStandsSquareToTheViewAndReadsLeft
   EXPECT_EQ(list.quadVertices[0].shape, static_cast<float>(render::WorldQuadShape::Glyph));
 }
 
+// A label lying on a facility turned half round, or turned on its own face, still reads the
+// right way up from the camera.
 TEST_F(WorldQuadBuilderTest, AFlatLabelLiesOnTheGroundAndReadsAwayFromTheCamera) {
-  TextMesh* label = AddLabel("$300", {2, 0.05f, 3});
-  if (!label->resolvedFont()) GTEST_SKIP() << "the default font is not installed";
-  label->faceCamera = false;
-  label->transform().SetEulerAngles({90, 0, 0});
-  Build();
-  ASSERT_EQ(list.quadCount(), 4u);
-  auto [low, high] = Bounds();
-  EXPECT_NEAR(low.y, 0.05f, 1e-4f);
-  EXPECT_NEAR(high.y, 0.05f, 1e-4f);
-  // The top of each glyph lies farther from the camera than its bottom.
-  EXPECT_GT(list.quadVertices[0].position.z, list.quadVertices[3].position.z);
-  EXPECT_NEAR((low.x + high.x) / 2, 2, 0.1f);
+  for (const Vector3 euler : {Vector3(90, 0, 0), Vector3(90, 180, 0), Vector3(90, 0, 180), Vector3(90, 160, 0)}) {
+    SCOPED_TRACE(testing::Message() << "turned " << euler.x << ", " << euler.y << ", " << euler.z);
+    TextMesh* label = AddLabel("$300", {2, 0.05f, 3});
+    if (!label->resolvedFont()) GTEST_SKIP() << "the default font is not installed";
+    label->faceCamera = false;
+    label->transform().SetEulerAngles(euler);
+    Build();
+    ASSERT_EQ(list.quadCount(), 4u);
+    auto [low, high] = Bounds();
+    EXPECT_NEAR(low.y, 0.05f, 1e-4f);
+    EXPECT_NEAR(high.y, 0.05f, 1e-4f);
+    // The top of each glyph lies farther from the camera than its bottom, and "$" comes first.
+    EXPECT_GT(list.quadVertices[0].position.z, list.quadVertices[3].position.z);
+    EXPECT_LT(list.quadVertices[0].position.x, list.quadVertices[12].position.x);
+    EXPECT_NEAR((low.x + high.x) / 2, 2, 0.1f);
+    label->gameObject().SetActive(false);
+  }
 }
 
 TEST_F(WorldQuadBuilderTest, FontSizeTenIsAnEmOfOneWorldUnitAndScalesWithTheObject) {
