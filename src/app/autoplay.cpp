@@ -53,6 +53,10 @@ constexpr float kZoneReach = 2.5f;
 constexpr double kIncomeWindowSeconds = 60.0;
 constexpr double kIncomeSampleSeconds = 1.0;
 constexpr double kSaveHorizonSeconds = 240.0;
+// While saving, money the income will make up before the next facility is due (kUnlockPaceSeconds
+// after the last) goes on upgrades: they raise the income that pays every later facility,
+// without putting this one off. Once it is due, everything is saved for it.
+constexpr double kUnlockPaceSeconds = 90.0;
 // The ad overlay: its card shows while an ad runs; the caption under the countdown says when it
 // is complete, and only then does closing it keep the reward.
 const char* const kAdCard = "AD_CARD";
@@ -189,7 +193,9 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   // Money saved for a facility its income will soon pay is not spent on upgrades, and an
   // upgrade dearer than the next facility waits for it: the facility brings more.
   int ceiling = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
-  if (const std::optional<int> next = NextFacilityPrice(level)) ceiling = SavingFor(*next) ? 0 : std::min(ceiling, *next);
+  if (const std::optional<int> next = NextFacilityPrice(level)) {
+    ceiling = SavingFor(*next) ? ceiling - KeptForNextFacility(*next) : std::min(ceiling, *next);
+  }
   if (ceiling > 0) {
     if (engine::GameObject* pad = AffordableUpgrade(level, ceiling)) return pad;
   }
@@ -209,6 +215,13 @@ std::optional<int> Autoplay::NextFacilityPrice(game::LevelEntity& level) const {
 bool Autoplay::SavingFor(int price) const {
   const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
   return price - money <= IncomeRate() * kSaveHorizonSeconds;
+}
+
+int Autoplay::KeptForNextFacility(int price) const {
+  double lastUnlock = 0;
+  for (const auto& [name, at] : unlockTimes_) lastUnlock = std::max(lastUnlock, at);
+  const double left = std::max(0.0, lastUnlock + kUnlockPaceSeconds - world_.time().time);
+  return std::max(0, price - static_cast<int>(IncomeRate() * left));
 }
 
 double Autoplay::IncomeRate() const {

@@ -73,6 +73,8 @@ class Autoplay {
   std::optional<int> NextFacilityPrice(game::LevelEntity& level) const;
   // Whether the income of late will pay the next facility soon enough to save for it.
   bool SavingFor(int price) const;
+  // The part of the money saved for the next facility that upgrades may not take.
+  int KeptForNextFacility(int price) const;
   double IncomeRate() const;
   // Standing on a pad with the panel open: presses the first row it can pay.
   bool BuyUpgradeOnPanel();
