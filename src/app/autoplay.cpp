@@ -286,14 +286,13 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   const std::vector<game::GameRoomBase*> rooms = level.gameObject().GetComponentsInChildren<game::GameRoomBase>();
   const std::vector<game::Dorm*> dorms = level.gameObject().GetComponentsInChildren<game::Dorm>();
   // Carry no more than somewhere can take: free places plus what visible zones still ask for.
-  // One trip fills one dorm: gathering for every dorm at once walked between stops far apart
-  // while the dorms stood empty.
-  int homelessNeed = 0, homelessTrip = 0, participantNeed = 0;
+  // One trip gathers for every dorm: a trip per dorm left the dorm farther off empty while the
+  // nearer one took every load, and the rooms it would have fed went short.
+  int homelessNeed = 0, participantNeed = 0;
   for (game::Dorm* dorm : dorms) {
     if (!dorm->IsUnlocked()) continue;
     const int free = std::max(0, dorm->Capacity() - dorm->FollowerCount());
     homelessNeed += free;
-    homelessTrip = std::max(homelessTrip, free);
   }
   for (game::GameRoomBase* room : rooms) {
     if (room->IsUnlocked()) participantNeed += std::max(0, room->Capacity() - room->FollowerCount());
@@ -302,7 +301,6 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
     if (item->IsUnlocked() || !item->UnlockUIVisible()) continue;
     if (item->unlockItemType == game::ActType::HomelessCharacter) {
       homelessNeed += std::max(0, item->UnlockRemainNum());
-      homelessTrip = std::max(homelessTrip, item->UnlockRemainNum());
     }
     if (item->unlockItemType == game::ActType::Participant) participantNeed += std::max(0, item->UnlockRemainNum());
   }
@@ -320,7 +318,7 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   for (game::BusStop* stop : level.gameObject().GetComponentsInChildren<game::BusStop>()) {
     stopsWaiting = stopsWaiting || (stop->IsUnlocked() && stop->FollowerCount() > 0);
   }
-  const bool carryingEnough = homeless >= std::max(homelessTrip, 1) || !stopsWaiting;
+  const bool carryingEnough = homeless >= std::max(homelessNeed, 1) || !stopsWaiting;
   for (game::Dorm* dorm : dorms) {
     if (!dorm->IsUnlocked()) continue;
     if (homeless > 0 && carryingEnough && !dorm->FollowerCellsIsFull()) choice.Offer(dorm->selectionZoneTrigger.get(), 1);
