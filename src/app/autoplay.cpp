@@ -22,6 +22,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
@@ -45,6 +46,8 @@ constexpr double kGiveUpSeconds = 30.0;
 // payable after this long is left.
 constexpr double kPanelWaitSeconds = 1.5;
 constexpr int kUpgradeRows = 4;
+// The employee kiosk's hire panel: one row per offer, pressed to hire.
+constexpr int kHireRows = 4;
 // How far from an unlock zone's middle the player may stand and still be paying into it.
 constexpr float kZoneReach = 2.5f;
 // Money is saved for the next facility once the income of the last kIncomeWindowSeconds would
@@ -68,6 +71,8 @@ const char* const kDialogAnswers[] = {"ADS", "CLOSE", "CLAIM", "CONTINUE"};
 
 // Places on the level that a tap may land on when the menu's own buttons are elsewhere.
 const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.62f}, {0.7f, 0.62f}, {0.5f, 0.68f}};
+
+std::string HireRowId(int row) { return "HireRow_" + std::to_string(row); }
 
 std::vector<game::UnlockableItem*> Items(game::LevelEntity& level) {
   return level.gameObject().GetComponentsInChildren<game::UnlockableItem>();
@@ -172,6 +177,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   if (BuyUpgradeOnPanel()) return;
   if (driver_.walking() && now < nextDecision_) return;
   nextDecision_ = now + kDecisionSeconds;
+  if (HireOnPanel(level)) return;
   if (engine::GameObject* target = ChooseTarget(level, player)) {
     if (target != upgradePad_) {
       upgradePad_ = nullptr;
@@ -190,16 +196,49 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* unlock = AffordableUnlock(level, player)) return unlock;
-  // Money saved for a facility its income will soon pay is not spent on upgrades, and an
-  // upgrade dearer than the next facility waits for it: the facility brings more.
-  int ceiling = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
-  if (const std::optional<int> next = NextFacilityPrice(level)) {
-    ceiling = SavingFor(*next) ? ceiling - KeptForNextFacility(*next) : std::min(ceiling, *next);
-  }
+  const int ceiling = SpareMoney(level);
   if (ceiling > 0) {
     if (engine::GameObject* pad = AffordableUpgrade(level, ceiling)) return pad;
   }
   return NextLoopStep(level, player);
+}
+
+int Autoplay::SpareMoney(game::LevelEntity& level) const {
+  // Money saved for a facility its income will soon pay is not spent on upgrades or hires, and
+  // one dearer than the next facility waits for it: the facility brings more.
+  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  const std::optional<int> next = NextFacilityPrice(level);
+  if (!next) return money;
+  return SavingFor(*next) ? money - KeptForNextFacility(*next) : std::min(money, *next);
+}
+
+bool Autoplay::HireOnPanel(game::LevelEntity& level) {
+  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  if (!driver_.CanClick(HireRowId(1))) {
+    refusedHires_ = 0;
+    pressedHire_ = 0;
+    return false;
+  }
+  if (pressedHire_ && money == moneyAtHire_) refusedHires_ |= 1u << pressedHire_;
+  pressedHire_ = 0;
+  game::GameBlocksManager* blocks = level.BlocksManager();
+  if (!blocks) return false;
+  // The panel lists the shop's offers in the order of their ids, one row each.
+  std::vector<int> offers;
+  for (const auto& [id, prices] : blocks->ShopItemsList) offers.push_back(id);
+  std::sort(offers.begin(), offers.end());
+  const int ceiling = SpareMoney(level);
+  for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
+    const int offer = offers[static_cast<std::size_t>(row - 1)];
+    if (refusedHires_ & (1u << row) || blocks->GetShopItemAmount(offer) <= 0) continue;
+    if (blocks->GetItemPrice(offer) > ceiling || !driver_.CanClick(HireRowId(row))) continue;
+    driver_.HoldStick({0, 0});
+    driver_.Click(HireRowId(row));
+    pressedHire_ = row;
+    moneyAtHire_ = money;
+    return true;
+  }
+  return false;
 }
 
 std::optional<int> Autoplay::NextFacilityPrice(game::LevelEntity& level) const {
