@@ -22,6 +22,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
@@ -45,6 +46,8 @@ constexpr double kGiveUpSeconds = 30.0;
 // payable after this long is left.
 constexpr double kPanelWaitSeconds = 1.5;
 constexpr int kUpgradeRows = 4;
+// The employee kiosk's hire panel: one row per offer, pressed to hire.
+constexpr int kHireRows = 4;
 // How far from an unlock zone's middle the player may stand and still be paying into it.
 constexpr float kZoneReach = 2.5f;
 // Money is saved for the next facility once the income of the last kIncomeWindowSeconds would
@@ -53,6 +56,10 @@ constexpr float kZoneReach = 2.5f;
 constexpr double kIncomeWindowSeconds = 60.0;
 constexpr double kIncomeSampleSeconds = 1.0;
 constexpr double kSaveHorizonSeconds = 240.0;
+// While saving, money the income will make up before the next facility is due (kUnlockPaceSeconds
+// after the last) goes on upgrades: they raise the income that pays every later facility,
+// without putting this one off. Once it is due, everything is saved for it.
+constexpr double kUnlockPaceSeconds = 90.0;
 // The ad overlay: its card shows while an ad runs; the caption under the countdown says when it
 // is complete, and only then does closing it keep the reward.
 const char* const kAdCard = "AD_CARD";
@@ -64,6 +71,8 @@ const char* const kDialogAnswers[] = {"ADS", "CLOSE", "CLAIM", "CONTINUE"};
 
 // Places on the level that a tap may land on when the menu's own buttons are elsewhere.
 const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.62f}, {0.7f, 0.62f}, {0.5f, 0.68f}};
+
+std::string HireRowId(int row) { return "HireRow_" + std::to_string(row); }
 
 std::vector<game::UnlockableItem*> Items(game::LevelEntity& level) {
   return level.gameObject().GetComponentsInChildren<game::UnlockableItem>();
@@ -168,6 +177,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   if (BuyUpgradeOnPanel()) return;
   if (driver_.walking() && now < nextDecision_) return;
   nextDecision_ = now + kDecisionSeconds;
+  if (HireOnPanel(level)) return;
   if (engine::GameObject* target = ChooseTarget(level, player)) {
     if (target != upgradePad_) {
       upgradePad_ = nullptr;
@@ -186,14 +196,49 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* unlock = AffordableUnlock(level, player)) return unlock;
-  // Money saved for a facility its income will soon pay is not spent on upgrades, and an
-  // upgrade dearer than the next facility waits for it: the facility brings more.
-  int ceiling = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
-  if (const std::optional<int> next = NextFacilityPrice(level)) ceiling = SavingFor(*next) ? 0 : std::min(ceiling, *next);
+  const int ceiling = SpareMoney(level);
   if (ceiling > 0) {
     if (engine::GameObject* pad = AffordableUpgrade(level, ceiling)) return pad;
   }
   return NextLoopStep(level, player);
+}
+
+int Autoplay::SpareMoney(game::LevelEntity& level) const {
+  // Money saved for a facility its income will soon pay is not spent on upgrades or hires, and
+  // one dearer than the next facility waits for it: the facility brings more.
+  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  const std::optional<int> next = NextFacilityPrice(level);
+  if (!next) return money;
+  return SavingFor(*next) ? money - KeptForNextFacility(*next) : std::min(money, *next);
+}
+
+bool Autoplay::HireOnPanel(game::LevelEntity& level) {
+  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  if (!driver_.CanClick(HireRowId(1))) {
+    refusedHires_ = 0;
+    pressedHire_ = 0;
+    return false;
+  }
+  if (pressedHire_ && money == moneyAtHire_) refusedHires_ |= 1u << pressedHire_;
+  pressedHire_ = 0;
+  game::GameBlocksManager* blocks = level.BlocksManager();
+  if (!blocks) return false;
+  // The panel lists the shop's offers in the order of their ids, one row each.
+  std::vector<int> offers;
+  for (const auto& [id, prices] : blocks->ShopItemsList) offers.push_back(id);
+  std::sort(offers.begin(), offers.end());
+  const int ceiling = SpareMoney(level);
+  for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
+    const int offer = offers[static_cast<std::size_t>(row - 1)];
+    if (refusedHires_ & (1u << row) || blocks->GetShopItemAmount(offer) <= 0) continue;
+    if (blocks->GetItemPrice(offer) > ceiling || !driver_.CanClick(HireRowId(row))) continue;
+    driver_.HoldStick({0, 0});
+    driver_.Click(HireRowId(row));
+    pressedHire_ = row;
+    moneyAtHire_ = money;
+    return true;
+  }
+  return false;
 }
 
 std::optional<int> Autoplay::NextFacilityPrice(game::LevelEntity& level) const {
@@ -209,6 +254,13 @@ std::optional<int> Autoplay::NextFacilityPrice(game::LevelEntity& level) const {
 bool Autoplay::SavingFor(int price) const {
   const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
   return price - money <= IncomeRate() * kSaveHorizonSeconds;
+}
+
+int Autoplay::KeptForNextFacility(int price) const {
+  double lastUnlock = 0;
+  for (const auto& [name, at] : unlockTimes_) lastUnlock = std::max(lastUnlock, at);
+  const double left = std::max(0.0, lastUnlock + kUnlockPaceSeconds - world_.time().time);
+  return std::max(0, price - static_cast<int>(IncomeRate() * left));
 }
 
 double Autoplay::IncomeRate() const {
@@ -273,14 +325,13 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   const std::vector<game::GameRoomBase*> rooms = level.gameObject().GetComponentsInChildren<game::GameRoomBase>();
   const std::vector<game::Dorm*> dorms = level.gameObject().GetComponentsInChildren<game::Dorm>();
   // Carry no more than somewhere can take: free places plus what visible zones still ask for.
-  // One trip fills one dorm: gathering for every dorm at once walked between stops far apart
-  // while the dorms stood empty.
-  int homelessNeed = 0, homelessTrip = 0, participantNeed = 0;
+  // One trip gathers for every dorm: a trip per dorm left the dorm farther off empty while the
+  // nearer one took every load, and the rooms it would have fed went short.
+  int homelessNeed = 0, participantNeed = 0;
   for (game::Dorm* dorm : dorms) {
     if (!dorm->IsUnlocked()) continue;
     const int free = std::max(0, dorm->Capacity() - dorm->FollowerCount());
     homelessNeed += free;
-    homelessTrip = std::max(homelessTrip, free);
   }
   for (game::GameRoomBase* room : rooms) {
     if (room->IsUnlocked()) participantNeed += std::max(0, room->Capacity() - room->FollowerCount());
@@ -289,7 +340,6 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
     if (item->IsUnlocked() || !item->UnlockUIVisible()) continue;
     if (item->unlockItemType == game::ActType::HomelessCharacter) {
       homelessNeed += std::max(0, item->UnlockRemainNum());
-      homelessTrip = std::max(homelessTrip, item->UnlockRemainNum());
     }
     if (item->unlockItemType == game::ActType::Participant) participantNeed += std::max(0, item->UnlockRemainNum());
   }
@@ -307,7 +357,7 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   for (game::BusStop* stop : level.gameObject().GetComponentsInChildren<game::BusStop>()) {
     stopsWaiting = stopsWaiting || (stop->IsUnlocked() && stop->FollowerCount() > 0);
   }
-  const bool carryingEnough = homeless >= std::max(homelessTrip, 1) || !stopsWaiting;
+  const bool carryingEnough = homeless >= std::max(homelessNeed, 1) || !stopsWaiting;
   for (game::Dorm* dorm : dorms) {
     if (!dorm->IsUnlocked()) continue;
     if (homeless > 0 && carryingEnough && !dorm->FollowerCellsIsFull()) choice.Offer(dorm->selectionZoneTrigger.get(), 1);

@@ -9,10 +9,10 @@
 // level's loop going: people from the stops into the dorms, dressed participants into the
 // rooms, the rooms' money off their tables. Money goes to the next facility first: it saves for
 // one its income will pay soon and buys upgrades on the facilities' pads (through the upgrade
-// panel's buttons) only while the next facility is far off. A full-screen ad is watched to its
-// end and closed once the screen says it is complete, so rewarded ads pay. It records when
-// each item was bought, when the first participant entered a room and how much money it
-// collected.
+// panel's buttons) and hires workers on the employee kiosk's panel with what the next facility
+// does not need. A full-screen ad is watched to its end and closed once the screen says it is
+// complete, so rewarded ads pay. It records when each item was bought, when the first
+// participant entered a room and how much money it collected.
 
 #include <deque>
 #include <map>
@@ -69,10 +69,17 @@ class Autoplay {
   // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest
   // first.
   engine::GameObject* AffordableUpgrade(game::LevelEntity& level, int ceiling);
+  // What may go on upgrades and hires now without putting the next facility off.
+  int SpareMoney(game::LevelEntity& level) const;
+  // With the kiosk's hire panel open: hires the first offer the spare money pays; true when it
+  // pressed one.
+  bool HireOnPanel(game::LevelEntity& level);
   // The money still missing for the cheapest facility on sale for money; empty when none is.
   std::optional<int> NextFacilityPrice(game::LevelEntity& level) const;
   // Whether the income of late will pay the next facility soon enough to save for it.
   bool SavingFor(int price) const;
+  // The part of the money saved for the next facility that upgrades may not take.
+  int KeptForNextFacility(int price) const;
   double IncomeRate() const;
   // Standing on a pad with the panel open: presses the first row it can pay.
   bool BuyUpgradeOnPanel();
@@ -102,6 +109,11 @@ class Autoplay {
   unsigned refusedRows_ = 0;
   int pressedRow_ = 0;
   int moneyAtPress_ = 0;
+  // Hire rows pressed without spending anything while the panel stays open are not pressed
+  // again, as with the upgrade rows.
+  unsigned refusedHires_ = 0;
+  int pressedHire_ = 0;
+  int moneyAtHire_ = 0;
   int lastMoney_ = -1;
   long long earned_ = 0;
   struct IncomeSample {

@@ -9,6 +9,9 @@
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
+#include "game/data/event_types.h"
+#include "game/data/events/player_event_args.h"
+#include "game/progress/user_data_component.h"
 #include "game/world/level_entity.h"
 
 namespace {
@@ -52,6 +55,40 @@ TEST(AutoplayTest, TheSameRunPlaysTheSameWay) {
   EXPECT_EQ(a.unlock_times, b.unlock_times);
   EXPECT_EQ(a.money, b.money);
   EXPECT_EQ(a.earned, b.earned);
+}
+
+// The kiosk's hire panel offers a worker; the built-in player presses its row once it has money
+// to spare, and a press that spent nothing is not repeated every frame while the panel stays.
+TEST(AutoplayHireTest, HiresOnThePanelWithSpareMoneyAndPressesARefusedRowOnce) {
+  struct Case {
+    int money;
+    int presses;
+  };
+  for (const Case c : {Case{100000, 1}, Case{0, 0}}) {
+    TempFolder save;
+    app::CommandLine options;
+    options.headless = true;
+    options.autoplay = true;
+    options.saveDir = save.path().string();
+    options.logLevel = engine::LogLevel::Warning;
+    options.settings.push_back({"LV_1_GUIDE", true});
+    app::GameHost host(options);
+    while (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsStart) host.Frame(1.0f / 60);
+    int presses = 0;
+    const int shop = 0;  // stands for the kiosk; no live shop, so a press charges nothing
+    framework::EventSubscription hires = game::GF::Event->Subscribe<game::PlayerEventArgs>(
+        [&](const void* sender, const game::PlayerEventArgs& e) {
+          presses += sender == &shop && e.Is(game::PlayerEventType::BuyFollower);
+        });
+    game::GF::UserData->SetMONEY(c.money);
+    game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
+    for (int i = 0; i < 180; ++i) {
+      game::GF::UserData->SetMONEY(c.money);
+      host.Frame(1.0f / 60);
+    }
+    game::GF::Event->Unsubscribe(hires);
+    EXPECT_EQ(presses, c.presses) << "money " << c.money;
+  }
 }
 
 // A windowed run has somebody at the screen, so its ads wait to be closed; a headless run with
