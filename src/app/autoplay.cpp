@@ -74,10 +74,6 @@ const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0
 
 std::string HireRowId(int row) { return "HireRow_" + std::to_string(row); }
 
-std::vector<game::UnlockableItem*> Items(game::LevelEntity& level) {
-  return level.gameObject().GetComponentsInChildren<game::UnlockableItem>();
-}
-
 // The zone with the lowest step number, the nearest one among equals.
 class Nearest {
  public:
@@ -178,7 +174,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   if (driver_.walking() && now < nextDecision_) return;
   nextDecision_ = now + kDecisionSeconds;
   if (HireOnPanel(level)) return;
-  if (engine::GameObject* target = ChooseTarget(level, player)) {
+  if (engine::GameObject* target = ChooseTarget(player)) {
     if (target != upgradePad_) {
       upgradePad_ = nullptr;
       padArrival_ = -1;
@@ -194,20 +190,20 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   }
 }
 
-engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
-  if (engine::GameObject* unlock = AffordableUnlock(level, player)) return unlock;
-  const int ceiling = SpareMoney(level);
+engine::GameObject* Autoplay::ChooseTarget(game::PlayerEntity& player) {
+  if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
+  const int ceiling = SpareMoney();
   if (ceiling > 0) {
-    if (engine::GameObject* pad = AffordableUpgrade(level, ceiling)) return pad;
+    if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
-  return NextLoopStep(level, player);
+  return NextLoopStep(player);
 }
 
-int Autoplay::SpareMoney(game::LevelEntity& level) const {
+int Autoplay::SpareMoney() const {
   // Money saved for a facility its income will soon pay is not spent on upgrades or hires, and
   // one dearer than the next facility waits for it: the facility brings more.
   const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
-  const std::optional<int> next = NextFacilityPrice(level);
+  const std::optional<int> next = NextFacilityPrice();
   if (!next) return money;
   return SavingFor(*next) ? money - KeptForNextFacility(*next) : std::min(money, *next);
 }
@@ -227,7 +223,7 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   std::vector<int> offers;
   for (const auto& [id, prices] : blocks->ShopItemsList) offers.push_back(id);
   std::sort(offers.begin(), offers.end());
-  const int ceiling = SpareMoney(level);
+  const int ceiling = SpareMoney();
   for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
     const int offer = offers[static_cast<std::size_t>(row - 1)];
     if (refusedHires_ & (1u << row) || blocks->GetShopItemAmount(offer) <= 0) continue;
@@ -241,9 +237,9 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   return false;
 }
 
-std::optional<int> Autoplay::NextFacilityPrice(game::LevelEntity& level) const {
+std::optional<int> Autoplay::NextFacilityPrice() const {
   std::optional<int> cheapest;
-  for (game::UnlockableItem* item : Items(level)) {
+  for (game::UnlockableItem* item : parts_.Items()) {
     if (item->IsUnlocked() || !item->UnlockUIVisible() || !item->UnlockZone()) continue;
     if (item->unlockItemType != game::ActType::None) continue;
     if (!cheapest || item->UnlockRemainNum() < *cheapest) cheapest = item->UnlockRemainNum();
@@ -269,10 +265,10 @@ double Autoplay::IncomeRate() const {
   return span > 0 ? static_cast<double>(income_.back().earned - income_.front().earned) / span : 0;
 }
 
-engine::GameObject* Autoplay::AffordableUpgrade(game::LevelEntity& level, int ceiling) {
+engine::GameObject* Autoplay::AffordableUpgrade(int ceiling) {
   game::UpgradableUnlockable* best = nullptr;
   int bestPrice = std::numeric_limits<int>::max();
-  for (game::UpgradableUnlockable* facility : level.gameObject().GetComponentsInChildren<game::UpgradableUnlockable>()) {
+  for (game::UpgradableUnlockable* facility : parts_.Upgradables()) {
     game::TriggerHelper* pad = facility->upgradeSelectionTrigger.get();
     if (!facility->IsUnlocked() || !pad || !pad->gameObject().activeInHierarchy() || GaveUpOn(&pad->gameObject())) continue;
     for (const game::UpgradeShopTable* row : facility->UpgradeShopRows) {
@@ -318,12 +314,12 @@ bool Autoplay::BuyUpgradeOnPanel() {
   return false;
 }
 
-engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::PlayerEntity& player) {
+engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
   const engine::Vector3 at = player.transform().position();
   const int participants = player.GetFollowerCount(game::ActType::Participant);
   const int homeless = player.GetFollowerCount(game::ActType::HomelessCharacter);
-  const std::vector<game::GameRoomBase*> rooms = level.gameObject().GetComponentsInChildren<game::GameRoomBase>();
-  const std::vector<game::Dorm*> dorms = level.gameObject().GetComponentsInChildren<game::Dorm>();
+  const std::vector<game::GameRoomBase*> rooms = parts_.Rooms();
+  const std::vector<game::Dorm*> dorms = parts_.Dorms();
   // Carry no more than somewhere can take: free places plus what visible zones still ask for.
   // One trip gathers for every dorm: a trip per dorm left the dorm farther off empty while the
   // nearer one took every load, and the rooms it would have fed went short.
@@ -336,7 +332,7 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   for (game::GameRoomBase* room : rooms) {
     if (room->IsUnlocked()) participantNeed += std::max(0, room->Capacity() - room->FollowerCount());
   }
-  for (game::UnlockableItem* item : Items(level)) {
+  for (game::UnlockableItem* item : parts_.Items()) {
     if (item->IsUnlocked() || !item->UnlockUIVisible()) continue;
     if (item->unlockItemType == game::ActType::HomelessCharacter) {
       homelessNeed += std::max(0, item->UnlockRemainNum());
@@ -354,7 +350,7 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
   }
   // People still waiting at a stop are worth the wait until the dorms could take them all.
   bool stopsWaiting = false;
-  for (game::BusStop* stop : level.gameObject().GetComponentsInChildren<game::BusStop>()) {
+  for (game::BusStop* stop : parts_.Stops()) {
     stopsWaiting = stopsWaiting || (stop->IsUnlocked() && stop->FollowerCount() > 0);
   }
   const bool carryingEnough = homeless >= std::max(homelessNeed, 1) || !stopsWaiting;
@@ -364,18 +360,18 @@ engine::GameObject* Autoplay::NextLoopStep(game::LevelEntity& level, game::Playe
     if (dorm->GetExitFollowerCount() > 0 && participants < participantNeed) choice.Offer(dorm->exitZoneTrigger.get(), 2);
     choice.Offer(dorm->exitZoneTrigger.get(), 6);
   }
-  for (game::BusStop* stop : level.gameObject().GetComponentsInChildren<game::BusStop>()) {
+  for (game::BusStop* stop : parts_.Stops()) {
     if (!stop->IsUnlocked()) continue;
     if (homeless < std::max(homelessNeed, 1)) choice.Offer(stop->selectionZoneTrigger.get(), stop->FollowerCount() > 0 ? 4 : 5);
   }
   return choice.best();
 }
 
-engine::GameObject* Autoplay::AffordableUnlock(game::LevelEntity& level, game::PlayerEntity& player) {
+engine::GameObject* Autoplay::AffordableUnlock(game::PlayerEntity& player) {
   int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
   game::UnlockableItem* best = nullptr;
   int bestPrice = std::numeric_limits<int>::max();
-  for (game::UnlockableItem* item : Items(level)) {
+  for (game::UnlockableItem* item : parts_.Items()) {
     if (item->IsUnlocked() || !item->UnlockUIVisible() || !item->UnlockZone()) continue;
     if (GaveUpOn(&item->UnlockZone()->gameObject())) continue;
     int price = item->UnlockRemainNum();
@@ -438,19 +434,10 @@ void Autoplay::Observe(game::LevelEntity* level) {
     lastMoney_ = money;
   }
   ObserveIncome();
-  // A loaded level never gains or loses items, and walking its whole tree for them every frame
-  // took most of an automatic run's time.
-  if (watchedLevel_ != level) {
-    watchedLevel_ = level;
-    watchedItems_.clear();
-    for (game::UnlockableItem* item : level->gameObject().GetComponentsInChildren<game::UnlockableItem>(true)) {
-      watchedItems_.emplace_back(item);
-    }
-  }
-  for (const engine::Ref<game::UnlockableItem>& ref : watchedItems_) {
-    game::UnlockableItem* item = ref.get();
+  parts_.Watch(*level);
+  for (game::UnlockableItem* item : parts_.allItems()) {
     // Items under a hidden block are not on the level yet.
-    if (!item || !item->gameObject().activeInHierarchy()) continue;
+    if (!item->gameObject().activeInHierarchy()) continue;
     const std::string& name = item->gameObject().name();
     if (!item->IsUnlocked()) {
       seenLocked_.insert(name);
@@ -470,9 +457,8 @@ void Autoplay::ObserveIncome() {
 
 void Autoplay::ObserveRooms() {
   if (firstRoomEntry_) return;
-  for (const engine::Ref<game::UnlockableItem>& ref : watchedItems_) {
-    auto* room = dynamic_cast<game::GameRoomBase*>(ref.get());
-    if (room && room->IsUnlocked() && room->FollowerCount() > 0) {
+  for (game::GameRoomBase* room : parts_.Rooms()) {
+    if (room->IsUnlocked() && room->FollowerCount() > 0) {
       firstRoomEntry_ = world_.time().time;
       return;
     }

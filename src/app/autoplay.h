@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "app/level_parts.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -63,19 +64,19 @@ class Autoplay {
   bool WatchAd();
   void PlayLevel(game::LevelEntity& level, game::PlayerEntity& player);
   // The next place worth walking to, or null when there is nothing to do.
-  engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
+  engine::GameObject* ChooseTarget(game::PlayerEntity& player);
   // An unlock zone the player can finish paying now: money it has, or followers it leads.
-  engine::GameObject* AffordableUnlock(game::LevelEntity& level, game::PlayerEntity& player);
+  engine::GameObject* AffordableUnlock(game::PlayerEntity& player);
   // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest
   // first.
-  engine::GameObject* AffordableUpgrade(game::LevelEntity& level, int ceiling);
+  engine::GameObject* AffordableUpgrade(int ceiling);
   // What may go on upgrades and hires now without putting the next facility off.
-  int SpareMoney(game::LevelEntity& level) const;
+  int SpareMoney() const;
   // With the kiosk's hire panel open: hires the first offer the spare money pays; true when it
   // pressed one.
   bool HireOnPanel(game::LevelEntity& level);
   // The money still missing for the cheapest facility on sale for money; empty when none is.
-  std::optional<int> NextFacilityPrice(game::LevelEntity& level) const;
+  std::optional<int> NextFacilityPrice() const;
   // Whether the income of late will pay the next facility soon enough to save for it.
   bool SavingFor(int price) const;
   // The part of the money saved for the next facility that upgrades may not take.
@@ -84,7 +85,7 @@ class Autoplay {
   // Standing on a pad with the panel open: presses the first row it can pay.
   bool BuyUpgradeOnPanel();
   // The next step of the level's loop: collect, dress, play, take the money.
-  engine::GameObject* NextLoopStep(game::LevelEntity& level, game::PlayerEntity& player);
+  engine::GameObject* NextLoopStep(game::PlayerEntity& player);
   bool StillPaying(game::PlayerEntity& player) const;
   void Observe(game::LevelEntity* level);
   void ObserveIncome();
@@ -123,8 +124,7 @@ class Autoplay {
   std::deque<IncomeSample> income_;  // what was earned by when, over the last income window
   std::optional<double> firstRoomEntry_;
   // The items of the level last watched, in tree order, found once per level.
-  engine::Ref<game::LevelEntity> watchedLevel_;
-  std::vector<engine::Ref<game::UnlockableItem>> watchedItems_;
+  LevelParts parts_;
   std::set<std::string> seenLocked_;
   std::map<std::string, double> unlockTimes_;
   const engine::GameObject* walkingTo_ = nullptr;
