@@ -211,12 +211,10 @@ int Autoplay::SpareMoney() const {
 bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
   if (!driver_.CanClick(HireRowId(1))) {
-    refusedHires_ = 0;
-    pressedHire_ = 0;
+    hireRows_.Reset();
     return false;
   }
-  if (pressedHire_ && money == moneyAtHire_) refusedHires_ |= 1u << pressedHire_;
-  pressedHire_ = 0;
+  hireRows_.Settle(money);
   game::GameBlocksManager* blocks = level.BlocksManager();
   if (!blocks) return false;
   // The panel lists the shop's offers in the order of their ids, one row each.
@@ -226,12 +224,11 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   const int ceiling = SpareMoney();
   for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
     const int offer = offers[static_cast<std::size_t>(row - 1)];
-    if (refusedHires_ & (1u << row) || blocks->GetShopItemAmount(offer) <= 0) continue;
+    if (hireRows_.Refused(row) || blocks->GetShopItemAmount(offer) <= 0) continue;
     if (blocks->GetItemPrice(offer) > ceiling || !driver_.CanClick(HireRowId(row))) continue;
     driver_.HoldStick({0, 0});
     driver_.Click(HireRowId(row));
-    pressedHire_ = row;
-    moneyAtHire_ = money;
+    hireRows_.Pressed(row, money);
     return true;
   }
   return false;
@@ -292,18 +289,15 @@ bool Autoplay::BuyUpgradeOnPanel() {
   const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
   if (padArrival_ < 0) {
     padArrival_ = now;
-    refusedRows_ = 0;
-  } else if (pressedRow_ && money == moneyAtPress_) {
-    refusedRows_ |= 1u << pressedRow_;
+    upgradeRows_.Reset();
   }
-  pressedRow_ = 0;
+  upgradeRows_.Settle(money);
   for (int row = 1; row <= kUpgradeRows; ++row) {
     const std::string id = "UpgradeRow_" + std::to_string(row);
-    if (!(refusedRows_ & (1u << row)) && driver_.CanClick(id)) {
+    if (!upgradeRows_.Refused(row) && driver_.CanClick(id)) {
       driver_.Click(id);
       padArrival_ = now;
-      pressedRow_ = row;
-      moneyAtPress_ = money;
+      upgradeRows_.Pressed(row, money);
       return true;
     }
   }

@@ -23,6 +23,7 @@
 
 #include "engine/math.h"
 #include "app/level_parts.h"
+#include "app/row_presses.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -105,16 +106,8 @@ class Autoplay {
   engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
   const engine::GameObject* upgradePad_ = nullptr;  // the pad walked to for an upgrade
   double padArrival_ = -1;
-  // Rows pressed on this pad visit without spending anything (an ad offer with no ad ready, a
-  // price out of reach) are not pressed again: the press would repeat every frame.
-  unsigned refusedRows_ = 0;
-  int pressedRow_ = 0;
-  int moneyAtPress_ = 0;
-  // Hire rows pressed without spending anything while the panel stays open are not pressed
-  // again, as with the upgrade rows.
-  unsigned refusedHires_ = 0;
-  int pressedHire_ = 0;
-  int moneyAtHire_ = 0;
+  RowPresses upgradeRows_;  // on this pad visit
+  RowPresses hireRows_;     // while the hire panel stays open
   int lastMoney_ = -1;
   long long earned_ = 0;
   struct IncomeSample {
