@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -53,18 +54,9 @@ class HudTest : public ::testing::Test {
                                 if (ads.grant && onRewarded) onRewarded();
                               },
                               [this](game::ADTriggerPoint p) { ads.interstitials.push_back(p); }});
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.path().string();
-    options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
-    host = std::make_unique<app::GameHost>(options);
-    Run(1.5f);
-    host->world().input().PressPointer({270, 480});
-    host->Frame(kDt);
-    host->world().input().ReleasePointer({270, 480});
-    Run(0.5f);
-    ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+    host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
+    ASSERT_TRUE(game_test::StartGame(*host));
+    Run(0.5f);  // the HUD's open fade
     hud = game::GameUIForm::Instance;
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(hud->upgradePanel && hud->upgradeContent && hud->expLevelText && hud->diamondText);

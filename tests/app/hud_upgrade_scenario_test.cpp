@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
+#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "framework/procedure_manager.h"
@@ -42,18 +43,12 @@ class HudUpgradeScenarioTest : public ::testing::Test {
     prefab["children"].push_back({{"name", "UpgradePad"}, {"prefab", "Props/UnlockZone"}, {"position", {9.5, 0.03, 2.6}}});
     std::ofstream(busStop) << prefab.dump(1);
 
-    app::CommandLine options;
-    options.headless = true;
+    app::CommandLine options = game_test::LevelOneOptions(folder);
     options.saveDir = (folder.path() / "save").string();
     options.assetsDir = content.string();
-    options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
     host = std::make_unique<app::GameHost>(options);
-    Run(1.5f);
-    host->world().input().PressPointer({270, 480});
-    host->Frame(kDt);
-    host->world().input().ReleasePointer({270, 480});
-    Run(0.5f);
+    ASSERT_TRUE(game_test::StartGame(*host));
+    Run(0.5f);  // the HUD's open fade
   }
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += kDt) host->Frame(kDt);

@@ -183,17 +183,7 @@ void Dorm::OnCellsCapacityChanged() {
   exitZoneTrigger->transform().SetPosition(initExitZonePos + ZonePosOffset);
   auto* sprite = exitZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>();
   if (!sprite) return;
-  world().tweens().Kill(*sprite);
-  engine::Ref<engine::SpriteRenderer> target(sprite);
-  float duration = glm::distance(sprite->size(), ZoneSize) * 0.1f;
-  world()
-      .tweens()
-      .To([target] { return target ? target->size() : engine::Vector2(0); },
-          [target](engine::Vector2 size) {
-            if (target) target->SetSize(size);
-          },
-          ZoneSize, duration)
-      .SetTarget(*sprite);
+  GrowZoneSprite(*sprite);
   RefreshFullMark();
 }
 

@@ -335,6 +335,21 @@ void UpgradableUnlockable::SetCapacity(int capacity) {
   OnCellsCapacityChanged();
 }
 
+void UpgradableUnlockable::GrowZoneSprite(engine::SpriteRenderer& sprite) {
+  // A zone still growing from the last change grows from where it is now.
+  world().tweens().Kill(sprite);
+  engine::Ref<engine::SpriteRenderer> target(&sprite);
+  float duration = glm::distance(sprite.size(), ZoneSize) * 0.1f;
+  world()
+      .tweens()
+      .To([target] { return target ? target->size() : engine::Vector2(0); },
+          [target](engine::Vector2 size) {
+            if (target) target->SetSize(size);
+          },
+          ZoneSize, duration)
+      .SetTarget(sprite);
+}
+
 void UpgradableUnlockable::OnCellsCapacityChanged() {
   int rows = (mCapacity_ + cellRowCol.x - 1) / std::max(cellRowCol.x, 1);
   ZoneSize = engine::Vector2(cellSize.x * cellRowCol.x + 1, cellSize.y * rows + 1);
@@ -343,21 +358,7 @@ void UpgradableUnlockable::OnCellsCapacityChanged() {
   if (selectionZoneTrigger) {
     engine::Transform& zone = selectionZoneTrigger->transform();
     zone.SetPosition(initSelectionZonePos + ZonePosOffset);
-    if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) {
-      // A zone still growing from the last change grows from where it is now.
-      world().tweens().Kill(*sprite);
-      engine::Vector2 from = sprite->size();
-      engine::Ref<engine::SpriteRenderer> target(sprite);
-      float duration = glm::distance(from, ZoneSize) * 0.1f;
-      world()
-          .tweens()
-          .To([target] { return target ? target->size() : engine::Vector2(0); },
-              [target](engine::Vector2 size) {
-                if (target) target->SetSize(size);
-              },
-              ZoneSize, duration)
-          .SetTarget(*sprite);
-    }
+    if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) GrowZoneSprite(*sprite);
     if (auto* box = selectionZoneTrigger->gameObject().GetComponent<engine::BoxCollider>()) {
       box->SetSize(engine::Vector3(ZoneSize.x + triggerZoneExtendSize.x, ZoneSize.y + triggerZoneExtendSize.y,
                                    box->size().z));

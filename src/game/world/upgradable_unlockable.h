@@ -20,6 +20,7 @@
 
 namespace engine {
 class ParticleSystem;
+class SpriteRenderer;
 }
 
 namespace game {
@@ -140,6 +141,8 @@ class UpgradableUnlockable : public UnlockableItem {
   virtual void OnPlayerStaySelectionZone(ZonePayer&) {}
   virtual void OnPlayerExitSelectionZone(ZonePayer&) {}
   virtual void OnCellsCapacityChanged();
+  // Tweens a floor zone's drawn size to `ZoneSize`.
+  void GrowZoneSprite(engine::SpriteRenderer& sprite);
   virtual void OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow);
   // Cells in a grid of `grid` columns × rows spaced by `spacing`, centred on `anchor`.
   std::vector<FollowerCellInfo> BuildCells(const engine::Transform& anchor, engine::Vector2Int grid,
