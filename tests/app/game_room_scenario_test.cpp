@@ -163,7 +163,8 @@ TEST_F(GameRoomScenarioTest, TheLineHandsOutSettledFollowersOnly) {
 }
 
 TEST_F(GameRoomScenarioTest, PayoutsFollowTheVipsTheRevenueBuffAndTheBonus) {
-  const int bundle = room->addMoneyCount;
+  const int bundle = 10;
+  room->addMoneyCount = bundle;
   room->SetVipCount(2);
   room->SetRevenueMulti(3);
   EXPECT_EQ(room->KillOneBonus(), 2 * bundle);
