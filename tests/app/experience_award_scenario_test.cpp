@@ -7,6 +7,7 @@
 
 #include "level_one_host.h"
 #include "app/game_host.h"
+#include "list_price_shop.h"
 #include "app/input_driver.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -38,17 +39,6 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 // Long enough for every dot of an award to land and the bar to take it in.
 constexpr float kSettleSeconds = 3;
-
-// An employees shop beside the start that charges list prices.
-class ListPriceShop : public game::FollowerShop {
- public:
-  int GetItemPrice(int rawPrice) const override { return rawPrice; }
-  engine::Vector3 GetSpawnPoint() const override { return {6, 0, 4}; }
-  engine::Vector3 SpawnEulerAngles() const override { return {0, 90, 0}; }
-  game::GameBlocksManager* ShopBlocksManager() const override {
-    return game::LevelEntity::Instance ? game::LevelEntity::Instance->BlocksManager() : nullptr;
-  }
-};
 
 // Level 1 played headless with its HUD open; experience is read off the HUD's bar.
 class ExperienceAwardScenarioTest : public ::testing::Test {
@@ -187,7 +177,7 @@ TEST_F(ExperienceAwardScenarioTest, HiringFromAnEmployeesShopEarnsTheHireAwardAn
   game::GameBlocksManager* blocks = game::LevelEntity::Instance->BlocksManager();
   blocks->shopItems[1] = {60, 90};
   blocks->curBuyItemCountDic["1"] = 0;
-  ListPriceShop shop;
+  game_test::ListPriceShop shop;
   game::GF::UserData->SetMONEY(59);
   const int before = TotalExp();
   player->BuyFollower(shop, 1);

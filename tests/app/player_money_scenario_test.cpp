@@ -10,6 +10,7 @@
 #include "framework/event_pool.h"
 #include "game/characters/follower_shop.h"
 #include "game/characters/money_stack_layout.h"
+#include "list_price_shop.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
 #include "game/data/event_types.h"
@@ -22,17 +23,6 @@ namespace {
 
 using game::ActType;
 using game::GF;
-
-// An employees shop standing beside the start: prices as listed, hires appear at one spot.
-class TestShop : public game::FollowerShop {
- public:
-  int GetItemPrice(int rawPrice) const override { return rawPrice; }
-  engine::Vector3 GetSpawnPoint() const override { return {6, 0, 4}; }
-  engine::Vector3 SpawnEulerAngles() const override { return {0, 90, 0}; }
-  game::GameBlocksManager* ShopBlocksManager() const override {
-    return game::LevelEntity::Instance ? game::LevelEntity::Instance->BlocksManager() : nullptr;
-  }
-};
 
 class PlayerMoneyScenarioTest : public ::testing::Test {
  protected:
@@ -74,7 +64,7 @@ class PlayerMoneyScenarioTest : public ::testing::Test {
   std::unique_ptr<app::GameHost> host;
   game::PlayerEntity* player = nullptr;
   game::GameBlocksManager* blocks = nullptr;
-  TestShop shop;
+  game_test::ListPriceShop shop;
   framework::EventSubscription events;
 };
 
