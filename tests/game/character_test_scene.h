@@ -12,6 +12,7 @@
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
 #include "game/data/character_table.h"
+#include "game/data/enums.h"
 #include "game/data/param_map.h"
 
 namespace game_test {
