@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/asset_registry.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/sound_library.h"
-
-#include "allocation_counter.h"
 
 namespace {
 

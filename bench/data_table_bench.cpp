@@ -60,7 +60,9 @@ struct CellMaker {
   std::string Cell(int*) { return std::to_string(std::uniform_int_distribution<int>(0, 250000)(random)); }
   std::string Cell(float*) { return std::to_string(std::uniform_int_distribution<int>(0, 4000)(random)) + ".25"; }
   std::string Cell(bool*) { return random() % 2 ? "True" : "false"; }
-  std::string Cell(Text*) { return "\"Assets_Item_" + std::to_string(row) + "_" + std::to_string(random() % 97) + "\""; }
+  std::string Cell(Text*) {
+    return "\"Assets_Item_" + std::to_string(row) + "_" + std::to_string(random() % 97) + "\"";
+  }
   std::string Cell(Vector3*) { return "1.5,-2.25," + std::to_string(random() % 40); }
 
   int IntValue(int*) { return std::uniform_int_distribution<int>(0, 250000)(random); }
@@ -123,8 +125,9 @@ struct TableSet {
   }
 };
 
-using GameTables = TableSet<LevelTable, CharacterTable, CarTable, ColorTable, CameraViewTable, UITable,
-                            ShopCategoryTable, ShopItemTable, UpgradeShopTable, PetTable, EmployeesShopTable, BuffTable>;
+using GameTables =
+    TableSet<LevelTable, CharacterTable, CarTable, ColorTable, CameraViewTable, UITable, ShopCategoryTable,
+             ShopItemTable, UpgradeShopTable, PetTable, EmployeesShopTable, BuffTable>;
 
 void BM_ParseTwelveTextTables(benchmark::State& state) {
   const auto texts = GameTables::Texts();

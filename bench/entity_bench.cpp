@@ -4,11 +4,11 @@
 // entities. A prefab of a dozen objects stands in for a bundle of notes.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/asset_registry.h"
 #include "engine/component_registry.h"
@@ -36,7 +36,8 @@ class Bench {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     std::filesystem::create_directories(folder_ / "Entity");
     std::string notes;
-    for (int i = 0; i < 12; ++i) notes += (i ? "," : "") + std::string(R"({"name": "Note", "position": [0, )") + std::to_string(i) + ", 0]}";
+    for (int i = 0; i < 12; ++i)
+      notes += (i ? "," : "") + std::string(R"({"name": "Note", "position": [0, )") + std::to_string(i) + ", 0]}";
     std::ofstream(folder_ / "Entity" / "Bundle.json") << R"({"name": "Bundle", "children": [)" << notes << "]}";
     world_.assets().SetRoot(folder_);
     registry_.Register<Bundle>("Bundle");

@@ -38,8 +38,11 @@ void BuildRig(engine::World& world, engine::GameObject& root) {
   body->transform().SetLocalPosition({0, 0.62f, 0});
   world.CreateGameObject("Torso", body)->AddComponent<engine::MeshRenderer>();
   engine::GameObject* head = world.CreateGameObject("Head", body);
-  for (const char* part : {"Skull", "Hair", "EyeL", "EyeR"}) world.CreateGameObject(part, head)->AddComponent<engine::MeshRenderer>();
-  const char* limbs[][3] = {{"ArmL", "SleeveL", "HandL"}, {"ArmR", "SleeveR", "HandR"}, {"LegL", "ThighL", nullptr},
+  for (const char* part : {"Skull", "Hair", "EyeL", "EyeR"})
+    world.CreateGameObject(part, head)->AddComponent<engine::MeshRenderer>();
+  const char* limbs[][3] = {{"ArmL", "SleeveL", "HandL"},
+                            {"ArmR", "SleeveR", "HandR"},
+                            {"LegL", "ThighL", nullptr},
                             {"LegR", "ThighR", nullptr}};
   for (auto& limb : limbs) {
     engine::GameObject* joint = world.CreateGameObject(limb[0], body);
@@ -83,8 +86,7 @@ void BM_QueueFrame(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) frame();
   long before = bench::allocations;
   for (auto _ : state) frame();
-  state.counters["allocs/frame"] =
-      benchmark::Counter(double(bench::allocations - before) / double(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(double(bench::allocations - before) / double(state.iterations()));
 }
 BENCHMARK(BM_QueueFrame)->Arg(10)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
 
@@ -104,8 +106,7 @@ void BM_RigCrowd(benchmark::State& state) {
     world.BeginFrame(kDt);
     for (auto* rig : rigs) rig->LateUpdate();
   }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(double(bench::allocations - before) / double(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(double(bench::allocations - before) / double(state.iterations()));
 }
 BENCHMARK(BM_RigCrowd)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 

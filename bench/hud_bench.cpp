@@ -43,7 +43,8 @@ struct OpenHud {
     host->world().input().ReleasePointer({270, 480});
     Run(0.5f);
     hud = game::GameUIForm::Instance;
-    for (auto* item : game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
+    for (auto* item :
+         game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
       if (item->UpgradeShopRows.size() == 3) {
         game::GF::Event->Fire(item, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerUpgradePanel, true));
         break;

@@ -41,7 +41,8 @@ void EnterPayingGame(app::GameHost& host) {
   host.Frame(1.0f / 60);
   host.world().input().ReleasePointer({270, 480});
   for (int i = 0; i < 5; ++i) host.Frame(1.0f / 60);
-  auto* stop = game::LevelEntity::Instance->gameObject().Find("Blocks/Block_1/BusStop_1")->GetComponent<game::UnlockableItem>();
+  auto* stop =
+      game::LevelEntity::Instance->gameObject().Find("Blocks/Block_1/BusStop_1")->GetComponent<game::UnlockableItem>();
   stop->unlockNeedItemNum = 1 << 30;
   stop->perMinusNum = 1;
   stop->SetUnlockRemainCount(stop->unlockNeedItemNum, true, false, false);

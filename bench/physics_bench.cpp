@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "trigger_scene.h"
-
 #include "allocation_counter.h"
+#include "trigger_scene.h"
 
 namespace {
 
@@ -96,7 +95,8 @@ void BM_ControllerMoves(benchmark::State& state) {
   }
   world.BeginFrame(1.0f / 60);
   std::vector<engine::CharacterController*> controllers;
-  for (engine::Transform* t : scene.walkers()) controllers.push_back(t->gameObject().GetComponent<engine::CharacterController>());
+  for (engine::Transform* t : scene.walkers())
+    controllers.push_back(t->gameObject().GetComponent<engine::CharacterController>());
   float sign = 1;
   for (auto _ : state) {
     for (engine::CharacterController* c : controllers) c->SimpleMove({3 * sign, 0, 2 * sign});

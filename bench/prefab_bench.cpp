@@ -3,12 +3,12 @@
 // prefabs with overrides. The target is under 0.5 ms per instance once the asset is cached.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/asset_registry.h"
@@ -99,7 +99,8 @@ constexpr int kFacilities = 22;
 constexpr int kZonesPerFacility = 8;  // 1 root + 22 * (1 + 8) + 1 decor = 200 nodes
 
 std::string FacilityComponents(int index, bool withPrevious) {
-  std::string previous = withPrevious ? R"(, "preUnlockItems": ["@../Facility_)" + std::to_string(index - 1) + R"("])" : "";
+  std::string previous =
+      withPrevious ? R"(, "preUnlockItems": ["@../Facility_)" + std::to_string(index - 1) + R"("])" : "";
   return R"({"type": "Facility", "unlockNeedItemNum": )" + std::to_string(100 + index) +
          R"(, "perMinusNum": 20, "cellRowCol": [4, 2], "selectionZoneTrigger": "@Zone_0",
             "exitZoneTrigger": "@Zone_1", "unlockZoneTriggers": ["@Zone_2", "@Zone_3"], "enterDoor": "@Zone_4",
@@ -131,7 +132,8 @@ class Content {
               "]}";
       nested += R"(, {"name": ")" + name + R"(", "prefab": "Facilities/Facility", "position": [)" +
                 std::to_string(f * 10) + R"(, 0, 0], "overrides": {"Facility": {"unlockNeedItemNum": )" +
-                std::to_string(100 + f) + (f > 0 ? R"(, "preUnlockItems": ["@/Facility_)" + std::to_string(f - 1) + R"("])" : "") +
+                std::to_string(100 + f) +
+                (f > 0 ? R"(, "preUnlockItems": ["@/Facility_)" + std::to_string(f - 1) + R"("])" : "") +
                 R"(}, "Zone_7/Label": {"text": "Exit"}}})";
     }
     Write("Entity/Level/Flat.json", flat + "]}");

@@ -69,8 +69,8 @@ constexpr Part kRig[] = {
 class Level {
  public:
   Level() {
-    const Color clothes[] = {{0.95f, 0.45f, 0.2f}, {0.2f, 0.6f, 0.95f}, {0.9f, 0.2f, 0.5f}, {0.3f, 0.8f, 0.4f},
-                             {0.85f, 0.1f, 0.1f}};
+    const Color clothes[] = {
+        {0.95f, 0.45f, 0.2f}, {0.2f, 0.6f, 0.95f}, {0.9f, 0.2f, 0.5f}, {0.3f, 0.8f, 0.4f}, {0.85f, 0.1f, 0.1f}};
     const Color skins[] = {{0.98f, 0.82f, 0.68f}, {0.8f, 0.6f, 0.45f}, {0.55f, 0.38f, 0.26f}};
     const Color hair[] = {{0.15f, 0.1f, 0.05f}, {0.9f, 0.75f, 0.3f}, {0.5f, 0.25f, 0.1f}};
 

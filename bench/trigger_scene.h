@@ -4,8 +4,8 @@
 // checked against each other on the same data (the physics benchmark and its test share it).
 // Walks are generated ahead of time, so neither side pays for random numbers while measured.
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletCollisionCommon.h>
 
 #include <memory>
 #include <utility>
@@ -44,7 +44,8 @@ inline TriggerScene MakeTriggerScene(std::uint32_t seed, int zoneCount, int walk
   TriggerScene scene;
   for (int i = 0; i < zoneCount; ++i) {
     Vector3 size(random.Range(2.0f, 6.0f), 2.0f, random.Range(2.0f, 6.0f));
-    scene.zones.push_back({{random.Range(0.0f, width), 1.0f, random.Range(0.0f, depth)}, size, random.Range(0.0f, 360.0f)});
+    scene.zones.push_back(
+        {{random.Range(0.0f, width), 1.0f, random.Range(0.0f, depth)}, size, random.Range(0.0f, 360.0f)});
   }
   std::vector<Vector3> walkers(walkerCount);
   for (Vector3& w : walkers) w = {random.Range(0.0f, width), 0, random.Range(0.0f, depth)};
@@ -60,7 +61,8 @@ inline TriggerScene MakeTriggerScene(std::uint32_t seed, int zoneCount, int walk
 
 // Tells a zone which walkers overlap it: counted, or listed as (zone, walker) pairs.
 struct ZoneProbe : engine::Component {
-  ZoneProbe(int index, std::vector<std::pair<int, int>>* pairs, long* count) : index(index), pairs(pairs), count(count) {}
+  ZoneProbe(int index, std::vector<std::pair<int, int>>* pairs, long* count)
+      : index(index), pairs(pairs), count(count) {}
   void OnTriggerEnter(engine::Collider& other) override { Note(other); }
   void OnTriggerStay(engine::Collider& other) override { Note(other); }
   void Note(engine::Collider& other);
@@ -118,8 +120,10 @@ class EngineTriggerScene {
 class BulletGhostScene {
  public:
   explicit BulletGhostScene(const TriggerScene& scene)
-      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_),
-        capsule_(scene.walkerRadius, scene.walkerHeight - 2 * scene.walkerRadius), halfHeight_(scene.walkerHeight / 2) {
+      : dispatcher_(&configuration_),
+        world_(&dispatcher_, &broadphase_, &configuration_),
+        capsule_(scene.walkerRadius, scene.walkerHeight - 2 * scene.walkerRadius),
+        halfHeight_(scene.walkerHeight / 2) {
     broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback_);
     for (const ZoneSpec& z : scene.zones) {
       auto shape = std::make_unique<btBoxShape>(btVector3(z.size.x, z.size.y, z.size.z) * 0.5f);

@@ -7,12 +7,11 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
-
-#include "allocation_counter.h"
 
 namespace {
 

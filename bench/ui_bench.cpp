@@ -23,8 +23,9 @@ using namespace engine::ui;
 
 namespace {
 
-const char* kLabel = "Reach <size=120%><color=#FFD700>Level 12</color></size> to unlock the "
-                     "<sprite name=Arena> arena and earn 2,500<sprite name=USD_1> per game";
+const char* kLabel =
+    "Reach <size=120%><color=#FFD700>Level 12</color></size> to unlock the "
+    "<sprite name=Arena> arena and earn 2,500<sprite name=USD_1> per game";
 
 // A HUD: a canvas with `rows` horizontal rows of four icon buttons with a label each.
 struct Hud {

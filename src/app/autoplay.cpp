@@ -18,6 +18,7 @@
 #include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/characters/player_entity.h"
+#include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/bus_stop.h"
@@ -26,9 +27,8 @@
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
-#include "game/world/upgradable_unlockable.h"
-#include "game/data/upgrade_shop_table.h"
 #include "game/world/unlockable_item.h"
+#include "game/world/upgradable_unlockable.h"
 
 namespace app {
 
@@ -267,7 +267,8 @@ engine::GameObject* Autoplay::AffordableUpgrade(int ceiling) {
   int bestPrice = std::numeric_limits<int>::max();
   for (game::UpgradableUnlockable* facility : parts_.Upgradables()) {
     game::TriggerHelper* pad = facility->upgradeSelectionTrigger.get();
-    if (!facility->IsUnlocked() || !pad || !pad->gameObject().activeInHierarchy() || GaveUpOn(&pad->gameObject())) continue;
+    if (!facility->IsUnlocked() || !pad || !pad->gameObject().activeInHierarchy() || GaveUpOn(&pad->gameObject()))
+      continue;
     for (const game::UpgradeShopTable* row : facility->UpgradeShopRows) {
       const game::UpgradeData* next = row ? facility->GetNextLevelRow(row->Id) : nullptr;
       if (!next) continue;
@@ -350,13 +351,16 @@ engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
   const bool carryingEnough = homeless >= std::max(homelessNeed, 1) || !stopsWaiting;
   for (game::Dorm* dorm : dorms) {
     if (!dorm->IsUnlocked()) continue;
-    if (homeless > 0 && carryingEnough && !dorm->FollowerCellsIsFull()) choice.Offer(dorm->selectionZoneTrigger.get(), 1);
-    if (dorm->GetExitFollowerCount() > 0 && participants < participantNeed) choice.Offer(dorm->exitZoneTrigger.get(), 2);
+    if (homeless > 0 && carryingEnough && !dorm->FollowerCellsIsFull())
+      choice.Offer(dorm->selectionZoneTrigger.get(), 1);
+    if (dorm->GetExitFollowerCount() > 0 && participants < participantNeed)
+      choice.Offer(dorm->exitZoneTrigger.get(), 2);
     choice.Offer(dorm->exitZoneTrigger.get(), 6);
   }
   for (game::BusStop* stop : parts_.Stops()) {
     if (!stop->IsUnlocked()) continue;
-    if (homeless < std::max(homelessNeed, 1)) choice.Offer(stop->selectionZoneTrigger.get(), stop->FollowerCount() > 0 ? 4 : 5);
+    if (homeless < std::max(homelessNeed, 1))
+      choice.Offer(stop->selectionZoneTrigger.get(), stop->FollowerCount() > 0 ? 4 : 5);
   }
   return choice.best();
 }
@@ -369,7 +373,7 @@ engine::GameObject* Autoplay::AffordableUnlock(game::PlayerEntity& player) {
     if (item->IsUnlocked() || !item->UnlockUIVisible() || !item->UnlockZone()) continue;
     if (GaveUpOn(&item->UnlockZone()->gameObject())) continue;
     int price = item->UnlockRemainNum();
-    bool payable = item->unlockItemType == game::ActType::None ? money >= price
+    bool payable = item->unlockItemType == game::ActType::None  ? money >= price
                    : item->unlockItemType == game::ActType::Ads ? false
                                                                 : player.GetFollowerCount(item->unlockItemType) > 0;
     if (payable && price < bestPrice) {

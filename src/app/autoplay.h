@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
 #include "app/level_parts.h"
 #include "app/row_presses.h"
+#include "engine/math.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -103,7 +103,7 @@ class Autoplay {
   double nextBack_ = 0;
   double nextAdLook_ = 0;
   bool adOnScreen_ = false;
-  engine::Ref<game::UnlockableItem> paying_;  // the item whose zone the player stands in to pay
+  engine::Ref<game::UnlockableItem> paying_;        // the item whose zone the player stands in to pay
   const engine::GameObject* upgradePad_ = nullptr;  // the pad walked to for an upgrade
   double padArrival_ = -1;
   RowPresses upgradeRows_;  // on this pad visit

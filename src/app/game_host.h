@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/command_line.h"
 #include "app/autoplay.h"
+#include "app/command_line.h"
 #include "app/error_collector.h"
 #include "app/input_driver.h"
 #include "app/input_script.h"

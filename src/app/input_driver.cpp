@@ -68,7 +68,8 @@ bool InsideGround(const engine::Aabb& zone, const engine::Vector3& p) {
 }
 
 // A button's centre in screen pixels (top-left origin).
-engine::Vector2 ScreenCentre(const engine::RectTransform& element, engine::ui::Canvas& canvas, const engine::Vector2& screen) {
+engine::Vector2 ScreenCentre(const engine::RectTransform& element, engine::ui::Canvas& canvas,
+                             const engine::Vector2& screen) {
   engine::Rect inCanvas = engine::ui::RectInCanvas(element, canvas);
   engine::Rect own = canvas.gameObject().rectTransform()->rect();
   engine::Vector2 c = (inCanvas.center() - own.min()) * canvas.scaleFactor();
@@ -234,7 +235,8 @@ void InputDriver::SteerWalk() {
   }
   if (walk.waypoints.empty()) walk.waypoints.assign(1, goal);
   while (walk.next + 1 < walk.waypoints.size() &&
-         glm::length(engine::Vector2(walk.waypoints[walk.next].x - p.x, walk.waypoints[walk.next].z - p.z)) < kWaypointReach) {
+         glm::length(engine::Vector2(walk.waypoints[walk.next].x - p.x, walk.waypoints[walk.next].z - p.z)) <
+             kWaypointReach) {
     ++walk.next;
   }
   const engine::Vector3 aim = walk.next + 1 < walk.waypoints.size() ? walk.waypoints[walk.next] : goal;
@@ -251,7 +253,7 @@ void InputDriver::SteerWalk() {
 engine::Vector2 InputDriver::StickAnchor() const {
   // Where a thumb would rest: the lower half of the screen, wherever no panel covers it (a
   // press on the interface would not reach the stick).
-  static constexpr engine::Vector2 kPlaces[] = {{0.5f, 0.7f}, {0.5f, 0.6f}, {0.25f, 0.62f}, {0.75f, 0.62f},
+  static constexpr engine::Vector2 kPlaces[] = {{0.5f, 0.7f},  {0.5f, 0.6f},  {0.25f, 0.62f}, {0.75f, 0.62f},
                                                 {0.5f, 0.85f}, {0.2f, 0.85f}, {0.8f, 0.85f}};
   const engine::Vector2& screen = world_.input().screenSize;
   for (const engine::Vector2& place : kPlaces) {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/format.h"
 
@@ -48,7 +47,8 @@ std::variant<ScriptStep, std::string> ReadStep(const std::string& text) {
   json line = json::parse(text, nullptr, false);
   if (line.is_discarded() || !line.is_object()) return std::string("not a JSON object");
   auto at = line.find("at");
-  if (at == line.end() || !at->is_number() || at->get<double>() < 0) return std::string("\"at\" must be a time in seconds");
+  if (at == line.end() || !at->is_number() || at->get<double>() < 0)
+    return std::string("\"at\" must be a time in seconds");
   if (line.size() != 2) return std::string("each line holds \"at\" and exactly one action");
   for (auto& [key, value] : line.items()) {
     if (key == "at") continue;

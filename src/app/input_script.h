@@ -37,7 +37,7 @@ struct ScriptStep {
 
 struct InputScriptParse {
   std::optional<std::vector<ScriptStep>> steps;  // in time order; ties keep file order
-  std::string error;                              // one line naming the line, when steps is empty
+  std::string error;                             // one line naming the line, when steps is empty
 };
 
 InputScriptParse ParseInputScript(const std::string& text);

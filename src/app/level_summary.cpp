@@ -15,7 +15,8 @@ void SummarizeLevel(RunReport& report) {
   for (game::UnlockableItem* item : level->gameObject().GetComponentsInChildren<game::UnlockableItem>(true)) {
     (item->IsUnlocked() ? report.unlocked : report.locked).push_back(item->gameObject().name());
   }
-  for (game::UpgradableUnlockable* facility : level->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
+  for (game::UpgradableUnlockable* facility :
+       level->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
     if (!facility->IsUnlocked()) continue;
     for (const auto& [line, upgradeLevel] : facility->curUpgradeLevels) {
       if (upgradeLevel > 0) report.upgrades[facility->gameObject().name()][std::to_string(line)] = upgradeLevel;

@@ -8,21 +8,21 @@ namespace app {
 
 nlohmann::json RunReport::ToJson() const {
   nlohmann::json j = {{"frames", frames},
-          {"game_seconds", game_seconds},
-          {"procedure", procedure},
-          {"level", level},
-          {"level_id", level_id},
-          {"money", money},
-          {"gems", gems},
-          {"exp_level", exp_level},
-          {"forms_open", forms_open},
-          {"unlocked", unlocked},
-          {"locked", locked},
-          {"followers", followers},
-          {"upgrades", upgrades},
-          {"ai_workers", ai_workers},
-          {"analytics_events", analytics_events},
-          {"errors", errors}};
+                      {"game_seconds", game_seconds},
+                      {"procedure", procedure},
+                      {"level", level},
+                      {"level_id", level_id},
+                      {"money", money},
+                      {"gems", gems},
+                      {"exp_level", exp_level},
+                      {"forms_open", forms_open},
+                      {"unlocked", unlocked},
+                      {"locked", locked},
+                      {"followers", followers},
+                      {"upgrades", upgrades},
+                      {"ai_workers", ai_workers},
+                      {"analytics_events", analytics_events},
+                      {"errors", errors}};
   if (draw_calls) j["draw_calls"] = *draw_calls;
   if (unlock_times) j["unlock_times"] = *unlock_times;
   if (earned) j["earned"] = *earned;

@@ -58,8 +58,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world, const Vector2& screen
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport, const Vector2& screenSize) const {
   float aspect = Aspect(screenSize);
   float ndcX = viewport.x * 2 - 1, ndcY = viewport.y * 2 - 1;
-  float halfHeight = orthographic_ ? orthographicSize_
-                                   : std::tan(glm::radians(SafeFieldOfView(fieldOfView_)) * 0.5f) * viewport.z;
+  float halfHeight =
+      orthographic_ ? orthographicSize_ : std::tan(glm::radians(SafeFieldOfView(fieldOfView_)) * 0.5f) * viewport.z;
   Vector3 local(ndcX * halfHeight * aspect, ndcY * halfHeight, viewport.z);
   return transform().position() + transform().rotation() * local;
 }
@@ -77,8 +77,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen, const Vector2& screenS
 Ray Camera::ScreenPointToRay(const Vector2& screenPoint, const Vector2& screenSize) const {
   Ray ray;
   ray.origin = ScreenToWorldPoint({screenPoint, nearClipPlane_}, screenSize);
-  ray.direction = orthographic_ ? Normalized(transform().forward())
-                                : Normalized(ray.origin - transform().position());
+  ray.direction = orthographic_ ? Normalized(transform().forward()) : Normalized(ray.origin - transform().position());
   return ray;
 }
 

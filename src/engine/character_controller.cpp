@@ -63,7 +63,8 @@ void CharacterController::GatherObstacles(const Vector3& motion) {
   physics.solidGrid_.Query(bounds().Expanded(reach), [&](int slot, const Aabb&) {
     const PhysicsWorld::Slot& other = physics.slots_[slot];
     if (other.collider == this || other.movingBody == self || !other.collider->isActiveAndEnabled()) return;
-    if (physics.anyLayerIgnored_ && !physics.LayersCollide(gameObject().layer(), other.collider->gameObject().layer())) {
+    if (physics.anyLayerIgnored_ &&
+        !physics.LayersCollide(gameObject().layer(), other.collider->gameObject().layer())) {
       return;
     }
     obstacles_.push_back(slot);

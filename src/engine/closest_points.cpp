@@ -8,8 +8,8 @@ namespace {
 constexpr float kParallelEpsilon = 1e-9f;
 }
 
-void ClosestPointsOfSegments(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1,
-                             Vector3& onA, Vector3& onB) {
+void ClosestPointsOfSegments(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1, Vector3& onA,
+                             Vector3& onB) {
   Vector3 d1 = a1 - a0, d2 = b1 - b0, r = a0 - b0;
   float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
   float s = 0, t = 0;

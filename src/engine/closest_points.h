@@ -8,8 +8,8 @@
 namespace engine {
 
 // Closest points between segments a0-a1 and b0-b1 (either may be a point).
-void ClosestPointsOfSegments(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1,
-                             Vector3& onA, Vector3& onB);
+void ClosestPointsOfSegments(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1, Vector3& onA,
+                             Vector3& onB);
 
 Vector3 ClosestPointInBox(const Vector3& p, const WorldShape& box);
 

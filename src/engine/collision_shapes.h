@@ -17,8 +17,8 @@ struct Aabb {
   // All six compares at once, without early outs: the broad phase runs this on every candidate,
   // and one well-predicted branch on the result beats six unpredictable ones.
   bool Overlaps(const Aabb& o) const {
-    return (min.x <= o.max.x) & (max.x >= o.min.x) & (min.y <= o.max.y) & (max.y >= o.min.y) &
-           (min.z <= o.max.z) & (max.z >= o.min.z);
+    return (min.x <= o.max.x) & (max.x >= o.min.x) & (min.y <= o.max.y) & (max.y >= o.min.y) & (min.z <= o.max.z) &
+           (max.z >= o.min.z);
   }
   Vector3 center() const { return (min + max) * 0.5f; }
   Vector3 extents() const { return (max - min) * 0.5f; }
@@ -36,7 +36,7 @@ struct WorldShape {
   Vector3 halfExtents{0};  // box
   Vector3 p0{0};           // capsule: the segment the radius sweeps (p0 == p1 for a sphere)
   Vector3 p1{0};
-  float radius = 0;        // sphere and capsule
+  float radius = 0;  // sphere and capsule
 
   static WorldShape Box(const Vector3& center, const glm::mat3& axes, const Vector3& halfExtents);
   static WorldShape Sphere(const Vector3& center, float radius);
@@ -46,8 +46,8 @@ struct WorldShape {
   Aabb bounds() const {
     if (type == ShapeType::Box) {
       // The box's reach along each world axis is the sum of its axes' projections.
-      Vector3 reach = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
-                      glm::abs(axes[2]) * halfExtents.z;
+      Vector3 reach =
+          glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y + glm::abs(axes[2]) * halfExtents.z;
       return {center - reach, center + reach};
     }
     Vector3 r(radius);

@@ -14,8 +14,8 @@
 // Trigger callbacks reach the components of both objects of a trigger pair.
 
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/object.h"
 

@@ -58,7 +58,7 @@ T* ComponentCast(Component* component) {
   if (!component) return nullptr;
   if constexpr (std::is_same_v<T, Component>) {
     return component;
-  } else if constexpr (requires(Component* c) { static_cast<T*>(c); }) {
+  } else if constexpr (requires(Component * c) { static_cast<T*>(c); }) {
     static CastAnswers answers;
     const std::type_info* type = &typeid(*component);
     switch (answers.Find(type)) {

@@ -8,15 +8,15 @@
 #include "engine/capsule_collider.h"
 #include "engine/character_controller.h"
 #include "engine/game_object.h"
+#include "engine/grid_path_finder.h"
 #include "engine/light.h"
 #include "engine/log.h"
 #include "engine/mesh_renderer.h"
 #include "engine/particle_system.h"
-#include "engine/rigid_body.h"
-#include "engine/rope.h"
-#include "engine/road_path.h"
-#include "engine/grid_path_finder.h"
 #include "engine/path_mover.h"
+#include "engine/rigid_body.h"
+#include "engine/road_path.h"
+#include "engine/rope.h"
 #include "engine/sphere_collider.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
@@ -34,8 +34,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_shiny.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_shiny.h"
 #include "engine/ui/virtual_joystick.h"
 
 namespace engine {
@@ -47,8 +47,7 @@ void ComponentRegistry::Add(std::string typeName, Factory factory, unsigned hook
   }
   if (types_.contains(typeName)) {
     // Two classes under one name would make data mean whichever registered last.
-    Log::Error("ComponentRegistry: the type name '{0}' is already registered; the first registration stays.",
-               typeName);
+    Log::Error("ComponentRegistry: the type name '{0}' is already registered; the first registration stays.", typeName);
     return;
   }
   types_.emplace(std::move(typeName), Entry{factory, hooks});

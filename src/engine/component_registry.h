@@ -30,8 +30,8 @@ class ComponentRegistry {
   void Register(std::string typeName) {
     static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
                   "registered components are made without arguments");
-    Add(std::move(typeName), [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
-        OverriddenHooks<T>());
+    Add(
+        std::move(typeName), [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, OverriddenHooks<T>());
   }
 
   bool Contains(std::string_view typeName) const { return types_.find(typeName) != types_.end(); }

@@ -23,7 +23,7 @@ GameObject* RefObject(const Ref<GameObject>& ref) { return ref.get(); }
 std::string ReadableTypeName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                  std::free);
+                                                   std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
   // Messages name the class as data does: "Dorm", not "game::Dorm".
   if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);

@@ -64,7 +64,9 @@ std::string_view EnumName(E value) {
 }
 
 template <class T>
-concept Reflectable = requires(T& value, FieldVisitor& v) { value.Reflect(v); };
+concept Reflectable = requires(T& value, FieldVisitor& v) {
+  value.Reflect(v);
+};
 
 // A list member seen through its element type.
 class ListAccess {
@@ -129,8 +131,8 @@ class RefField {
       static_assert(std::is_base_of_v<Component, T>, "Ref fields point at objects or components");
       typeName_ = [] { return field_detail::ReadableTypeName(typeid(T)); };
       bind_ = [](void* r, GameObject& object) {
-        Component* found = field_detail::FirstComponent(
-            object, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+        Component* found =
+            field_detail::FirstComponent(object, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
         if (!found) return false;
         *static_cast<Ref<T>*>(r) = Ref<T>(dynamic_cast<T*>(found));
         return true;
@@ -184,7 +186,7 @@ class FieldVisitor {
   virtual void VisitReference(std::string_view name, const RefField& ref) = 0;
 
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Field(std::string_view name, E& value);
   template <class T, class A>
   void Field(std::string_view name, std::vector<T, A>& list);
@@ -299,7 +301,7 @@ class StructAdapter final : public StructAccess {
 }  // namespace field_detail
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void FieldVisitor::Field(std::string_view name, E& value) {
   int number = static_cast<int>(value);
   VisitEnum(name, number, EnumEntries<E>());

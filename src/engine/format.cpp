@@ -53,7 +53,8 @@ std::string FormatArg::ToString(std::string_view numberFormat) const {
   } else {
     number = std::get<double>(value_);
   }
-  if (!numberFormat.empty() && (numberFormat[0] == 'N' || numberFormat[0] == 'n' || numberFormat[0] == 'F' || numberFormat[0] == 'f')) {
+  if (!numberFormat.empty() &&
+      (numberFormat[0] == 'N' || numberFormat[0] == 'n' || numberFormat[0] == 'F' || numberFormat[0] == 'f')) {
     int decimals = 2;
     if (numberFormat.size() > 1) {
       std::from_chars(numberFormat.data() + 1, numberFormat.data() + numberFormat.size(), decimals);

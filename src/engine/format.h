@@ -15,14 +15,11 @@ namespace engine {
 class FormatArg {
  public:
   template <class T>
-    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-  FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
+  requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
   template <class T>
-    requires std::is_floating_point_v<T>
-  FormatArg(T v) : value_(static_cast<double>(v)) {}
+  requires std::is_floating_point_v<T> FormatArg(T v) : value_(static_cast<double>(v)) {}
   template <class T>
-    requires std::is_enum_v<T>
-  FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
+  requires std::is_enum_v<T> FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
   FormatArg(bool v) : value_(v) {}
   FormatArg(const char* v) : value_(std::string(v)) {}
   FormatArg(std::string_view v) : value_(std::string(v)) {}

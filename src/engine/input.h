@@ -27,7 +27,7 @@ struct Input {
   bool pointerPressed = false;   // it went down this frame
   bool pointerReleased = false;  // it went up this frame
   Vector2 pointerPosition{0, 0};
-  bool backPressed = false;      // the back key (Escape on the desktop) this frame
+  bool backPressed = false;  // the back key (Escape on the desktop) this frame
   // Pixels at the top and the bottom of the screen that a notch or a home bar covers. Zero on
   // a plain screen, so a platform that knows nothing of them leaves the whole screen safe.
   float safeAreaTop = 0;
@@ -45,7 +45,8 @@ struct Input {
     pointerPressed = false;
     pointerReleased = false;
     backPressed = false;
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches) {
       t.phase = TouchPhase::Stationary;
       t.deltaPosition = {0, 0};

@@ -1,8 +1,8 @@
 #include "engine/json_bindings.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -114,8 +114,8 @@ bool ParseJson(const json& j, Quaternion& out) {
 bool ParseJson(const json& j, Color& out) {
   if (j.is_string()) return HexColor(j.get_ref<const std::string&>(), out);
   float rgba[4] = {1, 1, 1, 1};
-  bool parsed = j.is_object() && (j.size() == 3 ? ReadComponents(j, kRGB, rgba, ToFloat)
-                                                : ReadComponents(j, kRGBA, rgba, ToFloat));
+  bool parsed = j.is_object() &&
+                (j.size() == 3 ? ReadComponents(j, kRGB, rgba, ToFloat) : ReadComponents(j, kRGBA, rgba, ToFloat));
   if (!parsed) return false;
   out = {rgba[0], rgba[1], rgba[2], rgba[3]};
   return true;

@@ -61,8 +61,8 @@ class FieldNames final : public FieldVisitor {
       row[0] = i;
       for (std::size_t j = 1; j <= b.size(); ++j) {
         std::size_t above = row[j];
-        bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                    std::tolower(static_cast<unsigned char>(b[j - 1]));
+        bool same =
+            std::tolower(static_cast<unsigned char>(a[i - 1])) == std::tolower(static_cast<unsigned char>(b[j - 1]));
         row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
         diagonal = above;
       }

@@ -26,8 +26,8 @@ class GameObject;
 // One JSON object whose keys are fields, and where it came from.
 struct DataSource {
   const nlohmann::json* object = nullptr;
-  std::string_view asset;   // the asset the data was read from, for messages
-  std::string_view pointer;  // JSON pointer of `object` within that asset
+  std::string_view asset;          // the asset the data was read from, for messages
+  std::string_view pointer;        // JSON pointer of `object` within that asset
   GameObject* fileRoot = nullptr;  // the object "@/" means in this data: the root of its prefab
 };
 
@@ -89,8 +89,8 @@ class JsonFieldReader final : public FieldVisitor {
   void ReadPlain(std::string_view name, T& value);
   void Error(std::string_view message);
   std::string Location() const;
-  void ReportUnknownKeys(const nlohmann::json& object, std::span<const std::string_view> reserved,
-                         StructAccess& target, std::string_view typeName);
+  void ReportUnknownKeys(const nlohmann::json& object, std::span<const std::string_view> reserved, StructAccess& target,
+                         std::string_view typeName);
   bool IsReserved(std::string_view key, std::span<const std::string_view> reserved) const;
 
   std::span<const DataSource> sources_;
@@ -100,9 +100,9 @@ class JsonFieldReader final : public FieldVisitor {
   LoadErrors& errors_;
   std::vector<PendingReference>* references_;
   GameObject* origin_;
-  const DataSource* source_ = nullptr;  // the source of the top-level field being read
-  std::vector<Frame> frames_;           // nested struct objects below the top level
-  std::vector<Segment> path_;           // location of the value being read, below source_
+  const DataSource* source_ = nullptr;       // the source of the top-level field being read
+  std::vector<Frame> frames_;                // nested struct objects below the top level
+  std::vector<Segment> path_;                // location of the value being read, below source_
   const nlohmann::json* element_ = nullptr;  // the value of an unnamed field
 };
 

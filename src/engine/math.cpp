@@ -16,9 +16,7 @@ float MoveTowards(float current, float target, float maxDelta) {
   return current + std::copysign(maxDelta, target - current);
 }
 
-float Repeat(float t, float length) {
-  return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float DeltaAngle(float current, float target) {
   float delta = Repeat(target - current, 360.0f);
@@ -32,8 +30,7 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 
 Quaternion Euler(const Vector3& degrees) {
   // Z first, then X, then Y, all about the fixed axes.
-  return AngleAxis(degrees.y, vec3::up) * AngleAxis(degrees.x, vec3::right) *
-         AngleAxis(degrees.z, vec3::forward);
+  return AngleAxis(degrees.y, vec3::up) * AngleAxis(degrees.x, vec3::right) * AngleAxis(degrees.z, vec3::forward);
 }
 
 namespace {
@@ -89,9 +86,7 @@ float Angle(const Vector3& from, const Vector3& to) {
   return glm::degrees(std::acos(std::clamp(glm::dot(from, to) / denom, -1.0f, 1.0f)));
 }
 
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
-  return glm::slerp(a, b, Clamp01(t));
-}
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
 
 Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
   t = Clamp01(t);

@@ -45,8 +45,7 @@ class Ref {
     if (object) token_ = object->lifeToken();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : token_(other.token()), ptr_(other.rawPointer()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : token_(other.token()), ptr_(other.rawPointer()) {}
 
   T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
   T* operator->() const { return get(); }

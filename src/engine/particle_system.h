@@ -40,7 +40,7 @@ struct Particle {
   float size = 1;      // at birth, before the size curve
   float rotation = 0;  // degrees about the view axis
   float angularVelocity = 0;
-  Color color;         // at birth, before the colour curve
+  Color color;  // at birth, before the colour curve
   float lifeFraction() const { return lifetime > 0 ? age / lifetime : 1; }
 };
 

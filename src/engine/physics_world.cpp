@@ -185,7 +185,8 @@ void PhysicsWorld::FindTriggerPairs() {
       // The side that stands still (the zone, the gate) hears of it first.
       bool otherFirst = !other.movingBody && trigger.movingBody;
       pairs_.push_back({(static_cast<std::uint64_t>(i) << 32) | static_cast<std::uint32_t>(j),
-                        otherFirst ? other.collider : trigger.collider, otherFirst ? trigger.collider : other.collider});
+                        otherFirst ? other.collider : trigger.collider,
+                        otherFirst ? trigger.collider : other.collider});
     };
     solidGrid_.Query(bounds_[i], [&](int j, const Aabb&) {
       if (trigger.movingBody || slots_[j].movingBody) meet(j);
@@ -197,7 +198,8 @@ void PhysicsWorld::FindTriggerPairs() {
         if (j != i && !(slots_[j].movingBody && j < i)) meet(j);
       });
     }
-    std::sort(pairs_.begin() + run, pairs_.end(), [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });
+    std::sort(pairs_.begin() + run, pairs_.end(),
+              [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });
   }
 }
 

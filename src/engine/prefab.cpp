@@ -13,7 +13,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view kPropertyKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "rect"};
+constexpr std::string_view kPropertyKeys[] = {"name",     "tag",      "layer", "active",
+                                              "position", "rotation", "scale", "rect"};
 constexpr std::string_view kStructureKeys[] = {"components", "children", "prefab", "overrides"};
 constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"};
 
@@ -55,8 +56,8 @@ class Parser {
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (!IsOneOf(it.key(), kPropertyKeys) && !IsOneOf(it.key(), kStructureKeys)) {
-        Error(Child(pointer, it.key()),
-              Format("a node has no key '{0}' (it takes {1}, {2})", it.key(), Join(kPropertyKeys), Join(kStructureKeys)));
+        Error(Child(pointer, it.key()), Format("a node has no key '{0}' (it takes {1}, {2})", it.key(),
+                                               Join(kPropertyKeys), Join(kStructureKeys)));
       }
     }
     Properties(j, pointer, out.properties);
@@ -66,7 +67,8 @@ class Parser {
         Error(Child(pointer, "children"), "expected a list of nodes [...]");
       } else {
         out.children.resize(it->size());
-        for (std::size_t i = 0; i < it->size(); ++i) Node((*it)[i], Child(Child(pointer, "children"), i), out.children[i]);
+        for (std::size_t i = 0; i < it->size(); ++i)
+          Node((*it)[i], Child(Child(pointer, "children"), i), out.children[i]);
       }
     }
     Instance(j, pointer, out);
@@ -107,7 +109,8 @@ class Parser {
       }
       for (auto key = it->begin(); key != it->end(); ++key) {
         if (!IsOneOf(key.key(), kRectKeys)) {
-          Error(Child(rectPointer, key.key()), Format("a rect has no key '{0}' (it takes {1})", key.key(), Join(kRectKeys)));
+          Error(Child(rectPointer, key.key()),
+                Format("a rect has no key '{0}' (it takes {1})", key.key(), Join(kRectKeys)));
         }
       }
       PrefabRect& rect = out.rect.emplace();
@@ -137,7 +140,8 @@ class Parser {
       const json& data = (*it)[i];
       std::string componentPointer = Child(listPointer, i);
       auto type = data.is_object() ? data.find("type") : data.end();
-      if (!data.is_object() || type == data.end() || !type->is_string() || type->get_ref<const std::string&>().empty()) {
+      if (!data.is_object() || type == data.end() || !type->is_string() ||
+          type->get_ref<const std::string&>().empty()) {
         Error(componentPointer, "a component is an object with its \"type\" name: {\"type\": \"Dorm\", ...}");
         continue;
       }
@@ -164,7 +168,8 @@ class Parser {
       Error(overridesPointer, "expected an object {\"Path/ComponentType\": {fields...}, ...}");
       return;
     }
-    for (auto it = overrides->begin(); it != overrides->end(); ++it) Override(it.key(), it.value(), overridesPointer, out);
+    for (auto it = overrides->begin(); it != overrides->end(); ++it)
+      Override(it.key(), it.value(), overridesPointer, out);
   }
 
   void Override(const std::string& key, const json& data, const std::string& overridesPointer, PrefabNode& out) {

@@ -146,10 +146,9 @@ void PrefabInstantiator::ApplyOverrides(const PrefabNode& node, const Prefab& pr
       ApplyProperties(*target, entry.properties, prefab, entry.pointer);
       continue;
     }
-    auto bound = std::find_if(components_.begin() + static_cast<std::ptrdiff_t>(firstComponent), components_.end(),
-                              [&](const BoundComponent& b) {
-                                return b.object == target && b.component->TypeName() == entry.type;
-                              });
+    auto bound = std::find_if(
+        components_.begin() + static_cast<std::ptrdiff_t>(firstComponent), components_.end(),
+        [&](const BoundComponent& b) { return b.object == target && b.component->TypeName() == entry.type; });
     if (bound == components_.end()) {
       Error(prefab.address(), entry.pointer,
             Format("'{0}' has no {1} component to override", entry.path.empty() ? target->name() : entry.path,
@@ -221,7 +220,8 @@ void PrefabInstantiator::ResolveReferences() {
     if (!target) {
       Error(ref.asset, ref.pointer, Format("'@{0}' names no object", ref.path));
     } else if (!ref.field.Bind(*target)) {
-      Error(ref.asset, ref.pointer, Format("'@{0}' ('{1}') has no {2}", ref.path, target->name(), ref.field.typeName()));
+      Error(ref.asset, ref.pointer,
+            Format("'@{0}' ('{1}') has no {2}", ref.path, target->name(), ref.field.typeName()));
     }
   }
 }

@@ -69,7 +69,7 @@ class PrefabInstantiator {
   std::vector<BoundComponent> components_;
   std::vector<PendingReference> references_;
   std::vector<DataSource> sources_;
-  std::vector<std::string_view> building_;               // addresses on the way down, for cycles
+  std::vector<std::string_view> building_;                // addresses on the way down, for cycles
   std::vector<std::shared_ptr<const Prefab>> keepAlive_;  // documents the bound data points into
 };
 

@@ -103,9 +103,12 @@ bool RayHitsBox(const Vector3& origin, const Vector3& direction, float maxDistan
 bool RayHitsShape(const Vector3& origin, const Vector3& direction, float maxDistance, const WorldShape& shape,
                   RayShapeHit& hit) {
   switch (shape.type) {
-    case ShapeType::Box: return RayHitsBox(origin, direction, maxDistance, shape, hit);
-    case ShapeType::Sphere: return RayHitsSphere(origin, direction, maxDistance, shape, hit);
-    case ShapeType::Capsule: return RayHitsCapsule(origin, direction, maxDistance, shape, hit);
+    case ShapeType::Box:
+      return RayHitsBox(origin, direction, maxDistance, shape, hit);
+    case ShapeType::Sphere:
+      return RayHitsSphere(origin, direction, maxDistance, shape, hit);
+    case ShapeType::Capsule:
+      return RayHitsCapsule(origin, direction, maxDistance, shape, hit);
   }
   return false;
 }

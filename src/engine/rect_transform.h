@@ -45,7 +45,6 @@ class RectTransform : public Transform {
   void Relayout();
 
  private:
-
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};

@@ -23,7 +23,8 @@ class RigidBodyWorld::LayerFilter : public btOverlapFilterCallback {
  public:
   explicit LayerFilter(const PhysicsWorld& physics) : physics_(physics) {}
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
       return false;
     }
     auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
@@ -136,7 +137,8 @@ void RigidBodyWorld::Readd(RigidBody& body) {
 }
 
 void RigidBodyWorld::Recount() {
-  dynamicCount_ = static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](RigidBody* b) { return !b->isKinematic(); }));
+  dynamicCount_ =
+      static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](RigidBody* b) { return !b->isKinematic(); }));
   SetMirrorsOn(dynamicCount_ > 0);
 }
 
@@ -162,7 +164,8 @@ void RigidBodyWorld::RemoveMirror(Mirror& mirror) {
 }
 
 int RigidBodyWorld::mirrorCount() const {
-  return static_cast<int>(std::count_if(mirrors_.begin(), mirrors_.end(), [](const Mirror& m) { return m.object != nullptr; }));
+  return static_cast<int>(
+      std::count_if(mirrors_.begin(), mirrors_.end(), [](const Mirror& m) { return m.object != nullptr; }));
 }
 
 void RigidBodyWorld::SetMirror(Collider& collider, bool wanted) {

@@ -88,7 +88,7 @@ class RigidBodyWorld {
 
   std::vector<RigidBody*> bodies_;  // parents before children, so poses are written top-down
   int dynamicCount_ = 0;
-  std::vector<Mirror> mirrors_;     // by collider slot
+  std::vector<Mirror> mirrors_;  // by collider slot
   bool mirrorsOn_ = false;
   std::map<int, Joint> joints_;
   int nextJointId_ = 1;

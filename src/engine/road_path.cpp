@@ -7,7 +7,8 @@
 namespace engine {
 
 void RoadPath::Rebuild() {
-  if (anchors.size() < 2) Log::Warning("Road '{0}' has {1} anchors; it needs at least two to drive on.", gameObject().name(), anchors.size());
+  if (anchors.size() < 2)
+    Log::Warning("Road '{0}' has {1} anchors; it needs at least two to drive on.", gameObject().name(), anchors.size());
   std::vector<Vector3> world;
   world.reserve(anchors.size());
   for (const Vector3& a : anchors) world.push_back(transform().TransformPoint(a));

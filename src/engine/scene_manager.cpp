@@ -15,7 +15,7 @@ SceneManager::SceneManager(World& world, const ComponentRegistry& registry)
 
 void SceneManager::LoadScene(std::string sceneAsset, LoadSceneMode mode, LoadSceneCallbacks callbacks,
                              std::any userData) {
-  Request request{std::move(sceneAsset), Stage::Read, mode, std::move(callbacks), {}, std::move(userData),
+  Request request{std::move(sceneAsset),    Stage::Read, mode, std::move(callbacks), {}, std::move(userData),
                   world_.time().frameCount, {}};
   if (SceneIsLoaded(request.sceneAsset)) {
     request.refusal = "the scene is loaded already";
@@ -26,8 +26,8 @@ void SceneManager::LoadScene(std::string sceneAsset, LoadSceneMode mode, LoadSce
 }
 
 void SceneManager::UnloadScene(std::string sceneAsset, UnloadSceneCallbacks callbacks, std::any userData) {
-  Request request{std::move(sceneAsset), Stage::Unload, LoadSceneMode::Additive, {}, std::move(callbacks),
-                  std::move(userData), world_.time().frameCount, {}};
+  Request request{std::move(sceneAsset), Stage::Unload,       LoadSceneMode::Additive,  {},
+                  std::move(callbacks),  std::move(userData), world_.time().frameCount, {}};
   if (SceneIsUnloading(request.sceneAsset)) request.refusal = "the scene is being unloaded already";
   requests_.push_back(std::move(request));
 }
@@ -46,9 +46,12 @@ void SceneManager::Update() {
 
 bool SceneManager::Advance(Request& request) {
   switch (request.stage) {
-    case Stage::Read: return Read(request);
-    case Stage::Build: return BuildScene(request);
-    case Stage::Unload: return Unload(request);
+    case Stage::Read:
+      return Read(request);
+    case Stage::Build:
+      return BuildScene(request);
+    case Stage::Unload:
+      return Unload(request);
   }
   return true;
 }

@@ -60,8 +60,8 @@ class SceneManager {
     LoadSceneCallbacks load;
     UnloadSceneCallbacks unload;
     std::any userData;
-    int frame;               // the frame of the last step; the next one waits for a later frame
-    std::string refusal;     // set when the request was wrong from the start
+    int frame;            // the frame of the last step; the next one waits for a later frame
+    std::string refusal;  // set when the request was wrong from the start
   };
 
   // Runs the request's next step; true when it is finished.

@@ -18,8 +18,8 @@ Color TextMesh::OpaqueColor() const { return {color.r, color.g, color.b, 1}; }
 // Compared in place: the per-frame check of an unchanged label copies nothing. The alpha is
 // left out because fading a label changes nothing but how it is drawn.
 bool TextMesh::Matches() const {
-  return key_.fontSize == fontSize && key_.text == text && key_.color == OpaqueColor() &&
-         key_.alignment == alignment && key_.richText == richText && key_.font == resolvedFont();
+  return key_.fontSize == fontSize && key_.text == text && key_.color == OpaqueColor() && key_.alignment == alignment &&
+         key_.richText == richText && key_.font == resolvedFont();
 }
 
 void TextMesh::Refresh() {

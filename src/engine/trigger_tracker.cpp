@@ -7,9 +7,7 @@
 
 namespace engine {
 
-bool TriggerTracker::Participates(const Collider& collider) {
-  return collider.isActiveAndEnabled();
-}
+bool TriggerTracker::Participates(const Collider& collider) { return collider.isActiveAndEnabled(); }
 
 void TriggerTracker::Deliver(Kind kind, Collider& self, Collider& other) {
   GameObject& go = self.gameObject();
@@ -20,9 +18,15 @@ void TriggerTracker::Deliver(Kind kind, Collider& self, Collider& other) {
     // Running components are not destroyed; only the others need the slower look.
     if (!c->isActiveAndEnabled() && c->IsDestroyed()) continue;
     switch (kind) {
-      case Kind::Enter: c->OnTriggerEnter(other); break;
-      case Kind::Stay: c->OnTriggerStay(other); break;
-      case Kind::Exit: c->OnTriggerExit(other); break;
+      case Kind::Enter:
+        c->OnTriggerEnter(other);
+        break;
+      case Kind::Stay:
+        c->OnTriggerStay(other);
+        break;
+      case Kind::Exit:
+        c->OnTriggerExit(other);
+        break;
     }
   }
 }

@@ -16,8 +16,8 @@ namespace engine {
 class Collider;
 
 struct TriggerPair {
-  std::uint64_t key = 0;       // the same for the same two colliders from step to step: the order
-  Collider* first = nullptr;   // told first (the zone, when one side stands still)
+  std::uint64_t key = 0;      // the same for the same two colliders from step to step: the order
+  Collider* first = nullptr;  // told first (the zone, when one side stands still)
   Collider* second = nullptr;
 };
 

@@ -75,7 +75,8 @@ class Tween {
  private:
   friend class TweenManager;
   friend class TweenSequence;
-  template <class> friend class BasicTweenHandle;
+  template <class>
+  friend class BasicTweenHandle;
 
   // Stops without callbacks: what the tween animates (or is known by) has been destroyed.
   void Abandon() { killed_ = true; }
@@ -101,7 +102,7 @@ class Tween {
   std::int64_t loop_ = 0;
   int createdFrame_ = 0;
   bool began_ = false;
-  bool visited_ = false;       // sought since the last rewind
+  bool visited_ = false;        // sought since the last rewind
   bool completedPass_ = false;  // at the end of the timeline, OnComplete fired
   bool killed_ = false;
   bool nested_ = false;

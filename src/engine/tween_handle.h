@@ -42,8 +42,12 @@ class BasicTweenHandle {
     }
     tween->Kill(complete);
   }
-  void Pause() { Edit([](Tween& t) { t.playing_ = false; }); }
-  void Play() { Edit([](Tween& t) { t.playing_ = true; }); }
+  void Pause() {
+    Edit([](Tween& t) { t.playing_ = false; });
+  }
+  void Play() {
+    Edit([](Tween& t) { t.playing_ = true; });
+  }
 
   Self& SetEase(Ease ease) {
     return Edit([ease](Tween& t) { t.SetEase(ease); });
@@ -86,9 +90,7 @@ class BasicTweenHandle {
   // After every step of the animation.
   Self& OnUpdate(std::function<void()> callback) { return SetCallback(&Tween::onUpdate_, std::move(callback)); }
   // When the last pass ends, or the tween is killed with `complete`.
-  Self& OnComplete(std::function<void()> callback) {
-    return SetCallback(&Tween::onComplete_, std::move(callback));
-  }
+  Self& OnComplete(std::function<void()> callback) { return SetCallback(&Tween::onComplete_, std::move(callback)); }
   // Whenever the tween ends, completed or killed; not when it stops because its object is gone.
   Self& OnKill(std::function<void()> callback) { return SetCallback(&Tween::onKill_, std::move(callback)); }
 

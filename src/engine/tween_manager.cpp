@@ -1,5 +1,6 @@
 #include "engine/tween_manager.h"
 
+#include "engine/game_object.h"
 #include "engine/rect_transform.h"
 #include "engine/transform.h"
 #include "engine/tween_jump.h"
@@ -7,15 +8,13 @@
 #include "engine/tween_rotate.h"
 #include "engine/tween_sequence.h"
 #include "engine/tween_value.h"
-#include "engine/game_object.h"
 #include "engine/world.h"
 
 namespace engine {
 
 namespace {
 using PositionAccess = MemberAccess<Transform, Vector3, &Transform::position, &Transform::SetPosition>;
-using LocalPositionAccess =
-    MemberAccess<Transform, Vector3, &Transform::localPosition, &Transform::SetLocalPosition>;
+using LocalPositionAccess = MemberAccess<Transform, Vector3, &Transform::localPosition, &Transform::SetLocalPosition>;
 using ScaleAccess = MemberAccess<Transform, Vector3, &Transform::localScale, &Transform::SetLocalScale>;
 using AnchorAccess =
     MemberAccess<RectTransform, Vector2, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition>;
@@ -129,8 +128,8 @@ TweenHandle TweenManager::ShakePosition(Transform& transform, float duration, fl
                                         float randomness, bool fadeOut) {
   return ShakePosition(transform, duration, Vector3(strength), vibrato, randomness, fadeOut);
 }
-TweenHandle TweenManager::ShakePosition(Transform& transform, float duration, const Vector3& strength,
-                                        int vibrato, float randomness, bool fadeOut) {
+TweenHandle TweenManager::ShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato,
+                                        float randomness, bool fadeOut) {
   return Shake(transform, ShakeChannel::LocalPosition, duration, {strength, vibrato, randomness, fadeOut});
 }
 TweenHandle TweenManager::ShakeScale(Transform& transform, float duration, float strength, int vibrato,
@@ -153,20 +152,19 @@ TweenHandle TweenManager::AnchorPosY(RectTransform& rect, float to, float durati
 }
 
 template <class T>
-TweenHandle TweenManager::Value(std::function<T()> getter, std::function<void(T)> setter, const T& to,
-                                float duration) {
+TweenHandle TweenManager::Value(std::function<T()> getter, std::function<void(T)> setter, const T& to, float duration) {
   return Add(MakeValue(FunctionAccess<T>(std::move(getter), std::move(setter)), to, duration), nullptr);
 }
 TweenHandle TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float to,
                              float duration) {
   return Value(std::move(getter), std::move(setter), to, duration);
 }
-TweenHandle TweenManager::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
-                             const Vector2& to, float duration) {
+TweenHandle TweenManager::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, const Vector2& to,
+                             float duration) {
   return Value(std::move(getter), std::move(setter), to, duration);
 }
-TweenHandle TweenManager::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                             const Vector3& to, float duration) {
+TweenHandle TweenManager::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, const Vector3& to,
+                             float duration) {
   return Value(std::move(getter), std::move(setter), to, duration);
 }
 TweenHandle TweenManager::To(std::function<Color()> getter, std::function<void(Color)> setter, const Color& to,

@@ -55,8 +55,8 @@ class TweenManager {
                             float randomness = 90, bool fadeOut = true);
   TweenHandle ShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
-  TweenHandle ShakeScale(Transform& transform, float duration, float strength, int vibrato = 10,
-                         float randomness = 90, bool fadeOut = true);
+  TweenHandle ShakeScale(Transform& transform, float duration, float strength, int vibrato = 10, float randomness = 90,
+                         bool fadeOut = true);
   TweenHandle ShakeScale(Transform& transform, float duration, const Vector3& strength, int vibrato = 10,
                          float randomness = 90, bool fadeOut = true);
 
@@ -71,8 +71,7 @@ class TweenManager {
                  float duration);
   TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, const Vector3& to,
                  float duration);
-  TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, const Color& to,
-                 float duration);
+  TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, const Color& to, float duration);
 
   SequenceHandle Sequence();
 

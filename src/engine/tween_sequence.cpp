@@ -50,12 +50,18 @@ bool TweenSequence::Contains(const Tween& tween) const {
 
 bool TweenSequence::CanTake(const std::shared_ptr<Tween>& tween) const {
   const char* problem = nullptr;
-  if (began_) problem = "the sequence has already started";
-  else if (!tween) problem = "the tween has already ended";
-  else if (tween.get() == this) problem = "a sequence cannot hold itself";
-  else if (tween->killed_) problem = "the tween has already ended";
-  else if (tween->nested_) problem = "the tween is already in a sequence";
-  else if (tween->began_ || tween->visited_ || tween->position_ > 0) problem = "the tween has already started";
+  if (began_)
+    problem = "the sequence has already started";
+  else if (!tween)
+    problem = "the tween has already ended";
+  else if (tween.get() == this)
+    problem = "a sequence cannot hold itself";
+  else if (tween->killed_)
+    problem = "the tween has already ended";
+  else if (tween->nested_)
+    problem = "the tween is already in a sequence";
+  else if (tween->began_ || tween->visited_ || tween->position_ > 0)
+    problem = "the tween has already started";
   else if (auto* inner = dynamic_cast<const TweenSequence*>(tween.get()); inner && inner->Contains(*this)) {
     problem = "the tween holds this sequence";
   }

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-ShakeTween::ShakeTween(Transform& transform, ShakeChannel channel, const ShakeSettings& settings,
-                       float duration, Random& random)
+ShakeTween::ShakeTween(Transform& transform, ShakeChannel channel, const ShakeSettings& settings, float duration,
+                       Random& random)
     : Tween(duration), transform_(&transform), channel_(channel), settings_(settings), random_(&random) {
   // A shake's vibrato is a rate: only linear time keeps it.
   SetEase(Ease::Linear);

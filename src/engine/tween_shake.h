@@ -27,8 +27,7 @@ struct ShakeSettings {
 
 class ShakeTween final : public Tween {
  public:
-  ShakeTween(Transform& transform, ShakeChannel channel, const ShakeSettings& settings, float duration,
-             Random& random);
+  ShakeTween(Transform& transform, ShakeChannel channel, const ShakeSettings& settings, float duration, Random& random);
 
  private:
   bool IsAlive() const override { return static_cast<bool>(transform_); }

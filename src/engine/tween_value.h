@@ -22,8 +22,7 @@ inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
 inline Vector2 Interpolate(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
 inline Vector3 Interpolate(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 inline Color Interpolate(const Color& a, const Color& b, float t) {
-  return {Interpolate(a.r, b.r, t), Interpolate(a.g, b.g, t), Interpolate(a.b, b.b, t),
-          Interpolate(a.a, b.a, t)};
+  return {Interpolate(a.r, b.r, t), Interpolate(a.g, b.g, t), Interpolate(a.b, b.b, t), Interpolate(a.a, b.a, t)};
 }
 
 // A value of an engine object, read with Getter and written with Setter (member functions).

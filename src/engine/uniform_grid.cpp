@@ -89,8 +89,7 @@ std::vector<int>& UniformGrid::ListOf(const Location& loc) {
   return loc.level == kOversize ? oversize_ : levels_[loc.level].buckets[loc.bucket];
 }
 
-bool UniformGrid::ClipRay(const Vector3& origin, const Vector3& direction, const Aabb& box, float& enter,
-                          float& exit) {
+bool UniformGrid::ClipRay(const Vector3& origin, const Vector3& direction, const Aabb& box, float& enter, float& exit) {
   for (int i = 0; i < 3; ++i) {
     if (direction[i] == 0) {
       if (origin[i] < box.min[i] || origin[i] > box.max[i]) return false;

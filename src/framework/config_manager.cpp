@@ -10,25 +10,24 @@
 
 namespace framework {
 
-ConfigManager::ConfigManager(engine::AssetRegistry& assets, EventPool& events)
-    : assets_(assets), events_(events) {}
+ConfigManager::ConfigManager(engine::AssetRegistry& assets, EventPool& events) : assets_(assets), events_(events) {}
 
 void ConfigManager::ReadData(std::string assetAddress, UserData userData) {
-  reads_.Add(assetAddress, [this, assetAddress, userData = std::move(userData)](
-                               std::shared_ptr<const std::string> content) {
-    std::string error;
-    if (!content) {
-      error = engine::Format("Can not load config from asset '{0}'.", assetAddress);
-    } else if (!ParseText(*content)) {
-      error = engine::Format("Can not parse config from asset '{0}'.", assetAddress);
-    }
-    if (error.empty()) {
-      events_.Fire(this, ConfigLoadedEventArgs::Create(assetAddress, assetAddress, "", userData));
-      return;
-    }
-    engine::Log::Error(error);
-    events_.Fire(this, ConfigLoadFailedEventArgs::Create(assetAddress, assetAddress, error, userData));
-  });
+  reads_.Add(assetAddress,
+             [this, assetAddress, userData = std::move(userData)](std::shared_ptr<const std::string> content) {
+               std::string error;
+               if (!content) {
+                 error = engine::Format("Can not load config from asset '{0}'.", assetAddress);
+               } else if (!ParseText(*content)) {
+                 error = engine::Format("Can not parse config from asset '{0}'.", assetAddress);
+               }
+               if (error.empty()) {
+                 events_.Fire(this, ConfigLoadedEventArgs::Create(assetAddress, assetAddress, "", userData));
+                 return;
+               }
+               engine::Log::Error(error);
+               events_.Fire(this, ConfigLoadFailedEventArgs::Create(assetAddress, assetAddress, error, userData));
+             });
 }
 
 void ConfigManager::Update() { reads_.Update(assets_); }
@@ -38,8 +37,7 @@ bool ConfigManager::ParseText(std::string_view text) {
     TextRowReader cells(line);
     std::string name;
     std::string value;
-    if (cells.Skip() && cells.Read(name) && cells.Skip() && cells.Read(value) && !name.empty() &&
-        !HasConfig(name)) {
+    if (cells.Skip() && cells.Read(name) && cells.Skip() && cells.Read(value) && !name.empty() && !HasConfig(name)) {
       values_.emplace(std::move(name), std::move(value));
       return true;
     }

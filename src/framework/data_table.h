@@ -26,8 +26,8 @@
 namespace framework {
 
 template <class Row>
-concept DataRowType = std::default_initializable<Row> && requires(Row row, TextRowReader& text,
-                                                                   BinaryRowReader& binary) {
+concept DataRowType = std::default_initializable<Row> &&
+    requires(Row row, TextRowReader& text, BinaryRowReader& binary) {
   { row.Id } -> std::convertible_to<int>;
   { row.ParseDataRow(text) } -> std::same_as<bool>;
   { row.ParseDataRow(binary) } -> std::same_as<bool>;

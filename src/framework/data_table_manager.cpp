@@ -48,10 +48,10 @@ DataTableBase* DataTableManager::Find(std::type_index type, std::string_view nam
 void DataTableManager::ReadData(DataTableBase& table, std::string assetAddress, UserData userData) {
   // The table is found again by key when the read completes, in case it was destroyed meanwhile.
   Key key(table.rowType(), table.name());
-  reads_.Add(assetAddress, [this, key, assetAddress, userData = std::move(userData)](
-                               std::shared_ptr<const std::string> content) {
-    CompleteRead(key, assetAddress, userData, content.get());
-  });
+  reads_.Add(assetAddress,
+             [this, key, assetAddress, userData = std::move(userData)](std::shared_ptr<const std::string> content) {
+               CompleteRead(key, assetAddress, userData, content.get());
+             });
 }
 
 void DataTableManager::CompleteRead(const Key& key, const std::string& address, const UserData& userData,
@@ -85,7 +85,8 @@ void DataTableManager::Fail(const std::string& tableName, const std::string& add
 
 bool DataTableManager::LoadDataTable(std::string_view tableName, UserData userData) {
   std::size_t split = tableName.find('_');
-  if (tableName.empty() || (split != std::string_view::npos && tableName.find('_', split + 1) != std::string_view::npos)) {
+  if (tableName.empty() ||
+      (split != std::string_view::npos && tableName.find('_', split + 1) != std::string_view::npos)) {
     engine::Log::Warning("Data table name is invalid.");
     return false;
   }

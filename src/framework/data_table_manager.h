@@ -95,8 +95,7 @@ class DataTableManager {
   std::string RowTypeName(std::type_index type) const;
   DataTableBase* Insert(std::type_index type, std::unique_ptr<DataTableBase> table);
   DataTableBase* Find(std::type_index type, std::string_view name) const;
-  void CompleteRead(const Key& key, const std::string& address, const UserData& userData,
-                    const std::string* content);
+  void CompleteRead(const Key& key, const std::string& address, const UserData& userData, const std::string* content);
   void Fail(const std::string& tableName, const std::string& address, const UserData& userData,
             const std::string& message);
 

@@ -39,9 +39,11 @@ class EntityLogic : public engine::Component {
   virtual void OnInit(const UserData& /*userData*/) {}
   virtual void OnShow(const UserData& /*userData*/) {}
   virtual void OnHide(bool /*isShutdown*/, const UserData& /*userData*/) {}
-  virtual void OnAttached(EntityLogic& /*child*/, engine::Transform& /*parentTransform*/, const UserData& /*userData*/) {}
+  virtual void OnAttached(EntityLogic& /*child*/, engine::Transform& /*parentTransform*/,
+                          const UserData& /*userData*/) {}
   virtual void OnDetached(EntityLogic& /*child*/, const UserData& /*userData*/) {}
-  virtual void OnAttachTo(EntityLogic& /*parent*/, engine::Transform& /*parentTransform*/, const UserData& /*userData*/) {}
+  virtual void OnAttachTo(EntityLogic& /*parent*/, engine::Transform& /*parentTransform*/,
+                          const UserData& /*userData*/) {}
   virtual void OnDetachFrom(EntityLogic& /*parent*/, const UserData& /*userData*/) {}
   // `elapseSeconds` is the frame's game time (zero while paused), `realElapseSeconds` real time.
   virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}

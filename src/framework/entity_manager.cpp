@@ -430,7 +430,8 @@ void EntityManager::Update(float elapseSeconds, float realElapseSeconds) {
   // Both lists are members so that their room is reused frame after frame.
   due_.clear();
   due_.swap(requests_);
-  std::stable_sort(due_.begin(), due_.end(), [](const Request& a, const Request& b) { return a.priority > b.priority; });
+  std::stable_sort(due_.begin(), due_.end(),
+                   [](const Request& a, const Request& b) { return a.priority > b.priority; });
   for (Request& request : due_) Serve(request);
   due_.clear();
   for (const auto& group : groups_) group->instancePool().ReleaseExpired();

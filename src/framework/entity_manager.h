@@ -91,8 +91,7 @@ class EntityManager {
   // an unknown id, a missing path, or an attachment that would make a cycle.
   bool AttachEntity(int childEntityId, int parentEntityId, std::string_view parentTransformPath = {},
                     UserData userData = {});
-  bool AttachEntity(int childEntityId, int parentEntityId, engine::Transform& parentTransform,
-                    UserData userData = {});
+  bool AttachEntity(int childEntityId, int parentEntityId, engine::Transform& parentTransform, UserData userData = {});
   // Moves the child back under its group's root, keeping its world pose; false when it is not
   // attached.
   bool DetachEntity(int childEntityId, UserData userData = {});
@@ -148,8 +147,8 @@ class EntityManager {
   engine::PrefabInstantiator instantiator_;
   std::vector<std::unique_ptr<EntityGroup>> groups_;
   std::vector<Request> requests_;
-  std::vector<Request> due_;                   // the requests one Update serves
-  std::vector<engine::Ref<Entity>> running_;  // the entities one Update runs
+  std::vector<Request> due_;                        // the requests one Update serves
+  std::vector<engine::Ref<Entity>> running_;        // the entities one Update runs
   std::unordered_map<int, std::uint64_t> loading_;  // entity id to the serial of its live request
   std::unordered_map<int, Shown> shown_;
   std::unordered_map<const Entity*, int> shownIds_;

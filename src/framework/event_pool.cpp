@@ -12,8 +12,7 @@ EventSubscription EventPool::Subscribe(int eventId, EventHandler handler) {
     return {};
   }
   std::uint64_t serial = nextSerial_++;
-  handlers_[eventId].entries.push_back(
-      Entry{serial, std::make_unique<EventHandler>(std::move(handler)), true});
+  handlers_[eventId].entries.push_back(Entry{serial, std::make_unique<EventHandler>(std::move(handler)), true});
   return {eventId, serial};
 }
 
@@ -52,8 +51,7 @@ std::size_t EventPool::Count(int eventId) const {
   auto it = handlers_.find(eventId);
   if (it == handlers_.end()) return 0;
   const auto& entries = it->second.entries;
-  return static_cast<std::size_t>(
-      std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.live; }));
+  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.live; }));
 }
 
 void EventPool::Fire(const void* sender, Pooled<EventArgs> e) {

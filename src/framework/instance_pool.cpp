@@ -50,12 +50,13 @@ void InstancePool::ReleaseExpired() {
 void InstancePool::ReleaseAll() { Trim(0); }
 
 std::size_t InstancePool::count() const {
-  return static_cast<std::size_t>(std::count_if(kept_.begin(), kept_.end(), [](const Kept& k) { return bool(k.instance); }));
+  return static_cast<std::size_t>(
+      std::count_if(kept_.begin(), kept_.end(), [](const Kept& k) { return bool(k.instance); }));
 }
 
 std::size_t InstancePool::Count(std::string_view asset) const {
-  return static_cast<std::size_t>(std::count_if(
-      kept_.begin(), kept_.end(), [&](const Kept& k) { return k.instance && k.asset == asset; }));
+  return static_cast<std::size_t>(
+      std::count_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.instance && k.asset == asset; }));
 }
 
 void InstancePool::Release(Kept& kept) {

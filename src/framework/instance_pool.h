@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+
 #include "engine/object.h"
 
 namespace engine {

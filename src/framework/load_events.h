@@ -19,8 +19,8 @@ class LoadResultEventArgs : public EventArgsOf<LoadResultEventArgs<Tag>> {
   std::string errorMessage;
   UserData userData;
 
-  static Pooled<LoadResultEventArgs> Create(std::string name, std::string assetAddress,
-                                            std::string errorMessage, UserData userData) {
+  static Pooled<LoadResultEventArgs> Create(std::string name, std::string assetAddress, std::string errorMessage,
+                                            UserData userData) {
     auto e = LoadResultEventArgs::Acquire();
     e->name = std::move(name);
     e->assetAddress = std::move(assetAddress);

@@ -23,7 +23,8 @@ void LocalFileTransport::Update() {
 }
 
 WebResponse LocalFileTransport::ReadFile(const std::string& uri) {
-  std::filesystem::path path = HasUriScheme(uri) ? FilePathFromUri(uri).value_or(std::filesystem::path()) : std::filesystem::path(uri);
+  std::filesystem::path path =
+      HasUriScheme(uri) ? FilePathFromUri(uri).value_or(std::filesystem::path()) : std::filesystem::path(uri);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     return WebResponse{false, {}, engine::Format("there is no file '{0}'", path.string())};

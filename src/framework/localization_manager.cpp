@@ -14,17 +14,17 @@ LocalizationManager::LocalizationManager(engine::AssetRegistry& assets, EventPoo
     : assets_(assets), events_(events) {}
 
 void LocalizationManager::ReadDictionary(std::string assetAddress, UserData userData) {
-  reads_.Add(assetAddress, [this, assetAddress, userData = std::move(userData)](
-                               std::shared_ptr<const std::string> content) {
-    if (content && ParseDictionary(*content, assetAddress)) {
-      events_.Fire(this, DictionaryLoadedEventArgs::Create(assetAddress, assetAddress, "", userData));
-      return;
-    }
-    std::string error = content ? engine::Format("Can not parse dictionary '{0}'.", assetAddress)
-                                : engine::Format("Can not load dictionary '{0}'.", assetAddress);
-    if (!content) engine::Log::Error(error);
-    events_.Fire(this, DictionaryLoadFailedEventArgs::Create(assetAddress, assetAddress, error, userData));
-  });
+  reads_.Add(assetAddress,
+             [this, assetAddress, userData = std::move(userData)](std::shared_ptr<const std::string> content) {
+               if (content && ParseDictionary(*content, assetAddress)) {
+                 events_.Fire(this, DictionaryLoadedEventArgs::Create(assetAddress, assetAddress, "", userData));
+                 return;
+               }
+               std::string error = content ? engine::Format("Can not parse dictionary '{0}'.", assetAddress)
+                                           : engine::Format("Can not load dictionary '{0}'.", assetAddress);
+               if (!content) engine::Log::Error(error);
+               events_.Fire(this, DictionaryLoadFailedEventArgs::Create(assetAddress, assetAddress, error, userData));
+             });
 }
 
 void LocalizationManager::Update() { reads_.Update(assets_); }
@@ -53,7 +53,9 @@ std::string LocalizationManager::GetString(std::string_view key) const {
   return it == dictionary_.end() ? std::string(key) : it->second;
 }
 
-bool LocalizationManager::HasRawString(std::string_view key) const { return dictionary_.find(key) != dictionary_.end(); }
+bool LocalizationManager::HasRawString(std::string_view key) const {
+  return dictionary_.find(key) != dictionary_.end();
+}
 
 bool LocalizationManager::AddRawString(std::string_view key, std::string_view value) {
   if (HasRawString(key)) return false;

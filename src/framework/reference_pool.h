@@ -30,7 +30,7 @@ using Pooled = std::unique_ptr<T, ReferenceReleaser>;
 class ReferencePool {
  public:
   template <class T>
-    requires std::is_base_of_v<Poolable, T> && std::is_default_constructible_v<T>
+  requires std::is_base_of_v<Poolable, T> && std::is_default_constructible_v<T>
   static Pooled<T> Acquire() {
     if (Poolable* reused = TakeUnused(typeid(T))) return Pooled<T>(static_cast<T*>(reused));
     T* fresh = new T();

@@ -11,9 +11,12 @@ using engine::Log;
 
 std::string_view ResourceModeName(ResourceMode mode) {
   switch (mode) {
-    case ResourceMode::Package: return "Package";
-    case ResourceMode::Updatable: return "Updatable";
-    case ResourceMode::UpdatableWhilePlaying: return "UpdatableWhilePlaying";
+    case ResourceMode::Package:
+      return "Package";
+    case ResourceMode::Updatable:
+      return "Updatable";
+    case ResourceMode::UpdatableWhilePlaying:
+      return "UpdatableWhilePlaying";
   }
   return "Unknown";
 }
@@ -22,7 +25,8 @@ ResourceManager::ResourceManager(engine::AssetRegistry& assets) : assets_(assets
 
 bool ResourceManager::SetResourceMode(ResourceMode mode) {
   if (initStarted_) {
-    Log::Error("Can not change the resource mode to '{0}' after the resources were initialised.", ResourceModeName(mode));
+    Log::Error("Can not change the resource mode to '{0}' after the resources were initialised.",
+               ResourceModeName(mode));
     return false;
   }
   mode_ = mode;
@@ -31,8 +35,9 @@ bool ResourceManager::SetResourceMode(ResourceMode mode) {
 
 bool ResourceManager::InitResources(std::function<void()> onComplete) {
   if (mode_ != ResourceMode::Package) {
-    Log::Error("Can not initialise resources in the '{0}' mode: this build has no hot-update service, only the package.",
-               ResourceModeName(mode_));
+    Log::Error(
+        "Can not initialise resources in the '{0}' mode: this build has no hot-update service, only the package.",
+        ResourceModeName(mode_));
     return false;
   }
   if (initStarted_) {

@@ -82,8 +82,8 @@ bool SettingsStore::Open(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    engine::Log::Error("Can not create the settings folder '{0}' ({1}); settings will not be saved.",
-                       dir.string(), ec.message());
+    engine::Log::Error("Can not create the settings folder '{0}' ({1}); settings will not be saved.", dir.string(),
+                       ec.message());
     return false;
   }
   std::string reason;
@@ -141,8 +141,8 @@ bool SettingsStore::TryOpen(std::string& reason) {
                          "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                          -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v3(db_, "DELETE FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
-                         nullptr) != SQLITE_OK) {
+      sqlite3_prepare_v3(db_, "DELETE FROM settings WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) !=
+          SQLITE_OK) {
     reason = Message(db_);
     return false;
   }
@@ -159,11 +159,16 @@ bool SettingsStore::CheckSchema(std::string& reason) {
     return false;
   }
   if (applicationId == "0" && version == "0" && tables == "0") {
-    std::string create = "BEGIN;"
-                         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
-                         "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-                         "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
-                         "COMMIT;";
+    std::string create =
+        "BEGIN;"
+        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+        "PRAGMA application_id=" +
+        std::to_string(kApplicationId) +
+        ";"
+        "PRAGMA user_version=" +
+        std::to_string(kSchemaVersion) +
+        ";"
+        "COMMIT;";
     return Exec(create.c_str(), reason);
   }
   if (applicationId != std::to_string(kApplicationId) || version != std::to_string(kSchemaVersion)) {

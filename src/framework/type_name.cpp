@@ -9,8 +9,8 @@ namespace framework {
 
 std::string ShortTypeName(const char* mangledName) {
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(mangledName, nullptr, nullptr, &status), &std::free);
+  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangledName, nullptr, nullptr, &status),
+                                                        &std::free);
   std::string name = status == 0 && demangled ? demangled.get() : mangledName;
   // Template arguments may hold "::" of their own; only the outer name is shortened.
   std::size_t end = name.find('<');

@@ -70,7 +70,8 @@ std::vector<UIGroup*> UIManager::GetAllUIGroups() const {
 // Deeper groups are drawn later; groups of equal depth keep the order they were added in.
 void UIManager::SortGroups() {
   std::vector<UIGroup*> order = GetAllUIGroups();
-  std::stable_sort(order.begin(), order.end(), [](const UIGroup* a, const UIGroup* b) { return a->depth() < b->depth(); });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const UIGroup* a, const UIGroup* b) { return a->depth() < b->depth(); });
   for (UIGroup* group : order) {
     if (engine::GameObject* root = group->root()) root->transform().SetAsLastSibling();
   }
@@ -148,7 +149,8 @@ UIForm* UIManager::TakeFromPool(UIGroup& group, const Request& request) {
       if (instance->parent() != groupRoot) instance->SetParent(groupRoot, false);
       return form;
     }
-    Log::Warning("A pooled instance of form '{0}' lost its form or logic component; it is destroyed.", request.assetName);
+    Log::Warning("A pooled instance of form '{0}' lost its form or logic component; it is destroyed.",
+                 request.assetName);
     world_.Destroy(instance);
   }
   return nullptr;

@@ -13,9 +13,9 @@
 // the asset and the reason and fires OpenUIFormFailureEventArgs; it leaves nothing behind.
 //
 // CloseUIForm() takes the form out of its group, calls OnClose, deactivates and pools the
-// instance, reveals and resumes the forms below as due and fires CloseUIFormCompleteEventArgs. Closing a form that is still loading cancels it: it never opens
-// and fires nothing. The forms' OnUpdate runs from Update() for every open form that is not
-// paused, group by group in the order the groups were added, top form first.
+// instance, reveals and resumes the forms below as due and fires CloseUIFormCompleteEventArgs. Closing a form that is
+// still loading cancels it: it never opens and fires nothing. The forms' OnUpdate runs from Update() for every open
+// form that is not paused, group by group in the order the groups were added, top form first.
 //
 // The manager positions nothing inside a form: a form lays itself out in its OnInit/OnOpen.
 

@@ -14,8 +14,7 @@ class UserData {
  public:
   UserData() = default;
   template <class T>
-    requires(!std::is_same_v<std::decay_t<T>, UserData>)
-  UserData(T&& value) : value_(std::forward<T>(value)) {
+  requires(!std::is_same_v<std::decay_t<T>, UserData>) UserData(T&& value) : value_(std::forward<T>(value)) {
     if constexpr (std::is_pointer_v<std::decay_t<T>>) address_ = static_cast<const void*>(value);
   }
 

@@ -53,8 +53,9 @@ void WebRequestManager::Update() {
   for (int serialId : unserved) {
     auto it = inFlight_.find(serialId);
     if (it == inFlight_.end()) continue;
-    Complete(serialId, WebResponse{false, {}, engine::Format("there is no network transport in this build for '{0}'",
-                                                             it->second.uri)});
+    Complete(serialId,
+             WebResponse{
+                 false, {}, engine::Format("there is no network transport in this build for '{0}'", it->second.uri)});
   }
   for (const auto& transport : transports_) transport->Update();
 }

@@ -97,8 +97,8 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
     return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
   });
   quads_.Finish(out);
-  out.drawCalls = static_cast<int>(out.opaque.size()) + TransparentRuns(out.transparent) + (out.shadows.empty() ? 0 : 1) +
-                  (out.quadVertices.empty() ? 0 : 1);
+  out.drawCalls = static_cast<int>(out.opaque.size()) + TransparentRuns(out.transparent) +
+                  (out.shadows.empty() ? 0 : 1) + (out.quadVertices.empty() ? 0 : 1);
   ForgetStaleSlots();
 }
 

@@ -2,9 +2,9 @@
 // DrawListBuilder: turns the live, active renderers of a world into a camera's DrawList.
 // Opaque meshes that share a mesh and a shading (a material but for its colour) become one
 // instanced batch; see-through meshes and sprites are sorted back to front; casters get a blob
-// shadow on the ground; 3D labels and particles become camera-facing quads; whatever lies outside the camera's view by its bounding ball is left
-// out. In steady state a build allocates nothing: the builder and the list keep their buffers.
-// It reads the object tree and never changes it; drawing is the backend's.
+// shadow on the ground; 3D labels and particles become camera-facing quads; whatever lies outside the camera's view by
+// its bounding ball is left out. In steady state a build allocates nothing: the builder and the list keep their
+// buffers. It reads the object tree and never changes it; drawing is the backend's.
 
 #include <cstddef>
 #include <memory>

@@ -21,8 +21,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const engine::ui::Font& font, char32_t
   int x = 0, y = 0;
   while (!Place(sdf.width, sdf.height, x, y)) Grow();
   for (int row = 0; row < sdf.height; ++row) {
-    std::memcpy(&pixels_[static_cast<std::size_t>(y + row) * kWidth + x], &sdf.pixels[static_cast<std::size_t>(row) * sdf.width],
-                sdf.width);
+    std::memcpy(&pixels_[static_cast<std::size_t>(y + row) * kWidth + x],
+                &sdf.pixels[static_cast<std::size_t>(row) * sdf.width], sdf.width);
   }
   glyph = {x, y, sdf.width, sdf.height, sdf.offsetX, sdf.offsetY};
   ++version_;

@@ -12,7 +12,7 @@ namespace {
 
 // Round shapes have this many sides: few enough to read as low-poly facets.
 constexpr int kSegments = 16;
-constexpr int kSphereRings = 8;     // from pole to pole
+constexpr int kSphereRings = 8;      // from pole to pole
 constexpr int kHemisphereRings = 4;  // per capsule end
 
 // One point of a lathe profile: a ring of this radius at this height.
@@ -150,13 +150,20 @@ Mesh MakeFlat(float size, const Vector3& u, const Vector3& v, const Vector3& nor
 
 Mesh Make(engine::PrimitiveType type) {
   switch (type) {
-    case engine::PrimitiveType::Box: return MakeBox();
-    case engine::PrimitiveType::Sphere: return MakeSphere();
-    case engine::PrimitiveType::Cylinder: return MakeCylinder();
-    case engine::PrimitiveType::Capsule: return MakeCapsule();
-    case engine::PrimitiveType::Plane: return MakeFlat(10, engine::vec3::right, engine::vec3::forward, engine::vec3::up);
-    case engine::PrimitiveType::Quad: return MakeFlat(1, engine::vec3::right, engine::vec3::up, engine::vec3::back);
-    case engine::PrimitiveType::Cone: return MakeCone();
+    case engine::PrimitiveType::Box:
+      return MakeBox();
+    case engine::PrimitiveType::Sphere:
+      return MakeSphere();
+    case engine::PrimitiveType::Cylinder:
+      return MakeCylinder();
+    case engine::PrimitiveType::Capsule:
+      return MakeCapsule();
+    case engine::PrimitiveType::Plane:
+      return MakeFlat(10, engine::vec3::right, engine::vec3::forward, engine::vec3::up);
+    case engine::PrimitiveType::Quad:
+      return MakeFlat(1, engine::vec3::right, engine::vec3::up, engine::vec3::back);
+    case engine::PrimitiveType::Cone:
+      return MakeCone();
   }
   return MakeBox();
 }

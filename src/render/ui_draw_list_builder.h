@@ -6,10 +6,10 @@
 // in the line. Colours carry the selectable tint and the canvas groups' alpha; a mask clip
 // becomes a scissor. It owns the glyph atlas and reads the sprite atlas; it draws nothing.
 
-#include "engine/math.h"
-#include "engine/rect_transform.h"
 #include <vector>
 
+#include "engine/math.h"
+#include "engine/rect_transform.h"
 #include "render/glyph_atlas.h"
 #include "render/sprite_atlas.h"
 #include "render/sprite_geometry.h"

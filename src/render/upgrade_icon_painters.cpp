@@ -58,7 +58,8 @@ void PaintBedIcon(SpritePainter& p) {
   auto footboard = [](Vector2 q) { return RoundedBox(q, {0.86f, 0.64f}, {0.055f, 0.15f}, 0.05f); };
   auto frame = [](Vector2 q) { return RoundedBox(q, {0.51f, 0.72f}, {0.38f, 0.065f}, 0.04f); };
   auto legs = [](Vector2 q) {
-    return Union(RoundedBox(q, {0.16f, 0.83f}, {0.05f, 0.06f}, 0.02f), RoundedBox(q, {0.86f, 0.83f}, {0.05f, 0.06f}, 0.02f));
+    return Union(RoundedBox(q, {0.16f, 0.83f}, {0.05f, 0.06f}, 0.02f),
+                 RoundedBox(q, {0.86f, 0.83f}, {0.05f, 0.06f}, 0.02f));
   };
   auto mattress = [](Vector2 q) { return RoundedBox(q, {0.52f, 0.6f}, {0.31f, 0.07f}, 0.05f); };
   auto pillow = [](Vector2 q) { return RoundedBox(q, {0.33f, 0.48f}, {0.1f, 0.06f}, 0.055f); };
@@ -76,10 +77,16 @@ void PaintBedIcon(SpritePainter& p) {
   p.Fill(mattress, Vertical(kWhite, Hex(0xCFD8DC), 0.53f, 0.67f));
   p.Fill(pillow, Vertical(kWhite, Hex(0xDDE5EA), 0.42f, 0.54f));
   p.Fill(blanket, Vertical(Hex(0x6FB4FF), Hex(0x1E6FD0), 0.46f, 0.64f));
-  p.Fill([](Vector2 q) { return Intersect(RoundedBox(q, {0.6f, 0.55f}, {0.24f, 0.09f}, 0.06f), std::abs(q.x - 0.5f) - 0.025f); },
-         Paint::Solid(WithAlpha(kWhite, 0.7f)));
-  p.Fill([](Vector2 q) { return Capsule(q, {0.42f, 0.49f}, {0.76f, 0.49f}, 0.014f); },
-         Paint::Solid(WithAlpha(kWhite, 0.45f)));
+  p.Fill(
+      [](Vector2 q) {
+        return Intersect(RoundedBox(q, {0.6f, 0.55f}, {0.24f, 0.09f}, 0.06f), std::abs(q.x - 0.5f) - 0.025f);
+      },
+      Paint::Solid(WithAlpha(kWhite, 0.7f)));
+  p.Fill(
+      [](Vector2 q) {
+        return Capsule(q, {0.42f, 0.49f}, {0.76f, 0.49f}, 0.014f);
+      },
+      Paint::Solid(WithAlpha(kWhite, 0.45f)));
 }
 
 void PaintCarIcon(SpritePainter& p) {
@@ -100,8 +107,11 @@ void PaintCarIcon(SpritePainter& p) {
   for (const auto* glass : {&rear, &front}) {
     p.Fill([&](Vector2 q) { return Polygon(q, *glass) - 0.012f; }, Vertical(Hex(0xE3F5FF), Hex(0x7CC4F0), 0.3f, 0.48f));
   }
-  p.Fill([](Vector2 q) { return Capsule(q, {0.15f, 0.54f}, {0.85f, 0.54f}, 0.014f); },
-         Paint::Solid(WithAlpha(kWhite, 0.45f)));
+  p.Fill(
+      [](Vector2 q) {
+        return Capsule(q, {0.15f, 0.54f}, {0.85f, 0.54f}, 0.014f);
+      },
+      Paint::Solid(WithAlpha(kWhite, 0.45f)));
   p.Fill([](Vector2 q) { return RoundedBox(q, {0.9f, 0.57f}, {0.03f, 0.035f}, 0.02f); }, Paint::Solid(Hex(0xFFE36E)));
   p.Fill([](Vector2 q) { return RoundedBox(q, {0.1f, 0.57f}, {0.025f, 0.035f}, 0.02f); }, Paint::Solid(Hex(0xFFB3A8)));
   for (Vector2 c : wheels) {

@@ -18,7 +18,7 @@ struct WorldQuadVertex {
   engine::Vector2 uv{0};  // atlas texels for glyphs and icons, 0..1 across the quad otherwise
   engine::Color color;    // straight alpha
   engine::Color outline{0, 0, 0, 0};
-  float shape = 0;        // a WorldQuadShape, as the shader reads it
+  float shape = 0;           // a WorldQuadShape, as the shader reads it
   float outlineEdge = 0.5f;  // glyphs: the distance-field value where the rim ends (0.5: none)
 };
 

@@ -39,10 +39,14 @@ Color WithAlpha(Color color, float alpha) {
 
 WorldQuadShape ShapeOf(engine::ParticleShape shape) {
   switch (shape) {
-    case engine::ParticleShape::Disc: return WorldQuadShape::Disc;
-    case engine::ParticleShape::Star: return WorldQuadShape::Star;
-    case engine::ParticleShape::Square: return WorldQuadShape::Square;
-    case engine::ParticleShape::SoftDot: break;
+    case engine::ParticleShape::Disc:
+      return WorldQuadShape::Disc;
+    case engine::ParticleShape::Star:
+      return WorldQuadShape::Star;
+    case engine::ParticleShape::Square:
+      return WorldQuadShape::Square;
+    case engine::ParticleShape::SoftDot:
+      break;
   }
   return WorldQuadShape::SoftDot;
 }
@@ -75,8 +79,8 @@ void WorldQuadBuilder::EndItem() {
   if (item.vertexCount == 0) items_.pop_back();
 }
 
-void WorldQuadBuilder::AddQuad(const Vector3 (&corners)[4], const Vector4& uv, const Color& color,
-                               const Color& outline, WorldQuadShape shape, float outlineEdge) {
+void WorldQuadBuilder::AddQuad(const Vector3 (&corners)[4], const Vector4& uv, const Color& color, const Color& outline,
+                               WorldQuadShape shape, float outlineEdge) {
   // Corners run top-left, top-right, bottom-right, bottom-left; uv is (left, top, right, bottom).
   const engine::Vector2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
   for (int i = 0; i < 4; ++i) {
@@ -141,8 +145,9 @@ void WorldQuadBuilder::AddText(engine::TextMesh& text, const Frustum& frustum) {
     const float right = left + static_cast<float>(glyph.width) * k;
     const float bottom = top - static_cast<float>(glyph.height) * k;
     const Vector4 uv(glyph.x, glyph.y, glyph.x + glyph.width, glyph.y + glyph.height);
-    AddQuad({Apply(place, left, top), Apply(place, right, top), Apply(place, right, bottom), Apply(place, left, bottom)},
-            uv, color, outline, WorldQuadShape::Glyph, outlineEdge);
+    AddQuad(
+        {Apply(place, left, top), Apply(place, right, top), Apply(place, right, bottom), Apply(place, left, bottom)},
+        uv, color, outline, WorldQuadShape::Glyph, outlineEdge);
   }
   EndItem();
 }

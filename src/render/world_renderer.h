@@ -1,8 +1,8 @@
 #pragma once
 // WorldRenderer: draws a whole frame of a world through a backend: every active camera in
 // depth order, each with its own draw list builder so that cameras seeing different things
-// (the world, the UI) keep their batches warm; their 3D labels share one glyph atlas. It owns the lists between frames; the backend
-// owns everything on the GPU.
+// (the world, the UI) keep their batches warm; their 3D labels share one glyph atlas. It owns the lists between frames;
+// the backend owns everything on the GPU.
 
 #include <memory>
 #include <vector>

@@ -76,8 +76,8 @@ TEST(AutoplayHireTest, HiresOnThePanelWithSpareMoneyAndPressesARefusedRowOnce) {
     while (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsStart) host.Frame(1.0f / 60);
     int presses = 0;
     const int shop = 0;  // stands for the kiosk; no live shop, so a press charges nothing
-    framework::EventSubscription hires = game::GF::Event->Subscribe<game::PlayerEventArgs>(
-        [&](const void* sender, const game::PlayerEventArgs& e) {
+    framework::EventSubscription hires =
+        game::GF::Event->Subscribe<game::PlayerEventArgs>([&](const void* sender, const game::PlayerEventArgs& e) {
           presses += sender == &shop && e.Is(game::PlayerEventType::BuyFollower);
         });
     game::GF::UserData->SetMONEY(c.money);

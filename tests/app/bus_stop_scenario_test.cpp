@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
-#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -21,6 +20,7 @@
 #include "game/world/car_entity.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ TEST_F(BusStopScenarioTest, AFullStopMayOfferMorePlacesOnlyAfterTheFirstMapsFift
     Run(0.1f);
     // Fill the places again for the next visit.
     for (int i = 0; i < stop->Capacity(); ++i) {
-      if (stop->followerCells[i].EntityId == 0) stop->followerCells[i] = {999, stop->followerCells[i].CellPosition, false, 2, 7};
+      if (stop->followerCells[i].EntityId == 0)
+        stop->followerCells[i] = {999, stop->followerCells[i].CellPosition, false, 2, 7};
     }
   }
 }

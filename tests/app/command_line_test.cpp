@@ -1,16 +1,38 @@
-#include <gtest/gtest.h>
-
 #include "app/command_line.h"
+
+#include <gtest/gtest.h>
 
 using app::ParseCommandLine;
 
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  auto r = ParseCommandLine({"--headless", "--frames", "600", "--dt", "0.05", "--seed", "7", "--save-dir", "D",
-                             "--assets", "A", "--setting", "LV_1_GUIDE=true", "--setting", "Name=Bob",
-                             "--report", "r.json", "--window", "1080x2340", "--log-level", "warning",
-                             "--autoplay", "--script", "s.jsonl", "--screenshot", "s.png"});
+  auto r = ParseCommandLine({"--headless",
+                             "--frames",
+                             "600",
+                             "--dt",
+                             "0.05",
+                             "--seed",
+                             "7",
+                             "--save-dir",
+                             "D",
+                             "--assets",
+                             "A",
+                             "--setting",
+                             "LV_1_GUIDE=true",
+                             "--setting",
+                             "Name=Bob",
+                             "--report",
+                             "r.json",
+                             "--window",
+                             "1080x2340",
+                             "--log-level",
+                             "warning",
+                             "--autoplay",
+                             "--script",
+                             "s.jsonl",
+                             "--screenshot",
+                             "s.png"});
   ASSERT_TRUE(r.options) << r.error;
   const app::CommandLine& c = *r.options;
   EXPECT_TRUE(c.headless);
@@ -55,10 +77,8 @@ TEST_P(CommandLineErrorTest, BadValuesGiveOneLineNamingTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
                          ::testing::Values(BadCase{{"--frames", "ten"}, "--frames"},
-                                           BadCase{{"--frames", "-1"}, "--frames"},
-                                           BadCase{{"--dt", "0"}, "--dt"},
-                                           BadCase{{"--seconds", "nan"}, "--seconds"},
-                                           BadCase{{"--seed"}, "--seed"},
+                                           BadCase{{"--frames", "-1"}, "--frames"}, BadCase{{"--dt", "0"}, "--dt"},
+                                           BadCase{{"--seconds", "nan"}, "--seconds"}, BadCase{{"--seed"}, "--seed"},
                                            BadCase{{"--setting", "novalue"}, "--setting"},
                                            BadCase{{"--window", "100"}, "--window"},
                                            BadCase{{"--log-level", "loud"}, "--log-level"},

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "level_one_host.h"
 #include "app/game_host.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
@@ -29,6 +27,7 @@
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -207,8 +206,7 @@ TEST_F(DormScenarioTest, EightBedsChangeAtOnceButOnlyTheCapacityWaitsAtTheExit) 
   Run(1);
   EXPECT_EQ(dorm->GetExitFollowerCount(), 4);
   EXPECT_TRUE(dorm->ExitCellsIsFull());
-  EXPECT_EQ(Count([](auto& b) { return b.EntityId > 0 && b.IsChanged; }), 4)
-      << "the rest wait dressed in their beds";
+  EXPECT_EQ(Count([](auto& b) { return b.EntityId > 0 && b.IsChanged; }), 4) << "the rest wait dressed in their beds";
   EXPECT_EQ(Count([](auto& b) { return b.CDUIEntityId > 0; }), 0) << "waiting without a countdown";
   ASSERT_TRUE(dorm->fullExitZoneFx);
   EXPECT_TRUE(dorm->fullExitZoneFx->isPlaying()) << "the full mark shows the jam";

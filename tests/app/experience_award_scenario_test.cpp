@@ -5,18 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "level_one_host.h"
 #include "app/game_host.h"
-#include "list_price_shop.h"
 #include "app/input_driver.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "framework/base_service.h"
 #include "framework/data_table_manager.h"
 #include "framework/entity.h"
 #include "framework/entity_manager.h"
 #include "framework/temp_folder.h"
-#include "framework/base_service.h"
 #include "framework/ui_manager.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
@@ -33,6 +31,8 @@
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/upgradable_unlockable.h"
+#include "level_one_host.h"
+#include "list_price_shop.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ class ExperienceAwardScenarioTest : public ::testing::Test {
     ASSERT_NE(row, nullptr);
     for (int i = 0; i < count; ++i) {
       int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
-          row->SkinPfb, game::Const::EntityGroup::Item, {{"position", player->transform().position()}, {"ActData", row}});
+          row->SkinPfb, game::Const::EntityGroup::Item,
+          {{"position", player->transform().position()}, {"ActData", row}});
       Run(2 * kDt);
       framework::Entity* entity = game::GF::Entity->GetEntity(id);
       auto* follower = entity ? dynamic_cast<game::FollowerEntity*>(entity->logic()) : nullptr;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/game_host.h"
-#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -30,6 +29,7 @@
 #include "game/util/valuer.h"
 #include "game/world/level_entity.h"
 #include "game/world/upgradable_unlockable.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -61,8 +61,10 @@ class HudTest : public ::testing::Test {
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(hud->upgradePanel && hud->upgradeContent && hud->expLevelText && hud->diamondText);
     ASSERT_NE(game::LevelEntity::Instance, nullptr);
-    events = game::GF::Event->Subscribe<game::PlayerEventArgs>(
-        [this](const void* sender, const game::PlayerEventArgs& e) { fired.push_back({sender, e.EventType}); });
+    events =
+        game::GF::Event->Subscribe<game::PlayerEventArgs>([this](const void* sender, const game::PlayerEventArgs& e) {
+          fired.push_back({sender, e.EventType});
+        });
   }
   void TearDown() override {
     if (game::GF::Event) game::GF::Event->Unsubscribe(events);
@@ -79,7 +81,8 @@ class HudTest : public ::testing::Test {
   }
   // A game room of level 1 given a third upgrade line (its waiting line), as larger rooms have.
   game::UpgradableUnlockable* FacilityWithThreeLines() const {
-    for (auto* item : game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
+    for (auto* item :
+         game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
       if (item->upgradeShopTable.count(3) == 0 || item->upgradeShopTable.count(5) == 0) continue;
       item->upgradeShopTable[4] = {{0, 2, 0}, {60, 3, 0}, {90, 4, 0}, {140, 5, 0}};
       const auto* table = game::GF::DataTable->GetDataTable<game::UpgradeShopTable>();
@@ -277,9 +280,8 @@ TEST_F(HudTest, TheHirePanelShowsTheShopsOffersAndBuysThroughTheShop) {
   ASSERT_TRUE(host->inputDriver().Click("HireRow_1"));
   Run(0.2f);
   ASSERT_EQ(Fired(game::PlayerEventType::BuyFollower), 1);
-  auto bought = std::find_if(fired.begin(), fired.end(), [](auto& f) {
-    return f.second == static_cast<int>(game::PlayerEventType::BuyFollower);
-  });
+  auto bought = std::find_if(fired.begin(), fired.end(),
+                             [](auto& f) { return f.second == static_cast<int>(game::PlayerEventType::BuyFollower); });
   EXPECT_EQ(bought->first, &shop);
 
   game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, false));
@@ -295,10 +297,10 @@ TEST_F(HudTest, DotsCarryOnePointEachUpToThirtyAndTheBarGainsExactlyTheAward) {
     int dotsFlying;
   };
   const Case cases[] = {
-      {40, 10, 10},                                           // below the cap: a dot a point, none over-paid
+      {40, 10, 10},  // below the cap: a dot a point, none over-paid
       {40, game::GameUIForm::kMaxExpDots, game::GameUIForm::kMaxExpDots},  // at the cap
-      {50, 120, game::GameUIForm::kMaxExpDots},               // above: thirty dots, the rest on arrival
-      {5, 12, 5},                                             // fewer dots asked than points
+      {50, 120, game::GameUIForm::kMaxExpDots},                            // above: thirty dots, the rest on arrival
+      {5, 12, 5},                                                          // fewer dots asked than points
       {40, 1, 1},
       {40, 0, 0},
   };

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/game_host.h"
-#include "level_one_host.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/text_mesh.h"
@@ -30,6 +28,7 @@
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
+#include "level_one_host.h"
 
 namespace {
 

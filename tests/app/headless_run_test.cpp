@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
-#include <sqlite3.h>
-
 #include "app/game_host.h"
+#include "engine/game_object.h"
+#include "engine/rect_transform.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "framework/file_uri.h"
 #include "framework/framework.h"
@@ -17,9 +19,6 @@
 #include "game/progress/user_data_component.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/world/level_entity.h"
-#include "engine/game_object.h"
-#include "engine/rect_transform.h"
-#include "engine/ui/image.h"
 
 namespace {
 
@@ -206,8 +205,10 @@ TEST(GFTest, WebRequestLoadReadsAFileAndIgnoresOtherAnswers) {
   app::GameHost host(options);
   host.Frame(1.0f / 60);
   std::vector<std::string> answers;
-  game::GF::Instance->WebRequestLoad(save.path() / "package.bin", [&](const std::string& bytes) { answers.push_back(bytes); });
-  game::GF::Instance->WebRequestLoad(save.path() / "missing.bin", [&](const std::string& bytes) { answers.push_back(bytes); });
+  game::GF::Instance->WebRequestLoad(save.path() / "package.bin",
+                                     [&](const std::string& bytes) { answers.push_back(bytes); });
+  game::GF::Instance->WebRequestLoad(save.path() / "missing.bin",
+                                     [&](const std::string& bytes) { answers.push_back(bytes); });
   game::GF::WebRequest->AddWebRequest(framework::FileUri(save.path() / "package.bin"), 7);
   for (int i = 0; i < 3; ++i) host.Frame(1.0f / 60);
   EXPECT_EQ(answers, std::vector<std::string>{"PACKAGE"});

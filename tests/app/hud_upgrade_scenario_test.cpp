@@ -4,11 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
-#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "framework/procedure_manager.h"
@@ -22,6 +20,7 @@
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/upgradable_unlockable.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -40,7 +39,8 @@ class HudUpgradeScenarioTest : public ::testing::Test {
     std::filesystem::path busStop = content / "Entity/Facilities/BusStop.json";
     nlohmann::json prefab = nlohmann::json::parse(std::ifstream(busStop));
     prefab["components"][0]["upgradeSelectionTrigger"] = "@UpgradePad";
-    prefab["children"].push_back({{"name", "UpgradePad"}, {"prefab", "Props/UnlockZone"}, {"position", {9.5, 0.03, 2.6}}});
+    prefab["children"].push_back(
+        {{"name", "UpgradePad"}, {"prefab", "Props/UnlockZone"}, {"position", {9.5, 0.03, 2.6}}});
     std::ofstream(busStop) << prefab.dump(1);
 
     app::CommandLine options = game_test::LevelOneOptions(folder);

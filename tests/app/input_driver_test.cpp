@@ -1,3 +1,5 @@
+#include "app/input_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/input_driver.h"
 #include "app/script_player.h"
 #include "engine/box_collider.h"
 #include "engine/game_object.h"

@@ -1,8 +1,8 @@
+#include "app/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/input_script.h"
 
 namespace {
 
@@ -52,17 +52,18 @@ TEST_P(InputScriptErrorTest, NamesTheLineAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptErrorTest,
-    ::testing::Values(BadLine{"UnknownAction", "{\"at\": 1, \"jump\": true}", "script line 2: unknown action \"jump\""},
-                      BadLine{"BrokenJson", "{\"at\": 1", "script line 2: not a JSON object"},
-                      BadLine{"NoTime", "{\"joystick\": [0, 1]}", "script line 2: \"at\" must be a time in seconds"},
-                      BadLine{"NegativeTime", "{\"at\": -1, \"key\": \"back\"}", "script line 2: \"at\" must be a time in seconds"},
-                      BadLine{"ShortPair", "{\"at\": 1, \"joystick\": [0]}", "script line 2: \"joystick\" needs [x, y]"},
-                      BadLine{"TapNotAPair", "{\"at\": 1, \"tap\": \"middle\"}",
-                              "script line 2: \"tap\" needs [x, y] as fractions of the screen"},
-                      BadLine{"EmptyName", "{\"at\": 1, \"click\": \"\"}", "script line 2: \"click\" needs a name"},
-                      BadLine{"UnknownKey", "{\"at\": 1, \"key\": \"home\"}", "script line 2: \"key\" knows only \"back\""},
-                      BadLine{"TwoActions", "{\"at\": 1, \"key\": \"back\", \"tap\": [0, 0]}",
-                              "script line 2: each line holds \"at\" and exactly one action"}),
+    ::testing::Values(
+        BadLine{"UnknownAction", "{\"at\": 1, \"jump\": true}", "script line 2: unknown action \"jump\""},
+        BadLine{"BrokenJson", "{\"at\": 1", "script line 2: not a JSON object"},
+        BadLine{"NoTime", "{\"joystick\": [0, 1]}", "script line 2: \"at\" must be a time in seconds"},
+        BadLine{"NegativeTime", "{\"at\": -1, \"key\": \"back\"}", "script line 2: \"at\" must be a time in seconds"},
+        BadLine{"ShortPair", "{\"at\": 1, \"joystick\": [0]}", "script line 2: \"joystick\" needs [x, y]"},
+        BadLine{"TapNotAPair", "{\"at\": 1, \"tap\": \"middle\"}",
+                "script line 2: \"tap\" needs [x, y] as fractions of the screen"},
+        BadLine{"EmptyName", "{\"at\": 1, \"click\": \"\"}", "script line 2: \"click\" needs a name"},
+        BadLine{"UnknownKey", "{\"at\": 1, \"key\": \"home\"}", "script line 2: \"key\" knows only \"back\""},
+        BadLine{"TwoActions", "{\"at\": 1, \"key\": \"back\", \"tap\": [0, 0]}",
+                "script line 2: each line holds \"at\" and exactly one action"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 TEST(InputScriptTest, AMissingFileIsAnError) {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
-#include "level_one_host.h"
 #include "app/game_host.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "framework/data_table_manager.h"
 #include "framework/entity_manager.h"
 #include "framework/framework.h"
 #include "framework/settings_store.h"
@@ -17,18 +16,18 @@
 #include "game/boot/procedures/game_procedure.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/data/character_table.h"
 #include "game/input/camera_follower.h"
 #include "game/input/camera_switcher.h"
-#include "game/data/character_table.h"
-#include "game/util/entity_extension.h"
-#include "framework/data_table_manager.h"
 #include "game/progress/user_data_component.h"
+#include "game/util/entity_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -130,8 +129,9 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
   ASSERT_NE(player, nullptr);
   const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
   for (int i = 0; i < 3; ++i) {
-    int id = game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Player,
-                                               {{"position", engine::Vector3(2.0f + i, 0, 3)}, {"ActData", homeless}});
+    int id =
+        game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Player,
+                                          {{"position", engine::Vector3(2.0f + i, 0, 3)}, {"ActData", homeless}});
     game::EntityExtension::WhenShown(id, [player](framework::EntityLogic& logic) {
       player->AppendExistFollower(dynamic_cast<game::FollowerEntity&>(logic));
     });
@@ -169,9 +169,8 @@ TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne
   for (int i = 0; i < 2; ++i) {
     int id = game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Item,
                                                {{"position", engine::Vector3(3, 0, 4)}, {"ActData", homeless}});
-    game::EntityExtension::WhenShown(id, [&shown](framework::EntityLogic& logic) {
-      shown.push_back(&dynamic_cast<game::FollowerEntity&>(logic));
-    });
+    game::EntityExtension::WhenShown(
+        id, [&shown](framework::EntityLogic& logic) { shown.push_back(&dynamic_cast<game::FollowerEntity&>(logic)); });
   }
   Frames(host, 5);
   ASSERT_EQ(shown.size(), 2u);
@@ -190,8 +189,9 @@ TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne
 
 TEST_F(LevelOneScenarioTest, FollowersSavedInCellsByOlderBuildsStandThereAgain) {
   app::CommandLine options = Options();
-  options.settings.push_back({"LV_1", std::string(R"({"3": {"UnlockRemainNum": 0}, "4": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"},)"
-                                             R"("Player": {"position": "{\"x\": 10, \"y\": 0, \"z\": 10}"}})")});
+  options.settings.push_back(
+      {"LV_1", std::string(R"({"3": {"UnlockRemainNum": 0}, "4": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"},)"
+                           R"("Player": {"position": "{\"x\": 10, \"y\": 0, \"z\": 10}"}})")});
   app::GameHost host(options);
   Frames(host, 30);
   auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));

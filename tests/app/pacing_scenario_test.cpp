@@ -59,7 +59,8 @@ TEST_F(LevelOnePacingTest, TheFirstParticipantPlaysAndTheFirstEarnedMoneyBuysWit
   ASSERT_TRUE(report_->first_room_entry);
   EXPECT_LT(*report_->first_room_entry, 60);
   ASSERT_TRUE(report_->unlock_times && report_->unlock_times->count("Block_2"));
-  EXPECT_LT(report_->unlock_times->at("Block_2"), 120) << "the second block is the first thing bought with earned money";
+  EXPECT_LT(report_->unlock_times->at("Block_2"), 120)
+      << "the second block is the first thing bought with earned money";
 }
 
 TEST_F(LevelOnePacingTest, SomethingNewIsBoughtAtLeastEveryThreeMinutes) {
@@ -69,7 +70,8 @@ TEST_F(LevelOnePacingTest, SomethingNewIsBoughtAtLeastEveryThreeMinutes) {
   times.push_back(kFifteenMinutes);
   std::sort(times.begin(), times.end());
   for (std::size_t i = 1; i < times.size(); ++i) {
-    EXPECT_LT(times[i] - times[i - 1], kLongestQuietStretch) << "nothing bought between " << times[i - 1] << " s and " << times[i] << " s";
+    EXPECT_LT(times[i] - times[i - 1], kLongestQuietStretch)
+        << "nothing bought between " << times[i - 1] << " s and " << times[i] << " s";
   }
 }
 

@@ -10,7 +10,6 @@
 #include "framework/event_pool.h"
 #include "game/characters/follower_shop.h"
 #include "game/characters/money_stack_layout.h"
-#include "list_price_shop.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
 #include "game/data/event_types.h"
@@ -18,6 +17,7 @@
 #include "game/progress/user_data_component.h"
 #include "game/world/game_blocks_manager.h"
 #include "level_one_host.h"
+#include "list_price_shop.h"
 
 namespace {
 

@@ -138,8 +138,8 @@ TEST_F(PlayerScenarioTest, SavedHiredFollowersComeBackAsEntitiesInTheirSlotsAndA
 
 TEST_F(PlayerScenarioTest, ADeathShowsTheSplashThenTheBloodPoolThenHidesTheBody) {
   const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(3);
-  int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                   {{"position", engine::Vector3(0)}, {"ActData", row}});
+  int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+      row->SkinPfb, game::Const::EntityGroup::Item, {{"position", engine::Vector3(0)}, {"ActData", row}});
   host->Frame(kDt);
   auto* follower = dynamic_cast<game::FollowerEntity*>(game::GF::Entity->GetEntity(id)->logic());
   ASSERT_NE(follower, nullptr);

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "app/game_host.h"
-#include "level_one_host.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "framework/entity.h"
 #include "framework/data_table_manager.h"
+#include "framework/entity.h"
 #include "framework/entity_manager.h"
 #include "framework/procedure_manager.h"
 #include "framework/temp_folder.h"
@@ -26,6 +25,7 @@
 #include "game/world/candy_frags.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
+#include "level_one_host.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "level_one_host.h"
 #include "app/game_host.h"
 #include "engine/collider.h"
 #include "engine/game_object.h"
@@ -10,6 +9,7 @@
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/upgradable_unlockable.h"
+#include "level_one_host.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // Test support for asset and prefab tests: a private content folder that a test fills with
 // files, and a capture of the error lines logged while a test runs (kept off the terminal).
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/log.h"
 

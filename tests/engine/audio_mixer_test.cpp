@@ -1,9 +1,9 @@
+#include "engine/audio/audio_mixer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "engine/audio/audio_mixer.h"
 
 using engine::audio::AudioClip;
 using engine::audio::AudioMixer;

@@ -1,9 +1,10 @@
+#include "engine/bezier_path.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/bezier_path.h"
 #include "engine/game_object.h"
 #include "engine/prefab_instantiator.h"
 #include "engine/road_path.h"

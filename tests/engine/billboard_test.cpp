@@ -1,6 +1,7 @@
+#include "engine/billboard.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/billboard.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/text_mesh.h"

@@ -1,9 +1,10 @@
+#include "engine/character_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/box_collider.h"
-#include "engine/character_controller.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/physics_world.h"

@@ -1,6 +1,7 @@
+#include "engine/component_cast.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/component_cast.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 

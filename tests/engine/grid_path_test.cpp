@@ -85,7 +85,7 @@ TEST(GridGraphScanTest, BlocksWhatASphereQueryPerNodeWouldFind) {
     Vector3 box;  // zero for a ball
     float ball;
   };
-  const Placed placed[] = {{{0.3f, 0, 0.2f}, 30, {1, 2, 5}, 0},   {{-4.7f, 0, 3.1f}, 0, {0.2f, 1, 0.2f}, 0},
+  const Placed placed[] = {{{0.3f, 0, 0.2f}, 30, {1, 2, 5}, 0},       {{-4.7f, 0, 3.1f}, 0, {0.2f, 1, 0.2f}, 0},
                            {{6.2f, 0.5f, -2.4f}, 0, {0, 0, 0}, 1.3f}, {{-12, 0, -9}, 45, {9, 1, 0.6f}, 0},
                            {{3.5f, 2.5f, 5.5f}, 10, {2, 1, 2}, 0},    {{-2, 0.4f, -6}, 0, {0, 0, 0}, 0.05f}};
   for (const Placed& p : placed) {
@@ -139,9 +139,9 @@ TEST(GridPathFinderTest, TheScanBlocksSolidCollidersOnly) {
   const GridGraph& g = finder->graph();
   EXPECT_FALSE(g.IsWalkable(10, 10));  // the wall
   EXPECT_FALSE(g.IsWalkable(10, 12));
-  EXPECT_TRUE(g.IsWalkable(15, 10));   // the trigger zone
-  EXPECT_TRUE(g.IsWalkable(5, 10));    // the walker
-  EXPECT_TRUE(g.IsWalkable(10, 14));   // beyond the wall's end
+  EXPECT_TRUE(g.IsWalkable(15, 10));  // the trigger zone
+  EXPECT_TRUE(g.IsWalkable(5, 10));   // the walker
+  EXPECT_TRUE(g.IsWalkable(10, 14));  // beyond the wall's end
   world.Destroy(level);
   world.Step(1.0f / 60);
   EXPECT_EQ(GridPathFinder::Active(world), nullptr);

@@ -70,8 +70,8 @@ TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartOnTheNextFrameInTreeOrder) {
   facility->AddComponent<Journal>(&log);
   GameObject* second = world.CreateGameObject("second");
   second->AddComponent<Journal>(&log);
-  EXPECT_EQ(Take(), (Lines{"manager.Awake", "manager.OnEnable", "facility.Awake", "facility.OnEnable",
-                           "second.Awake", "second.OnEnable"}));
+  EXPECT_EQ(Take(), (Lines{"manager.Awake", "manager.OnEnable", "facility.Awake", "facility.OnEnable", "second.Awake",
+                           "second.OnEnable"}));
   world.Step(0.01f);
   Lines frame = Take();
   EXPECT_EQ(Only(frame, "Start"), (Lines{"manager.Start", "facility.Start", "second.Start"}));

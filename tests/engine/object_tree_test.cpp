@@ -122,13 +122,13 @@ TEST_P(TransformTest, TransformPointAndBack) {
   EXPECT_NEAR(glm::distance(back, tc.childLocal), 0, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Poses, TransformTest,
-                         ::testing::Values(
-                             TransformCase{"Translated", {1, 2, 3}, {0, 0, 0}, {1, 1, 1}, {1, 0, 0}, {2, 2, 3}},
-                             TransformCase{"YawedRight", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {0, 0, 1}, {1, 0, 0}},
-                             TransformCase{"PitchedDown", {0, 0, 0}, {90, 0, 0}, {1, 1, 1}, {0, 0, 1}, {0, -1, 0}},
-                             TransformCase{"RolledAndScaled", {5, 0, 0}, {0, 0, 90}, {2, 2, 2}, {1, 0, 0}, {5, 2, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Poses, TransformTest,
+    ::testing::Values(TransformCase{"Translated", {1, 2, 3}, {0, 0, 0}, {1, 1, 1}, {1, 0, 0}, {2, 2, 3}},
+                      TransformCase{"YawedRight", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {0, 0, 1}, {1, 0, 0}},
+                      TransformCase{"PitchedDown", {0, 0, 0}, {90, 0, 0}, {1, 1, 1}, {0, 0, 1}, {0, -1, 0}},
+                      TransformCase{"RolledAndScaled", {5, 0, 0}, {0, 0, 90}, {2, 2, 2}, {1, 0, 0}, {5, 2, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TransformCacheTest, MovingAParentMovesCachedChildren) {
   World world;

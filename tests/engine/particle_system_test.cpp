@@ -1,14 +1,14 @@
+#include "engine/particle_system.h"
+
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/component_registry.h"
 #include "engine/game_object.h"
 #include "engine/json_fields.h"
-#include "engine/particle_system.h"
 #include "engine/transform.h"
 #include "engine/world.h"
 

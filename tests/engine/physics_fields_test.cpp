@@ -7,8 +7,8 @@
 #include "engine/box_collider.h"
 #include "engine/capsule_collider.h"
 #include "engine/character_controller.h"
-#include "engine/json_fields.h"
 #include "engine/game_object.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
 #include "engine/physics_world.h"
 #include "engine/rigid_body.h"
@@ -44,22 +44,28 @@ TEST_P(FieldNamesTest, BindsTheFieldsByTheirDataNames) {
   EXPECT_EQ(FieldNames(*component), GetParam().fields);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, FieldNamesTest,
-    ::testing::Values(
-        FieldCase{"BoxCollider", [](GameObject& go) { return go.AddComponent<BoxCollider>(); },
-                  {"center", "isTrigger", "size"}},
-        FieldCase{"SphereCollider", [](GameObject& go) { return go.AddComponent<SphereCollider>(); },
-                  {"center", "isTrigger", "radius"}},
-        FieldCase{"CapsuleCollider", [](GameObject& go) { return go.AddComponent<CapsuleCollider>(); },
-                  {"center", "isTrigger", "radius", "height", "direction"}},
-        FieldCase{"CharacterController", [](GameObject& go) { return go.AddComponent<CharacterController>(); },
-                  {"center", "radius", "height", "slopeLimit", "stepOffset", "skinWidth"}},
-        FieldCase{"RigidBody", [](GameObject& go) { return go.AddComponent<RigidBody>(); },
-                  {"mass", "isKinematic", "useGravity", "drag", "angularDrag", "maxDepenetrationVelocity"}},
-        FieldCase{"Rope", [](GameObject& go) { return go.AddComponent<Rope>(); },
-                  {"pieceCount", "pieceRadius", "pieceMass"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Classes, FieldNamesTest,
+                         ::testing::Values(FieldCase{"BoxCollider",
+                                                     [](GameObject& go) { return go.AddComponent<BoxCollider>(); },
+                                                     {"center", "isTrigger", "size"}},
+                                           FieldCase{"SphereCollider",
+                                                     [](GameObject& go) { return go.AddComponent<SphereCollider>(); },
+                                                     {"center", "isTrigger", "radius"}},
+                                           FieldCase{"CapsuleCollider",
+                                                     [](GameObject& go) { return go.AddComponent<CapsuleCollider>(); },
+                                                     {"center", "isTrigger", "radius", "height", "direction"}},
+                                           FieldCase{
+                                               "CharacterController",
+                                               [](GameObject& go) { return go.AddComponent<CharacterController>(); },
+                                               {"center", "radius", "height", "slopeLimit", "stepOffset", "skinWidth"}},
+                                           FieldCase{"RigidBody",
+                                                     [](GameObject& go) { return go.AddComponent<RigidBody>(); },
+                                                     {"mass", "isKinematic", "useGravity", "drag", "angularDrag",
+                                                      "maxDepenetrationVelocity"}},
+                                           FieldCase{"Rope",
+                                                     [](GameObject& go) { return go.AddComponent<Rope>(); },
+                                                     {"pieceCount", "pieceRadius", "pieceMass"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Data set on a collider already in the world reshapes it there at once.
 TEST(FieldValuesTest, ValuesSetThroughReflectTakeEffect) {

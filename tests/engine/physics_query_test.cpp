@@ -90,9 +90,9 @@ TEST_F(QueryTest, QueriesSeeMovesAfterASync) {
 }
 
 TEST_F(QueryTest, OverlapSphereFindsExactlyTheTouchingColliders) {
-  Place<BoxCollider>("box", {2, 0, 0}, Vector3(2, 2, 2));            // face at x = 1
-  Place<SphereCollider>("ball", {0, 0, 2.4f}, 0.5f);                 // 2.4 away: touches a 2-ball
-  Place<CapsuleCollider>("pole", {-2.6f, 0, 0}, 0.5f, 4.0f);          // 2.1 away: clear
+  Place<BoxCollider>("box", {2, 0, 0}, Vector3(2, 2, 2));     // face at x = 1
+  Place<SphereCollider>("ball", {0, 0, 2.4f}, 0.5f);          // 2.4 away: touches a 2-ball
+  Place<CapsuleCollider>("pole", {-2.6f, 0, 0}, 0.5f, 4.0f);  // 2.1 away: clear
   Place<BoxCollider>("corner", {2, 0, 2}, Vector3(1, 1, 1));  // bounds overlap; its corner is 2.12 away
   std::vector<Collider*> found;
   EXPECT_EQ(physics().OverlapSphere({0, 0, 0}, 2.0f, found), 2);
@@ -119,9 +119,15 @@ TEST_F(QueryTest, RaycastsAgreeWithAScanOfEveryCollider) {
     go->transform().SetEulerAngles({random.Range(0.0f, 40.0f), random.Range(0.0f, 360.0f), 0});
     float size = random.Chance(0.1f) ? random.Range(10.0f, 50.0f) : random.Range(0.2f, 3.0f);
     switch (i % 3) {
-      case 0: all.push_back(go->AddComponent<BoxCollider>(Vector3(size, random.Range(0.5f, 3.0f), 0.5f))); break;
-      case 1: all.push_back(go->AddComponent<SphereCollider>(size / 2)); break;
-      default: all.push_back(go->AddComponent<CapsuleCollider>(0.4f, size, random.Range(0, 3))); break;
+      case 0:
+        all.push_back(go->AddComponent<BoxCollider>(Vector3(size, random.Range(0.5f, 3.0f), 0.5f)));
+        break;
+      case 1:
+        all.push_back(go->AddComponent<SphereCollider>(size / 2));
+        break;
+      default:
+        all.push_back(go->AddComponent<CapsuleCollider>(0.4f, size, random.Range(0, 3)));
+        break;
     }
   }
   GameObject* slab = world.CreateGameObject("slab");

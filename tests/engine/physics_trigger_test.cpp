@@ -226,11 +226,21 @@ TEST_P(TriggerRemovalTest, ExitsOnceAndNeverTouchesTheGoneSideAgain) {
   Frame();
   Frame();
   switch (c.removal) {
-    case Removal::DisableCollider: gone->GetComponent<Collider>()->SetEnabled(false); break;
-    case Removal::DeactivateObject: gone->SetActive(false); break;
-    case Removal::DestroyObject: world.Destroy(gone); break;
-    case Removal::DestroyCollider: world.Destroy(gone->GetComponent<Collider>()); break;
-    case Removal::DestroyLateInTheFrame: late->armed = true; break;
+    case Removal::DisableCollider:
+      gone->GetComponent<Collider>()->SetEnabled(false);
+      break;
+    case Removal::DeactivateObject:
+      gone->SetActive(false);
+      break;
+    case Removal::DestroyObject:
+      world.Destroy(gone);
+      break;
+    case Removal::DestroyCollider:
+      world.Destroy(gone->GetComponent<Collider>());
+      break;
+    case Removal::DestroyLateInTheFrame:
+      late->armed = true;
+      break;
   }
   EXPECT_EQ(Frame(), c.expected);
   EXPECT_EQ(Frame(), Lines{});
@@ -243,15 +253,19 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"ZoneDisabled", Side::Zone, Removal::DisableCollider, {"zone exit walker", "walker exit zone"}},
         RemovalCase{"WalkerDisabled", Side::Walker, Removal::DisableCollider, {"zone exit walker", "walker exit zone"}},
         RemovalCase{"ZoneDeactivated", Side::Zone, Removal::DeactivateObject, {"zone exit walker", "walker exit zone"}},
-        RemovalCase{"WalkerDeactivated", Side::Walker, Removal::DeactivateObject,
-                    {"zone exit walker", "walker exit zone"}},
+        RemovalCase{
+            "WalkerDeactivated", Side::Walker, Removal::DeactivateObject, {"zone exit walker", "walker exit zone"}},
         RemovalCase{"ZoneDestroyed", Side::Zone, Removal::DestroyObject, {"walker exit zone"}},
         RemovalCase{"WalkerDestroyed", Side::Walker, Removal::DestroyObject, {"zone exit walker"}},
-        RemovalCase{"ZoneColliderDestroyed", Side::Zone, Removal::DestroyCollider,
-                    {"zone exit walker", "walker exit zone"}},
-        RemovalCase{"ZoneDestroyedAfterTheStep", Side::Zone, Removal::DestroyLateInTheFrame,
+        RemovalCase{
+            "ZoneColliderDestroyed", Side::Zone, Removal::DestroyCollider, {"zone exit walker", "walker exit zone"}},
+        RemovalCase{"ZoneDestroyedAfterTheStep",
+                    Side::Zone,
+                    Removal::DestroyLateInTheFrame,
                     {"zone stay walker", "walker stay zone", "walker exit zone"}},
-        RemovalCase{"WalkerDestroyedAfterTheStep", Side::Walker, Removal::DestroyLateInTheFrame,
+        RemovalCase{"WalkerDestroyedAfterTheStep",
+                    Side::Walker,
+                    Removal::DestroyLateInTheFrame,
                     {"zone stay walker", "walker stay zone", "zone exit walker"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -374,7 +374,8 @@ const BadCase kBadCases[] = {
     {"missing asset", {}, {"Assets/MainGame/Entity/Bad", "could not be loaded"}},
     {"malformed JSON", {{"Bad.json", R"({"name": "Bad", "children": [})"}}, {"Bad.json", "not valid JSON", "line 1"}},
     {"unknown component type",
-     {{"Bad.json", R"({"children": [{"name": "Zone", "components": [{"type": "TriggerHelper"}, {"type": "TrigerHelper"}]}]})"}},
+     {{"Bad.json",
+       R"({"children": [{"name": "Zone", "components": [{"type": "TriggerHelper"}, {"type": "TrigerHelper"}]}]})"}},
      {"Entity/Bad: /children/0/components/1/type: ", "unknown component type 'TrigerHelper'"}},
     {"unknown field",
      {{"Bad.json", R"({"components": [{"type": "Dorm", "unlockNeedItemNun": 5}]})"}},
@@ -387,7 +388,8 @@ const BadCase kBadCases[] = {
         {"name": "C", "components": [{"type": "Dorm", "exitZoneTrigger": "@Nowhere"}]}]})"}},
      {"Entity/Bad: /children/2/components/0/exitZoneTrigger: ", "'@Nowhere' names no object"}},
     {"reference to an object without the component",
-     {{"Bad.json", R"({"components": [{"type": "Dorm", "unlockZoneTriggers": ["@Plain"]}], "children": [{"name": "Plain"}]})"}},
+     {{"Bad.json",
+       R"({"components": [{"type": "Dorm", "unlockZoneTriggers": ["@Plain"]}], "children": [{"name": "Plain"}]})"}},
      {"Entity/Bad: /components/0/unlockZoneTriggers/0: ", "has no TriggerZone"}},
     {"reference that is no path",
      {{"Bad.json", R"({"components": [{"type": "Dorm", "buffSign": "Plain"}]})"}},
@@ -409,13 +411,17 @@ const BadCase kBadCases[] = {
        R"({"children": [{"prefab": "Props/DormBuilding", "overrides": {"EnterDoor/Door": {"openAngle": 1}}}]})"}},
      {"Entity/Bad: /children/0/overrides/EnterDoor~1Door/openAngle: ", "did you mean 'openedAngle'"}},
     {"override that changes a type",
-     {{"Bad.json", R"({"children": [{"prefab": "Props/DormBuilding", "overrides": {"EnterDoor/Door": {"type": "Dorm"}}}]})"}},
+     {{"Bad.json",
+       R"({"children": [{"prefab": "Props/DormBuilding", "overrides": {"EnterDoor/Door": {"type": "Dorm"}}}]})"}},
      {"Entity/Bad: /children/0/overrides/EnterDoor~1Door/type: ", "cannot change"}},
-    {"unknown node key", {{"Bad.json", R"({"children": [{"name": "A", "positon": [1, 2, 3]}]})"}},
+    {"unknown node key",
+     {{"Bad.json", R"({"children": [{"name": "A", "positon": [1, 2, 3]}]})"}},
      {"Entity/Bad: /children/0/positon: ", "a node has no key 'positon'"}},
-    {"node property of the wrong type", {{"Bad.json", R"({"children": [{"name": "A", "position": "here"}]})"}},
+    {"node property of the wrong type",
+     {{"Bad.json", R"({"children": [{"name": "A", "position": "here"}]})"}},
      {"Entity/Bad: /children/0/position: ", "expected [x, y, z]"}},
-    {"component without a type", {{"Bad.json", R"({"components": [{"size": [1, 1, 1]}]})"}},
+    {"component without a type",
+     {{"Bad.json", R"({"components": [{"size": [1, 1, 1]}]})"}},
      {"Entity/Bad: /components/0: ", "\"type\""}},
     {"rect on an object that is no UI object",
      {{"Bad.json", R"({"children": [{"prefab": "Props/DormBuilding", "rect": {"pivot": [0, 0]}}]})"}},
@@ -504,8 +510,8 @@ namespace {
 TEST(EngineComponentsTest, PhysicsComponentsAreCreatedByName) {
   engine::ComponentRegistry registry;
   engine::RegisterEngineComponents(registry);
-  for (const char* name : {"BoxCollider", "SphereCollider", "CapsuleCollider", "CharacterController", "RigidBody",
-                           "Rope"}) {
+  for (const char* name :
+       {"BoxCollider", "SphereCollider", "CapsuleCollider", "CharacterController", "RigidBody", "Rope"}) {
     auto created = registry.Create(name);
     EXPECT_TRUE(created.component) << name;
   }

@@ -134,22 +134,35 @@ const BindCase kBindCases[] = {
     {"list replaces the default", R"({"numbers": [5]})", [](auto& e) { return e.numbers == std::vector<int>{5}; }},
     {"empty list", R"({"numbers": []})", [](auto& e) { return e.numbers.empty(); }},
     {"list of bools", R"({"switches": [true, false, true]})",
-     [](auto& e) { return e.switches == std::vector<bool>{true, false, true}; }},
+     [](auto& e) {
+       return e.switches == std::vector<bool>{true, false, true};
+     }},
     {"list of vectors", R"({"points": [[0.06, 8.62, -6.96], {"x": 1, "y": 2, "z": 3}]})",
-     [](auto& e) { return e.points == std::vector<Vector3>{{0.06f, 8.62f, -6.96f}, {1, 2, 3}}; }},
+     [](auto& e) {
+       return e.points == std::vector<Vector3>{{0.06f, 8.62f, -6.96f}, {1, 2, 3}};
+     }},
     {"list of lists", R"({"rows": [[1], [], [2, 3]]})",
-     [](auto& e) { return e.rows == std::vector<std::vector<int>>{{1}, {}, {2, 3}}; }},
-    {"map keyed by item id", R"({"upgrades": {"4": [{"Price": 0, "ValueA": 4}, {"Price": 150, "ValueA": 8}], "10": []}})",
+     [](auto& e) {
+       return e.rows == std::vector<std::vector<int>>{{1}, {}, {2, 3}};
+     }},
+    {"map keyed by item id",
+     R"({"upgrades": {"4": [{"Price": 0, "ValueA": 4}, {"Price": 150, "ValueA": 8}], "10": []}})",
      [](auto& e) {
        return e.upgrades.size() == 2 && e.upgrades.at(4) == std::vector<Level>{{0, 4}, {150, 8}} &&
               e.upgrades.at(10).empty();
      }},
     {"map with text keys", R"({"named": {"a": 1, "4": 2}})",
-     [](auto& e) { return e.named == std::unordered_map<std::string, int>{{"a", 1}, {"4", 2}}; }},
+     [](auto& e) {
+       return e.named == std::unordered_map<std::string, int>{{"a", 1}, {"4", 2}};
+     }},
     {"map with enum keys by name or number", R"({"byCloth": {"Red": 1, "1": 2}})",
-     [](auto& e) { return e.byCloth == std::map<Cloth, int>{{Cloth::Red, 1}, {Cloth::Blue, 2}}; }},
+     [](auto& e) {
+       return e.byCloth == std::map<Cloth, int>{{Cloth::Red, 1}, {Cloth::Blue, 2}};
+     }},
     {"nested struct", R"({"inner": {"depth": 3, "levels": [{"Price": 9}]}})",
-     [](auto& e) { return e.inner.depth == 3 && e.inner.levels == std::vector<Level>{{9, 0}}; }},
+     [](auto& e) {
+       return e.inner.depth == 3 && e.inner.levels == std::vector<Level>{{9, 0}};
+     }},
     {"nested struct keeps its unset defaults", R"({"inner": {"levels": []}})",
      [](auto& e) { return e.inner.depth == 1; }},
 };
@@ -194,8 +207,8 @@ const ErrorCase kErrorCases[] = {
     {"unknown enum name", R"({"cloth": "Purple"})", ": /cloth: ", "one of: Green, Blue, Red"},
     {"name for an unnamed enum", R"({"plain": "B"})", ": /plain: ", "numbers only"},
     {"object for a list", R"({"numbers": {"a": 1}})", ": /numbers: ", "expected a list"},
-    {"bad element deep inside", R"({"upgrades": {"4": [{"Price": 1}, {"Price": "x"}]}})", ": /upgrades/4/1/Price: ",
-     "expected a whole number"},
+    {"bad element deep inside", R"({"upgrades": {"4": [{"Price": 1}, {"Price": "x"}]}})",
+     ": /upgrades/4/1/Price: ", "expected a whole number"},
     {"key that is not a number", R"({"upgrades": {"four": []}})", ": /upgrades/four: ", "not a valid key"},
     {"unknown field in a nested struct", R"({"inner": {"dept": 2}})", ": /inner/dept: ", "did you mean 'depth'"},
     {"unknown top-level field", R"({"cuont": 1})", ": /cuont: ", "did you mean 'count'"},

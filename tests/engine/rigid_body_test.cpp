@@ -1,3 +1,5 @@
+#include "engine/rigid_body.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "engine/box_collider.h"
 #include "engine/game_object.h"
 #include "engine/physics_world.h"
-#include "engine/rigid_body.h"
 #include "engine/rigid_body_world.h"
 #include "engine/rope.h"
 #include "engine/sphere_collider.h"

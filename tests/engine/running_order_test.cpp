@@ -75,12 +75,25 @@ class RunningOrderTest : public ::testing::Test {
 
   void AddSomeComponents(GameObject& go) {
     switch (Pick(6)) {
-      case 0: go.AddComponent<Plain>(); break;
-      case 4: go.AddComponent<ui::Canvas>(); break;
-      case 1: go.AddComponent<Updater>(); break;
-      case 2: go.AddComponent<LateUpdater>(); break;
-      case 3: go.AddComponent<Camera>(); break;
-      default: go.AddComponent<Updater>(); go.AddComponent<Plain>(); break;
+      case 0:
+        go.AddComponent<Plain>();
+        break;
+      case 4:
+        go.AddComponent<ui::Canvas>();
+        break;
+      case 1:
+        go.AddComponent<Updater>();
+        break;
+      case 2:
+        go.AddComponent<LateUpdater>();
+        break;
+      case 3:
+        go.AddComponent<Camera>();
+        break;
+      default:
+        go.AddComponent<Updater>();
+        go.AddComponent<Plain>();
+        break;
     }
   }
 
@@ -96,15 +109,21 @@ class RunningOrderTest : public ::testing::Test {
       case 0:
       case 1:
       case 2:
-      case 3: AddSomeComponents(*go->CreateChild("child")); break;
+      case 3:
+        AddSomeComponents(*go->CreateChild("child"));
+        break;
       case 4:
-      case 5: go->SetActive(!go->activeSelf()); break;
+      case 5:
+        go->SetActive(!go->activeSelf());
+        break;
       case 6: {
         GameObject* to = objects[Pick(static_cast<int>(objects.size()))];
         if (to != go && !to->IsChildOf(*go)) go->SetParent(to, Pick(2) == 0);
         break;
       }
-      case 7: go->SetSiblingIndex(Pick(4)); break;
+      case 7:
+        go->SetSiblingIndex(Pick(4));
+        break;
       case 8: {
         auto& components = go->components();
         if (components.size() > 1) {
@@ -127,7 +146,9 @@ class RunningOrderTest : public ::testing::Test {
         if (Pick(2) == 0) go->SetParent(objects[0]);
         break;
       }
-      default: world.Step(0.02f); break;
+      default:
+        world.Step(0.02f);
+        break;
     }
   }
 

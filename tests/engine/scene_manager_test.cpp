@@ -1,3 +1,5 @@
+#include "engine/scene_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -8,7 +10,6 @@
 #include "engine/asset_test_folder.h"
 #include "engine/component_registry.h"
 #include "engine/game_object.h"
-#include "engine/scene_manager.h"
 #include "engine/world.h"
 
 using namespace engine;
@@ -34,7 +35,8 @@ class SceneManagerTest : public ::testing::Test {
     world.assets().SetRoot(folder.root());
     registry.Register<Track>("Track");
     folder.Write("Scene/Level.json", R"({"name": "LevelRoot", "components": [{"type": "Track", "label": "level"}]})");
-    folder.Write("Scene/Runner.json", R"({"name": "RunnerRoot", "components": [{"type": "Track", "label": "runner"}]})");
+    folder.Write("Scene/Runner.json",
+                 R"({"name": "RunnerRoot", "components": [{"type": "Track", "label": "runner"}]})");
     folder.Write("Scene/Menu.json", R"({"name": "MenuRoot"})");
   }
 
@@ -52,12 +54,13 @@ class SceneManagerTest : public ::testing::Test {
             }};
   }
   UnloadSceneCallbacks UnloadRecorder() {
-    return {[this](const std::string& scene, const std::any& data) {
-              events.push_back("unloaded " + scene + " " + std::to_string(std::any_cast<int>(data)));
-            },
-            [this](const std::string& scene, const std::string& error, const std::any& data) {
-              events.push_back("unload failed " + scene + " " + std::to_string(std::any_cast<int>(data)) + ": " + error);
-            }};
+    return {
+        [this](const std::string& scene, const std::any& data) {
+          events.push_back("unloaded " + scene + " " + std::to_string(std::any_cast<int>(data)));
+        },
+        [this](const std::string& scene, const std::string& error, const std::any& data) {
+          events.push_back("unload failed " + scene + " " + std::to_string(std::any_cast<int>(data)) + ": " + error);
+        }};
   }
 
   // One frame of the application loop, with the scene manager's turn in it.
@@ -164,9 +167,9 @@ TEST_F(SceneManagerTest, RequestsThatMakeNoSenseFail) {
   EXPECT_NE(std::find(events.begin(), events.end(),
                       "failed Assets/MainGame/Scene/Runner twice: the scene is being loaded already"),
             events.end());
-  EXPECT_NE(std::find(events.begin(), events.end(),
-                      "unload failed Assets/MainGame/Scene/Level 3: the scene is not loaded"),
-            events.end());
+  EXPECT_NE(
+      std::find(events.begin(), events.end(), "unload failed Assets/MainGame/Scene/Level 3: the scene is not loaded"),
+      events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "loaded Assets/MainGame/Scene/Runner first"), events.end());
   EXPECT_EQ(world.scenes().size(), 2u);
 }

@@ -1,3 +1,5 @@
+#include "engine/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/format.h"
 #include "engine/game_object.h"
-#include "engine/scheduler.h"
 #include "engine/world.h"
 
 using namespace engine;
@@ -116,7 +117,8 @@ TEST_F(SchedulerTest, ACallMadeDuringAFrameCountsFromTheNextFrame) {
     void Update() override {
       if (made) return;
       made = true;
-      world().scheduler().DelayedCall(0.25f, [this] { ranAt = world().time().time; }, this);
+      world().scheduler().DelayedCall(
+          0.25f, [this] { ranAt = world().time().time; }, this);
     }
     bool made = false;
     float ranAt = -1;

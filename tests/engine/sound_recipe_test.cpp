@@ -212,8 +212,8 @@ TEST_F(SoundLibraryTest, AnUnknownOrBrokenSoundIsOneProblemAndSilence) {
 }
 
 // The sounds the game plays, as the game names them.
-const char* const kGameSounds[] = {"ui_click.wav", "Collect_Gem_2.wav", "add_money.wav",
-                                   "etfx_shoot_1.wav", "Collect.mp3",      "Consume.mp3"};
+const char* const kGameSounds[] = {"ui_click.wav",     "Collect_Gem_2.wav", "add_money.wav",
+                                   "etfx_shoot_1.wav", "Collect.mp3",       "Consume.mp3"};
 constexpr const char* kMusic = "music_calm.wav";
 
 // The shipped recipes, rendered once for all the cases below.
@@ -280,12 +280,11 @@ TEST_P(ShippedSoundsTest, TenASecondNeverReachFullScale) {
   EXPECT_LT(peak, 32767 * 9 / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameSounds, ShippedSoundsTest, ::testing::ValuesIn(kGameSounds),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '.', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(GameSounds, ShippedSoundsTest, ::testing::ValuesIn(kGameSounds), [](const auto& info) {
+  std::string name = info.param;
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
+});
 
 TEST_F(ShippedSoundsTest, TheMusicIsACalmLoopWhoseEndRunsIntoItsStart) {
   const AudioClip* music = Clip(kMusic);

@@ -116,17 +116,14 @@ TEST_P(EaseByName, ParsesDataSpellings) {
   EXPECT_EQ(!lines.empty(), c.logs) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Spellings, EaseByName,
-                         ::testing::Values(NamedEase{"out-elastic", Ease::OutElastic, false},
-                                           NamedEase{"OutElastic", Ease::OutElastic, false},
-                                           NamedEase{"in_out_cubic", Ease::InOutCubic, false},
-                                           NamedEase{"LINEAR", Ease::Linear, false},
-                                           NamedEase{"in-out-flash", Ease::InOutFlash, false},
-                                           NamedEase{"24", Ease::OutElastic, false},
-                                           NamedEase{"0", Ease::OutQuad, false},
-                                           NamedEase{"wobble", Ease::OutQuad, true},
-                                           NamedEase{"", Ease::OutQuad, true},
-                                           NamedEase{"99", Ease::OutQuad, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, EaseByName,
+    ::testing::Values(NamedEase{"out-elastic", Ease::OutElastic, false},
+                      NamedEase{"OutElastic", Ease::OutElastic, false},
+                      NamedEase{"in_out_cubic", Ease::InOutCubic, false}, NamedEase{"LINEAR", Ease::Linear, false},
+                      NamedEase{"in-out-flash", Ease::InOutFlash, false}, NamedEase{"24", Ease::OutElastic, false},
+                      NamedEase{"0", Ease::OutQuad, false}, NamedEase{"wobble", Ease::OutQuad, true},
+                      NamedEase{"", Ease::OutQuad, true}, NamedEase{"99", Ease::OutQuad, true}));
 
 TEST(Ease, NamesReadBack) {
   for (int id = static_cast<int>(Ease::Linear); id <= static_cast<int>(Ease::InOutFlash); ++id) {

@@ -58,16 +58,16 @@ class SequenceTest : public ::testing::Test {
 TEST_F(SequenceTest, PlacesItemsByAppendJoinInsertIntervalAndCallback) {
   values.reserve(8);
   SequenceHandle seq = tweens.Sequence();
-  seq.Append(Noted("A", 1))                            // 0 .. 1
-      .Join(Noted("B", 0.5f))                          // 0 .. 0.5
-      .AppendInterval(0.5f)                            // to 1.5
-      .AppendCallback([this] { Note("callback"); })    // 1.5
-      .Insert(0.25f, Noted("C", 0.5f))                 // 0.25 .. 0.75
-      .Append(Noted("D", 0.5f))                        // 1.5 .. 2
+  seq.Append(Noted("A", 1))                          // 0 .. 1
+      .Join(Noted("B", 0.5f))                        // 0 .. 0.5
+      .AppendInterval(0.5f)                          // to 1.5
+      .AppendCallback([this] { Note("callback"); })  // 1.5
+      .Insert(0.25f, Noted("C", 0.5f))               // 0.25 .. 0.75
+      .Append(Noted("D", 0.5f))                      // 1.5 .. 2
       .OnComplete([this] { Note("sequence.end"); });
   Run(2.5f);
-  EXPECT_EQ(journal, (Lines{"A.start@0.125", "B.start@0.125", "C.start@0.25", "B.end@0.5", "C.end@0.75",
-                            "A.end@1", "callback@1.5", "D.start@1.5", "D.end@2", "sequence.end@2"}));
+  EXPECT_EQ(journal, (Lines{"A.start@0.125", "B.start@0.125", "C.start@0.25", "B.end@0.5", "C.end@0.75", "A.end@1",
+                            "callback@1.5", "D.start@1.5", "D.end@2", "sequence.end@2"}));
   EXPECT_FALSE(seq.IsActive());
 }
 
@@ -170,14 +170,13 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
 TEST_F(SequenceTest, KillWithCompleteFinishesEveryChildInOrder) {
   values.reserve(4);
   SequenceHandle seq = tweens.Sequence();
-  seq.Append(Noted("A", 1))
-      .AppendCallback([this] { Note("callback"); })
-      .Append(Noted("B", 1))
-      .OnComplete([this] { Note("sequence.end"); });
+  seq.Append(Noted("A", 1)).AppendCallback([this] { Note("callback"); }).Append(Noted("B", 1)).OnComplete([this] {
+    Note("sequence.end");
+  });
   Run(0.5f);
   seq.Kill(true);
-  EXPECT_EQ(journal, (Lines{"A.start@0.125", "A.end@0.5", "callback@0.5", "B.start@0.5", "B.end@0.5",
-                            "sequence.end@0.5"}));
+  EXPECT_EQ(journal,
+            (Lines{"A.start@0.125", "A.end@0.5", "callback@0.5", "B.start@0.5", "B.end@0.5", "sequence.end@0.5"}));
   EXPECT_EQ(values, (std::vector<float>{1, 1}));
 }
 

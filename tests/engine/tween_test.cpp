@@ -47,26 +47,50 @@ struct TransformCase {
 };
 
 const TransformCase kTransformCases[] = {
-    {"Move", [](TweenManager& m, Transform& t) { return m.Move(t, {0, 5, 0}, 1); },
-     [](const Transform& t) { return t.position(); }, {0, 5, 0}},
-    {"MoveY", [](TweenManager& m, Transform& t) { return m.MoveY(t, 7, 1); },
-     [](const Transform& t) { return t.position(); }, {11, 7, 3}},
-    {"LocalMove", [](TweenManager& m, Transform& t) { return m.LocalMove(t, {4, 5, 6}, 1); },
-     [](const Transform& t) { return t.localPosition(); }, {4, 5, 6}},
-    {"LocalMoveX", [](TweenManager& m, Transform& t) { return m.LocalMoveX(t, -30, 1); },
-     [](const Transform& t) { return t.localPosition(); }, {-30, 2, 3}},
-    {"LocalMoveZ", [](TweenManager& m, Transform& t) { return m.LocalMoveZ(t, 0, 1); },
-     [](const Transform& t) { return t.localPosition(); }, {1, 2, 0}},
-    {"ScaleUniform", [](TweenManager& m, Transform& t) { return m.Scale(t, 3.0f, 1); },
-     [](const Transform& t) { return t.localScale(); }, {3, 3, 3}},
-    {"ScaleVector", [](TweenManager& m, Transform& t) { return m.Scale(t, Vector3(1, 2, 3), 1); },
-     [](const Transform& t) { return t.localScale(); }, {1, 2, 3}},
-    {"ScaleY", [](TweenManager& m, Transform& t) { return m.ScaleY(t, 0, 1); },
-     [](const Transform& t) { return t.localScale(); }, {1, 0, 1}},
-    {"RotateEuler", [](TweenManager& m, Transform& t) { return m.Rotate(t, Vector3(0, 90, 0), 1); },
-     [](const Transform& t) { return t.forward(); }, {1, 0, 0}},
-    {"LocalRotate", [](TweenManager& m, Transform& t) { return m.LocalRotate(t, AngleAxis(90, vec3::right), 1); },
-     [](const Transform& t) { return t.forward(); }, {0, -1, 0}},
+    {"Move",
+     [](TweenManager& m, Transform& t) {
+       return m.Move(t, {0, 5, 0}, 1);
+     },
+     [](const Transform& t) { return t.position(); },
+     {0, 5, 0}},
+    {"MoveY",
+     [](TweenManager& m, Transform& t) { return m.MoveY(t, 7, 1); },
+     [](const Transform& t) { return t.position(); },
+     {11, 7, 3}},
+    {"LocalMove",
+     [](TweenManager& m, Transform& t) {
+       return m.LocalMove(t, {4, 5, 6}, 1);
+     },
+     [](const Transform& t) { return t.localPosition(); },
+     {4, 5, 6}},
+    {"LocalMoveX",
+     [](TweenManager& m, Transform& t) { return m.LocalMoveX(t, -30, 1); },
+     [](const Transform& t) { return t.localPosition(); },
+     {-30, 2, 3}},
+    {"LocalMoveZ",
+     [](TweenManager& m, Transform& t) { return m.LocalMoveZ(t, 0, 1); },
+     [](const Transform& t) { return t.localPosition(); },
+     {1, 2, 0}},
+    {"ScaleUniform",
+     [](TweenManager& m, Transform& t) { return m.Scale(t, 3.0f, 1); },
+     [](const Transform& t) { return t.localScale(); },
+     {3, 3, 3}},
+    {"ScaleVector",
+     [](TweenManager& m, Transform& t) { return m.Scale(t, Vector3(1, 2, 3), 1); },
+     [](const Transform& t) { return t.localScale(); },
+     {1, 2, 3}},
+    {"ScaleY",
+     [](TweenManager& m, Transform& t) { return m.ScaleY(t, 0, 1); },
+     [](const Transform& t) { return t.localScale(); },
+     {1, 0, 1}},
+    {"RotateEuler",
+     [](TweenManager& m, Transform& t) { return m.Rotate(t, Vector3(0, 90, 0), 1); },
+     [](const Transform& t) { return t.forward(); },
+     {1, 0, 0}},
+    {"LocalRotate",
+     [](TweenManager& m, Transform& t) { return m.LocalRotate(t, AngleAxis(90, vec3::right), 1); },
+     [](const Transform& t) { return t.forward(); },
+     {0, -1, 0}},
 };
 
 void PrintTo(const TransformCase& c, std::ostream* out) { *out << c.name; }
@@ -150,7 +174,7 @@ TEST_P(JumpTest, HopsAlongWorldUpAndLandsOnTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arcs, JumpTest,
-                         ::testing::Values(JumpCase{1, 0.5f, {2, 2, 0}},     // peak of the only hop
+                         ::testing::Values(JumpCase{1, 0.5f, {2, 2, 0}},      // peak of the only hop
                                            JumpCase{1, 0.25f, {1, 1.5f, 0}},  // a parabola, not a sine
                                            JumpCase{2, 0.25f, {1, 2, 0}},     // peak of the first hop
                                            JumpCase{2, 0.5f, {2, 0, 0}},      // touching down between hops
@@ -260,9 +284,9 @@ TEST_F(TweenTest, ValueTweensDriveTheirSetterEveryStep) {
   Vector3 offset(0);
   Color color = Color::White();
   int updates = 0;
-  tweens.To([&] { return progress; }, [&](float v) { progress = v; }, 1.0f, 1)
-      .SetEase(Ease::Linear)
-      .OnUpdate([&] { ++updates; });
+  tweens.To([&] { return progress; }, [&](float v) { progress = v; }, 1.0f, 1).SetEase(Ease::Linear).OnUpdate([&] {
+    ++updates;
+  });
   tweens.To([&] { return size; }, [&](Vector2 v) { size = v; }, Vector2(4, 2), 1);
   tweens.To([&] { return offset; }, [&](Vector3 v) { offset = v; }, Vector3(0, 3, -6), 1);
   tweens.To([&] { return color; }, [&](Color c) { color = c; }, Color::Clear(), 1);
@@ -308,15 +332,13 @@ TEST_P(LoopTest, PassesRunInTurn) {
   EXPECT_NEAR(value, GetParam().expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, LoopTest,
-                         ::testing::Values(LoopCase{LoopType::Restart, 2, 1.25f, 0.25f},
-                                           LoopCase{LoopType::Restart, 2, 3, 1},
-                                           LoopCase{LoopType::Yoyo, 2, 0.75f, 0.75f},
-                                           LoopCase{LoopType::Yoyo, 2, 1.25f, 0.75f},
-                                           LoopCase{LoopType::Yoyo, 2, 3, 0},  // back home
-                                           LoopCase{LoopType::Yoyo, 3, 3, 1},
-                                           LoopCase{LoopType::Yoyo, -1, 10.25f, 0.25f},
-                                           LoopCase{LoopType::Yoyo, -1, 11.25f, 0.75f}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, LoopTest,
+    ::testing::Values(LoopCase{LoopType::Restart, 2, 1.25f, 0.25f}, LoopCase{LoopType::Restart, 2, 3, 1},
+                      LoopCase{LoopType::Yoyo, 2, 0.75f, 0.75f}, LoopCase{LoopType::Yoyo, 2, 1.25f, 0.75f},
+                      LoopCase{LoopType::Yoyo, 2, 3, 0},  // back home
+                      LoopCase{LoopType::Yoyo, 3, 3, 1}, LoopCase{LoopType::Yoyo, -1, 10.25f, 0.25f},
+                      LoopCase{LoopType::Yoyo, -1, 11.25f, 0.75f}));
 
 TEST_F(TweenTest, YoyoEasesTheWayBackAsAMirror) {
   float value = 0;
@@ -360,10 +382,8 @@ class KillTest : public TweenTest, public ::testing::WithParamInterface<KillCase
 TEST_P(KillTest, StopsWhereItIsOrJumpsToTheEnd) {
   Transform& t = Make("t");
   int completions = 0, kills = 0;
-  TweenHandle h = tweens.LocalMoveX(t, 8, 1)
-                      .SetEase(Ease::Linear)
-                      .OnComplete([&] { ++completions; })
-                      .OnKill([&] { ++kills; });
+  TweenHandle h =
+      tweens.LocalMoveX(t, 8, 1).SetEase(Ease::Linear).OnComplete([&] { ++completions; }).OnKill([&] { ++kills; });
   Run(0.25f);
   h.Kill(GetParam().complete);
   EXPECT_FALSE(h.IsActive());
@@ -413,12 +433,13 @@ TEST_F(TweenTest, ATweenOfADestroyedObjectStopsWithoutTouchingIt) {
   bool destroyed = false;
   TweenHandle move = tweens.LocalMoveX(t, 5, 1).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
   // The setter reaches into the label: the target is what guards it.
-  TweenHandle fade = tweens.To([label] { return label->alpha; },
-                               [label, &destroyed, &writesAfterDestroy](float v) {
-                                 if (destroyed) ++writesAfterDestroy;
-                                 label->alpha = v;
-                               },
-                               0.0f, 1)
+  TweenHandle fade = tweens
+                         .To([label] { return label->alpha; },
+                             [label, &destroyed, &writesAfterDestroy](float v) {
+                               if (destroyed) ++writesAfterDestroy;
+                               label->alpha = v;
+                             },
+                             0.0f, 1)
                          .SetTarget(*label)
                          .OnComplete([&] { ++callbacks; });
   Run(0.25f);
@@ -449,7 +470,9 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameCountsFromTheNextFrame) {
     void Update() override {
       if (started) return;
       started = true;
-      world().tweens().To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 0.5f)
+      world()
+          .tweens()
+          .To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 0.5f)
           .SetEase(Ease::Linear)
           .SetTarget(*this);
     }

@@ -129,7 +129,8 @@ TEST_F(UiEventsTest, WhatLetsThePressThrough) {
        },
        "hud"},
       {"hudDrawnHigher", [](UiEventsTest& t) { t.hudCanvas->sortingOrder = 20; }, "hud"},
-      {"onlyTheButtonNotATarget", [](UiEventsTest& t) { t.ok->gameObject().GetComponent<Image>()->raycastTarget = false; }, nullptr},
+      {"onlyTheButtonNotATarget",
+       [](UiEventsTest& t) { t.ok->gameObject().GetComponent<Image>()->raycastTarget = false; }, nullptr},
   };
   for (const Case& c : cases) {
     world.Destroy(&dialogCanvas->gameObject());

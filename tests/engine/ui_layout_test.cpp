@@ -63,8 +63,9 @@ class LinearLayoutCases : public UiLayoutTest, public ::testing::WithParamInterf
 TEST_P(LinearLayoutCases, ChildRects) {
   const LinearCase& c = GetParam();
   RectTransform& parent = Element("Row", nullptr, c.parentSize);
-  LinearLayoutGroup* group = c.vertical ? static_cast<LinearLayoutGroup*>(parent.gameObject().AddComponent<VerticalLayoutGroup>())
-                                        : parent.gameObject().AddComponent<HorizontalLayoutGroup>();
+  LinearLayoutGroup* group =
+      c.vertical ? static_cast<LinearLayoutGroup*>(parent.gameObject().AddComponent<VerticalLayoutGroup>())
+                 : parent.gameObject().AddComponent<HorizontalLayoutGroup>();
   group->padding = {5, 5, 5, 5};
   group->spacing = 10;
   group->childControlWidth = c.controlWidth;
@@ -83,25 +84,68 @@ TEST_P(LinearLayoutCases, ChildRects) {
   }
   Element("Hidden", &parent.gameObject(), {30, 30}).gameObject().SetActive(false);
   RebuildLayout(parent.gameObject());
-  for (int i = 0; i < 3; ++i) ExpectPlaced(*children[i], c.expected[i], std::string(c.name) + " child " + std::to_string(i));
+  for (int i = 0; i < 3; ++i)
+    ExpectPlaced(*children[i], c.expected[i], std::string(c.name) + " child " + std::to_string(i));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, LinearLayoutCases,
-    ::testing::Values(
-        LinearCase{"preferredSizesFromTheLeft", false, {300, 100}, true, true, false, false, TextAnchor::UpperLeft,
-                   {{5, 5, 50, 20}, {65, 5, 50, 20}, {125, 5, 50, 20}}},
-        LinearCase{"expandShareTheSpareRoom", false, {300, 100}, true, true, true, true, TextAnchor::UpperLeft,
-                   {{5, 5, 90, 90}, {105, 5, 90, 90}, {205, 5, 90, 90}}},
-        LinearCase{"uncontrolledKeepTheirSizeInWiderSlots", false, {300, 100}, false, false, true, false,
-                   TextAnchor::MiddleCenter, {{35, 35, 30, 30}, {135, 35, 30, 30}, {235, 35, 30, 30}}},
-        LinearCase{"alignedBlockWhenNothingExpands", false, {300, 100}, true, true, false, false,
-                   TextAnchor::MiddleRight, {{125, 40, 50, 20}, {185, 40, 50, 20}, {245, 40, 50, 20}}},
-        LinearCase{"squeezedTowardsTheMinimum", false, {100, 100}, true, true, false, false, TextAnchor::UpperLeft,
-                   {{5, 5, 70.0f / 3, 20}, {5 + 70.0f / 3 + 10, 5, 70.0f / 3, 20}, {5 + 140.0f / 3 + 20, 5, 70.0f / 3, 20}}},
-        LinearCase{"columnFromTheTop", true, {100, 300}, true, true, false, false, TextAnchor::LowerCenter,
-                   {{40, 125, 20, 50}, {40, 185, 20, 50}, {40, 245, 20, 50}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Groups, LinearLayoutCases,
+                         ::testing::Values(LinearCase{"preferredSizesFromTheLeft",
+                                                      false,
+                                                      {300, 100},
+                                                      true,
+                                                      true,
+                                                      false,
+                                                      false,
+                                                      TextAnchor::UpperLeft,
+                                                      {{5, 5, 50, 20}, {65, 5, 50, 20}, {125, 5, 50, 20}}},
+                                           LinearCase{"expandShareTheSpareRoom",
+                                                      false,
+                                                      {300, 100},
+                                                      true,
+                                                      true,
+                                                      true,
+                                                      true,
+                                                      TextAnchor::UpperLeft,
+                                                      {{5, 5, 90, 90}, {105, 5, 90, 90}, {205, 5, 90, 90}}},
+                                           LinearCase{"uncontrolledKeepTheirSizeInWiderSlots",
+                                                      false,
+                                                      {300, 100},
+                                                      false,
+                                                      false,
+                                                      true,
+                                                      false,
+                                                      TextAnchor::MiddleCenter,
+                                                      {{35, 35, 30, 30}, {135, 35, 30, 30}, {235, 35, 30, 30}}},
+                                           LinearCase{"alignedBlockWhenNothingExpands",
+                                                      false,
+                                                      {300, 100},
+                                                      true,
+                                                      true,
+                                                      false,
+                                                      false,
+                                                      TextAnchor::MiddleRight,
+                                                      {{125, 40, 50, 20}, {185, 40, 50, 20}, {245, 40, 50, 20}}},
+                                           LinearCase{"squeezedTowardsTheMinimum",
+                                                      false,
+                                                      {100, 100},
+                                                      true,
+                                                      true,
+                                                      false,
+                                                      false,
+                                                      TextAnchor::UpperLeft,
+                                                      {{5, 5, 70.0f / 3, 20},
+                                                       {5 + 70.0f / 3 + 10, 5, 70.0f / 3, 20},
+                                                       {5 + 140.0f / 3 + 20, 5, 70.0f / 3, 20}}},
+                                           LinearCase{"columnFromTheTop",
+                                                      true,
+                                                      {100, 300},
+                                                      true,
+                                                      true,
+                                                      false,
+                                                      false,
+                                                      TextAnchor::LowerCenter,
+                                                      {{40, 125, 20, 50}, {40, 185, 20, 50}, {40, 245, 20, 50}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct GridCase {
   const char* name;
@@ -136,10 +180,17 @@ using C = GridLayoutGroup::Constraint;
 using A = GridLayoutGroup::Axis;
 INSTANTIATE_TEST_SUITE_P(
     Grids, GridLayoutCases,
-    ::testing::Values(GridCase{"asManyColumnsAsFit", C::Flexible, A::Horizontal, TextAnchor::UpperLeft, {0, 60, 100, 50}, {320, 110}},
-                      GridCase{"centredBlock", C::Flexible, A::Horizontal, TextAnchor::UpperCenter, {15, 60, 100, 50}, {320, 110}},
-                      GridCase{"twoColumns", C::FixedColumnCount, A::Horizontal, TextAnchor::UpperLeft, {110, 60, 100, 50}, {210, 170}},
-                      GridCase{"twoRowsColumnFirst", C::FixedRowCount, A::Vertical, TextAnchor::UpperLeft, {110, 60, 100, 50}, {320, 110}}),
+    ::testing::Values(
+        GridCase{"asManyColumnsAsFit", C::Flexible, A::Horizontal, TextAnchor::UpperLeft, {0, 60, 100, 50}, {320, 110}},
+        GridCase{"centredBlock", C::Flexible, A::Horizontal, TextAnchor::UpperCenter, {15, 60, 100, 50}, {320, 110}},
+        GridCase{
+            "twoColumns", C::FixedColumnCount, A::Horizontal, TextAnchor::UpperLeft, {110, 60, 100, 50}, {210, 170}},
+        GridCase{"twoRowsColumnFirst",
+                 C::FixedRowCount,
+                 A::Vertical,
+                 TextAnchor::UpperLeft,
+                 {110, 60, 100, 50},
+                 {320, 110}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiLayoutTest, ContentSizeFitterGrowsWithItsContent) {
@@ -148,7 +199,8 @@ TEST_F(UiLayoutTest, ContentSizeFitterGrowsWithItsContent) {
   column->padding = {0, 0, 8, 12};
   column->spacing = 4;
   list.gameObject().AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  for (int i = 0; i < 3; ++i) Element("Row", &list.gameObject(), {10, 10}).gameObject().AddComponent<LayoutElement>()->preferredHeight = 40;
+  for (int i = 0; i < 3; ++i)
+    Element("Row", &list.gameObject(), {10, 10}).gameObject().AddComponent<LayoutElement>()->preferredHeight = 40;
   RebuildLayout(list.gameObject());
   EXPECT_FLOAT_EQ(list.rect().height, 8 + 12 + 3 * 40 + 2 * 4);
   EXPECT_FLOAT_EQ(list.rect().width, 200);  // the unfitted axis is left alone
@@ -231,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScalerCase{"squareMatchingWidth", CanvasScaler::ScaleMode::ScaleWithScreenSize, {1080, 1080}, 0, 1},
         ScalerCase{"squareMatchingHeight", CanvasScaler::ScaleMode::ScaleWithScreenSize, {1080, 1080}, 1, 0.5625f},
         ScalerCase{"squareHalfway", CanvasScaler::ScaleMode::ScaleWithScreenSize, {1080, 1080}, 0.5f, 0.75f},
-        ScalerCase{"tallPhoneMatchingWidth", CanvasScaler::ScaleMode::ScaleWithScreenSize, {1170, 2532}, 0, 1170.0f / 1080},
+        ScalerCase{
+            "tallPhoneMatchingWidth", CanvasScaler::ScaleMode::ScaleWithScreenSize, {1170, 2532}, 0, 1170.0f / 1080},
         ScalerCase{"constantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize, {800, 600}, 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 

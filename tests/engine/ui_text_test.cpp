@@ -24,33 +24,39 @@ struct ParseCase {
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(RichTextParse, Runs) {
-  EXPECT_EQ(ParseRichText(GetParam().markup, 40, kWhite), GetParam().expected);
-}
+TEST_P(RichTextParse, Runs) { EXPECT_EQ(ParseRichText(GetParam().markup, 40, kWhite), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextParse,
     ::testing::Values(
         ParseCase{"plain", "Level 3", {{Kind::Text, "Level 3", 40, kWhite, false}}},
-        ParseCase{"absoluteSize", "a<size=60>b</size>c",
-                  {{Kind::Text, "a", 40, kWhite, false}, {Kind::Text, "b", 60, kWhite, false},
+        ParseCase{"absoluteSize",
+                  "a<size=60>b</size>c",
+                  {{Kind::Text, "a", 40, kWhite, false},
+                   {Kind::Text, "b", 60, kWhite, false},
                    {Kind::Text, "c", 40, kWhite, false}}},
-        ParseCase{"percentOfLabelSize", "<size=50%>x",
-                  {{Kind::Text, "x", 20, kWhite, false}}},
-        ParseCase{"nestedColorBoldSize", "<color=#FF0000><b>x<size=80%>y</size></b>z</color>w",
-                  {{Kind::Text, "x", 40, kRed, true}, {Kind::Text, "y", 32, kRed, true},
-                   {Kind::Text, "z", 40, kRed, false}, {Kind::Text, "w", 40, kWhite, false}}},
-        ParseCase{"colorWithAlpha", "<color=#00000080>q",
-                  {{Kind::Text, "q", 40, {0, 0, 0, 128.0f / 255}, false}}},
-        ParseCase{"spriteBetweenWords", "Get 100<sprite name=USD_1> now",
-                  {{Kind::Text, "Get 100", 40, kWhite, false}, {Kind::Sprite, "USD_1", 40, kWhite, false},
+        ParseCase{"percentOfLabelSize", "<size=50%>x", {{Kind::Text, "x", 20, kWhite, false}}},
+        ParseCase{"nestedColorBoldSize",
+                  "<color=#FF0000><b>x<size=80%>y</size></b>z</color>w",
+                  {{Kind::Text, "x", 40, kRed, true},
+                   {Kind::Text, "y", 32, kRed, true},
+                   {Kind::Text, "z", 40, kRed, false},
+                   {Kind::Text, "w", 40, kWhite, false}}},
+        ParseCase{"colorWithAlpha", "<color=#00000080>q", {{Kind::Text, "q", 40, {0, 0, 0, 128.0f / 255}, false}}},
+        ParseCase{"spriteBetweenWords",
+                  "Get 100<sprite name=USD_1> now",
+                  {{Kind::Text, "Get 100", 40, kWhite, false},
+                   {Kind::Sprite, "USD_1", 40, kWhite, false},
                    {Kind::Text, " now", 40, kWhite, false}}},
         ParseCase{"quotedSpriteName", "<sprite name=\"Gem\">", {{Kind::Sprite, "Gem", 40, kWhite, false}}},
-        ParseCase{"lineBreak", "a\nb",
-                  {{Kind::Text, "a", 40, kWhite, false}, {Kind::LineBreak, "", 40, kWhite, false},
+        ParseCase{"lineBreak",
+                  "a\nb",
+                  {{Kind::Text, "a", 40, kWhite, false},
+                   {Kind::LineBreak, "", 40, kWhite, false},
                    {Kind::Text, "b", 40, kWhite, false}}},
         ParseCase{"unknownTagKept", "<i>x</i>", {{Kind::Text, "<i>x</i>", 40, kWhite, false}}},
-        ParseCase{"badValuesKept", "<color=#GG0000><size=big>",
+        ParseCase{"badValuesKept",
+                  "<color=#GG0000><size=big>",
                   {{Kind::Text, "<color=#GG0000><size=big>", 40, kWhite, false}}},
         ParseCase{"unclosedBracket", "1 < 2", {{Kind::Text, "1 < 2", 40, kWhite, false}}},
         ParseCase{"strayClosingTagsIgnored", "</color></size>a", {{Kind::Text, "a", 40, kWhite, false}}}),
@@ -118,9 +124,9 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesAndBlock) {
     TextAnchor anchor;
     float x, bottom;
   } cases[] = {
-      {TextAnchor::UpperLeft, -100, 50 - h},       {TextAnchor::MiddleCenter, -w / 2, -h / 2},
-      {TextAnchor::LowerRight, 100 - w, -50},      {TextAnchor::UpperRight, 100 - w, 50 - h},
-      {TextAnchor::MiddleLeft, -100, -h / 2},      {TextAnchor::LowerCenter, -w / 2, -50},
+      {TextAnchor::UpperLeft, -100, 50 - h},  {TextAnchor::MiddleCenter, -w / 2, -h / 2},
+      {TextAnchor::LowerRight, 100 - w, -50}, {TextAnchor::UpperRight, 100 - w, 50 - h},
+      {TextAnchor::MiddleLeft, -100, -h / 2}, {TextAnchor::LowerCenter, -w / 2, -50},
   };
   for (const Case& c : cases) {
     TextLayout layout = Lay("ab", rect, c.anchor);

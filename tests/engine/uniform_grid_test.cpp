@@ -1,3 +1,5 @@
+#include "engine/uniform_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "engine/random.h"
 #include "engine/ray_tests.h"
-#include "engine/uniform_grid.h"
 
 using namespace engine;
 
@@ -35,10 +36,7 @@ TEST(UniformGridTest, QueriesMatchABruteForceScanThroughChurn) {
   std::map<int, Aabb> items;
   for (int round = 0; round < 3000; ++round) {
     int item = random.Range(0, 200);
-    float maxHalf = random.Chance(0.02f)   ? 40.0f
-                    : random.Chance(0.05f) ? 12.0f
-                    : random.Chance(0.3f)  ? 3.5f
-                                           : 0.6f;
+    float maxHalf = random.Chance(0.02f) ? 40.0f : random.Chance(0.05f) ? 12.0f : random.Chance(0.3f) ? 3.5f : 0.6f;
     Aabb box = RandomBox(random, 180.0f, maxHalf);
     float action = random.value();
     if (action < 0.15f) {

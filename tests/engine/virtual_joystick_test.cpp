@@ -1,3 +1,5 @@
+#include "engine/ui/virtual_joystick.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/virtual_joystick.h"
 #include "engine/world.h"
 
 using namespace engine;

@@ -1,7 +1,8 @@
+#include "framework/base_service.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/time.h"
-#include "framework/base_service.h"
 #include "log_capture.h"
 
 using namespace framework;

@@ -1,9 +1,10 @@
+#include "framework/config_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/asset_registry.h"
-#include "framework/config_manager.h"
 #include "framework/event_pool.h"
 #include "framework/load_events.h"
 #include "log_capture.h"
@@ -93,7 +94,8 @@ TEST_F(ConfigManagerTest, BadRowsStopTheFileAndNoLoadedEventComes) {
   const struct {
     const char* why;
     const char* row;
-  } cases[] = {{"no value cell", "\tLonely\tdescription"}, {"empty name", "\t\t\t5"}, {"name twice", "\tDEFAULT_COINS\t\t1"}};
+  } cases[] = {
+      {"no value cell", "\tLonely\tdescription"}, {"empty name", "\t\t\t5"}, {"name twice", "\tDEFAULT_COINS\t\t1"}};
   for (const auto& c : cases) {
     LogCapture log;
     TempFolder folder;

@@ -1,3 +1,5 @@
+#include "framework/data_table_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/asset_registry.h"
 #include "framework/binary_row_writer.h"
-#include "framework/data_table_manager.h"
 #include "framework/event_pool.h"
 #include "framework/load_events.h"
 #include "log_capture.h"
@@ -92,8 +93,7 @@ TEST_P(DataTableNameRuleTest, RejectsTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, DataTableNameRuleTest,
-    ::testing::Values(BadName{"", "Data table name is invalid."},
-                      BadName{"ItemRow_a_b", "Data table name is invalid."},
+    ::testing::Values(BadName{"", "Data table name is invalid."}, BadName{"ItemRow_a_b", "Data table name is invalid."},
                       BadName{"A_B_C_D", "Data table name is invalid."},
                       BadName{"ShopItemTable", "Can not get data row type with class name 'ShopItemTable'."},
                       BadName{"iOS_ItemRow", "Can not get data row type with class name 'iOS'."},

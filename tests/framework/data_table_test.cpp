@@ -1,3 +1,5 @@
+#include "framework/data_table.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "framework/binary_row_writer.h"
-#include "framework/data_table.h"
 #include "log_capture.h"
 #include "test_rows.h"
 
@@ -50,15 +51,16 @@ TEST_P(DataTableLineEndingTest, ReadsTheSameRows) {
   EXPECT_FALSE(table.HasDataRow(3)) << "a line starting with # is never a row";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, DataTableLineEndingTest,
-    ::testing::Values(LineEnding{"LF", ThreeRows("\n")}, LineEnding{"CR", ThreeRows("\r")},
-                      LineEnding{"CRLF", ThreeRows("\r\n")}, LineEnding{"TrailingCRLF", ThreeRows("\r\n") + "\r\n"},
-                      LineEnding{"ByteOrderMark", "\xEF\xBB\xBF" + ThreeRows("\r\n")},
-                      LineEnding{"Mixed", "#\thead\r\n\t1\tfirst\tHat\t100\t1.5\ttrue\t0,1,2\r\r\n"
-                                          "\t2\t\tCap\t200\t2\tFALSE\t1,1,1\n\r"
-                                          "\t4\tlast\tBoot\t-5\t0.25\tTrue\t-1,0.5,3\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, DataTableLineEndingTest,
+                         ::testing::Values(LineEnding{"LF", ThreeRows("\n")}, LineEnding{"CR", ThreeRows("\r")},
+                                           LineEnding{"CRLF", ThreeRows("\r\n")},
+                                           LineEnding{"TrailingCRLF", ThreeRows("\r\n") + "\r\n"},
+                                           LineEnding{"ByteOrderMark", "\xEF\xBB\xBF" + ThreeRows("\r\n")},
+                                           LineEnding{"Mixed",
+                                                      "#\thead\r\n\t1\tfirst\tHat\t100\t1.5\ttrue\t0,1,2\r\r\n"
+                                                      "\t2\t\tCap\t200\t2\tFALSE\t1,1,1\n\r"
+                                                      "\t4\tlast\tBoot\t-5\t0.25\tTrue\t-1,0.5,3\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataTableTest, CellsLoseTheirSurroundingQuotesOnly) {
   auto table = MakeTable();
@@ -95,29 +97,30 @@ class DataTableBadRowTest : public ::testing::TestWithParam<BadRow> {};
 TEST_P(DataTableBadRowTest, StopsTheTableAtThatRow) {
   LogCapture log;
   auto table = MakeTable();
-  std::string text = std::string("\t1\t\tHat\t1\t1\ttrue\t0,0,0\n") + GetParam().line + "\n\t9\t\tCap\t1\t1\ttrue\t0,0,0\n";
+  std::string text =
+      std::string("\t1\t\tHat\t1\t1\ttrue\t0,0,0\n") + GetParam().line + "\n\t9\t\tCap\t1\t1\ttrue\t0,0,0\n";
   EXPECT_FALSE(table.ParseText(text));
   EXPECT_TRUE(table.HasDataRow(1)) << "rows before the bad one stay";
   EXPECT_FALSE(table.HasDataRow(9)) << "rows after the bad one are not read";
   EXPECT_TRUE(log.Has(LogLevel::Warning, std::string("Can not parse data row string '") + GetParam().line + "'."));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DataTableBadRowTest,
-    ::testing::Values(BadRow{"IdNotAnInt", "\tx\t\tHat\t1\t1\ttrue\t0,0,0"},
-                      BadRow{"TooFewCells", "\t2\t\tHat\t1\t1"},
-                      BadRow{"CommaDecimal", "\t2\t\tHat\t1\t1,5\ttrue\t0,0,0"},
-                      BadRow{"BoolAsNumber", "\t2\t\tHat\t1\t1\t1\t0,0,0"},
-                      BadRow{"ShortVector", "\t2\t\tHat\t1\t1\ttrue\t0,0"},
-                      BadRow{"DuplicateId", "\t1\t\tHat again\t1\t1\ttrue\t0,0,0"},
-                      BadRow{"IdOverflow", "\t99999999999\t\tHat\t1\t1\ttrue\t0,0,0"}),
-    [](const auto& info) { return std::string(info.param.why); });
+INSTANTIATE_TEST_SUITE_P(Rows, DataTableBadRowTest,
+                         ::testing::Values(BadRow{"IdNotAnInt", "\tx\t\tHat\t1\t1\ttrue\t0,0,0"},
+                                           BadRow{"TooFewCells", "\t2\t\tHat\t1\t1"},
+                                           BadRow{"CommaDecimal", "\t2\t\tHat\t1\t1,5\ttrue\t0,0,0"},
+                                           BadRow{"BoolAsNumber", "\t2\t\tHat\t1\t1\t1\t0,0,0"},
+                                           BadRow{"ShortVector", "\t2\t\tHat\t1\t1\ttrue\t0,0"},
+                                           BadRow{"DuplicateId", "\t1\t\tHat again\t1\t1\ttrue\t0,0,0"},
+                                           BadRow{"IdOverflow", "\t99999999999\t\tHat\t1\t1\ttrue\t0,0,0"}),
+                         [](const auto& info) { return std::string(info.param.why); });
 
 TEST(DataTableTest, LooksUpByIdAndKnowsItsSmallestAndLargest) {
   auto table = MakeTable();
   EXPECT_EQ(table.GetMinIdDataRow(), nullptr);
   EXPECT_EQ(table.GetMaxIdDataRow(), nullptr);
-  ASSERT_TRUE(table.ParseText("\t20\t\tB\t1\t1\ttrue\t0,0,0\n\t-3\t\tA\t1\t1\ttrue\t0,0,0\n\t7\t\tC\t1\t1\ttrue\t0,0,0"));
+  ASSERT_TRUE(
+      table.ParseText("\t20\t\tB\t1\t1\ttrue\t0,0,0\n\t-3\t\tA\t1\t1\ttrue\t0,0,0\n\t7\t\tC\t1\t1\ttrue\t0,0,0"));
   EXPECT_EQ(table.GetMinIdDataRow()->Id, -3);
   EXPECT_EQ(table.GetMaxIdDataRow()->Id, 20);
   EXPECT_EQ(table.GetDataRow(8), nullptr);
@@ -165,7 +168,7 @@ TEST(DataTableTest, BinaryFormGivesTheSameRowsAsText) {
 TEST(DataTableTest, BinaryEncodingIsTheDocumentedOne) {
   BinaryRowWriter row;
   row.Write(300).Write(-1).Write(1.0f).Write(true).Write("\xC3\xA9t\xC3\xA9");
-  const std::string expected = std::string("\xAC\x02", 2)                  // 300 in seven-bit groups
+  const std::string expected = std::string("\xAC\x02", 2)                // 300 in seven-bit groups
                                + std::string("\xFF\xFF\xFF\xFF\x0F", 5)  // -1 as its 32-bit pattern
                                + std::string("\x00\x00\x80\x3F", 4)      // 1.0f little-endian
                                + std::string("\x01", 1) + std::string("\x05\xC3\xA9t\xC3\xA9", 6);
@@ -194,17 +197,21 @@ TEST(DataTableTest, DamagedBinaryStopsWithoutReadingPastTheBytes) {
     std::size_t rowsKept;
   } cases[] = {
       {"cut inside the second record", whole.substr(0, whole.size() - 12), 2},
-      {"record longer than the row", [] {
+      {"record longer than the row",
+       [] {
          std::string t;
          BinaryRowWriter::AppendRecord(t, std::string("\x01\x03Hat", 5));
          return t;
-       }(), 0},
+       }(),
+       0},
       {"endless varint", std::string("\xFF\xFF\xFF\xFF\xFF\xFF", 6), 0},
-      {"string longer than the record", [] {
+      {"string longer than the record",
+       [] {
          std::string t;
          BinaryRowWriter::AppendRecord(t, std::string("\x01\x7FHat", 5));
          return t;
-       }(), 0},
+       }(),
+       0},
   };
   for (const auto& c : cases) {
     LogCapture log;

@@ -97,7 +97,9 @@ TEST_F(EntityManagerTest, AHiddenInstanceIsShownAgainWithoutItsOldChildren) {
   EXPECT_EQ(logic->showCount, 2);
   EXPECT_EQ(logic->shownWith, "second");
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "1:OnInit(first)"), 1);
-  EXPECT_EQ(std::count_if(Journal().begin(), Journal().end(), [](auto& l) { return l.find("OnInit") != l.npos && l[0] == '3'; }), 0)
+  EXPECT_EQ(std::count_if(Journal().begin(), Journal().end(),
+                          [](auto& l) { return l.find("OnInit") != l.npos && l[0] == '3'; }),
+            0)
       << "OnInit runs once per instance";
   EXPECT_EQ(instance->Find("Seat")->childCount(), 0) << "the coin went back to its own group";
   EXPECT_EQ(entities().GetChildEntities(3).size(), 0u);
@@ -294,9 +296,9 @@ TEST_F(EntityManagerTest, HidingAParentHidesItsChildrenFirst) {
   Journal().clear();
 
   ASSERT_TRUE(entities().HideEntity(1, UserData(std::string("bye"))));
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"3:OnDetachFrom 2", "2:OnDetached 3", "3:OnHide(bye)",
-                                                 "2:OnDetachFrom 1", "1:OnDetached 2", "2:OnHide(bye)",
-                                                 "1:OnHide(bye)"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"3:OnDetachFrom 2", "2:OnDetached 3", "3:OnHide(bye)", "2:OnDetachFrom 1",
+                                      "1:OnDetached 2", "2:OnHide(bye)", "1:OnHide(bye)"}));
   EXPECT_EQ(entities().entityCount(), 0u);
   Frame();
   EXPECT_EQ(hidden, (std::vector<int>{3, 2, 1}));

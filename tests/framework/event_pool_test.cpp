@@ -1,10 +1,11 @@
+#include "framework/event_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "framework/event_pool.h"
 #include "log_capture.h"
 
 using namespace framework;
@@ -75,7 +76,8 @@ class EventPoolTest : public ::testing::Test {
 
 TEST_F(EventPoolTest, FireWaitsForUpdateAndKeepsFiringOrderAcrossTypes) {
   Note("a");
-  pool.Subscribe<PongArgs>([this](const void*, const PongArgs& e) { heard.push_back("pong" + std::to_string(e.value)); });
+  pool.Subscribe<PongArgs>(
+      [this](const void*, const PongArgs& e) { heard.push_back("pong" + std::to_string(e.value)); });
   pool.Fire(this, PingArgs::Make(1));
   pool.Fire(this, PongArgs::Make(2));
   pool.Fire(this, PingArgs::Make(3));

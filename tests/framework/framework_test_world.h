@@ -87,7 +87,9 @@ class JournalForm : public framework::UIFormLogic {
   int lastDepth = 0;
 
   void OnInit(const UserData&) override { Note("OnInit"); }
-  void OnOpen(const UserData& userData) override { Note(Text(userData).empty() ? "OnOpen" : "OnOpen(" + Text(userData) + ")"); }
+  void OnOpen(const UserData& userData) override {
+    Note(Text(userData).empty() ? "OnOpen" : "OnOpen(" + Text(userData) + ")");
+  }
   void OnClose(bool isShutdown, const UserData&) override { Note(isShutdown ? "OnClose(shutdown)" : "OnClose"); }
   void OnCover() override { Note("OnCover"); }
   void OnReveal() override { Note("OnReveal"); }
@@ -132,8 +134,8 @@ class FrameworkTest : public ::testing::Test {
   // Subscribes a handler for the rest of the test.
   template <class T, class F>
   void Listen(F handler) {
-    fw->events().Subscribe<T>(std::function<void(const void*, const T&)>(
-        [handler](const void*, const T& e) { handler(e); }));
+    fw->events().Subscribe<T>(
+        std::function<void(const void*, const T&)>([handler](const void*, const T& e) { handler(e); }));
   }
 
   LogCapture log;

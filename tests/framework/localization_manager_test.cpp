@@ -1,3 +1,5 @@
+#include "framework/localization_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include "engine/asset_registry.h"
 #include "framework/event_pool.h"
 #include "framework/load_events.h"
-#include "framework/localization_manager.h"
 #include "log_capture.h"
 #include "temp_folder.h"
 
@@ -53,8 +54,13 @@ TEST_F(LocalizationManagerTest, ReadsADictionaryAndLooksKeysUp) {
 }
 
 TEST_F(LocalizationManagerTest, TextThatIsNotAnObjectOfTextsFailsAndAddsNothing) {
-  const char* cases[] = {"", "not json", "[\"a\", \"b\"]", "\"just a text\"", R"({"A": "ok", "B": 5})",
-                         R"({"A": "ok", "B": {"nested": "x"}})", R"({"A": "unterminated)"};
+  const char* cases[] = {"",
+                         "not json",
+                         "[\"a\", \"b\"]",
+                         "\"just a text\"",
+                         R"({"A": "ok", "B": 5})",
+                         R"({"A": "ok", "B": {"nested": "x"}})",
+                         R"({"A": "unterminated)"};
   for (const char* text : cases) {
     LogCapture log;
     loaded = failed = 0;

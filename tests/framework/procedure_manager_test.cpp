@@ -1,9 +1,10 @@
+#include "framework/procedure_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/procedure_manager.h"
 #include "log_capture.h"
 
 using namespace framework;
@@ -20,7 +21,8 @@ class Recording : public Procedure {
   void OnInit(ProcedureManager&) override { Note("Init"); }
   void OnEnter(ProcedureManager&) override { Note("Enter"); }
   void OnUpdate(ProcedureManager&, float elapsed, float real) override {
-    Note("Update(" + std::to_string(static_cast<int>(elapsed * 10)) + "," + std::to_string(static_cast<int>(real * 10)) + ")");
+    Note("Update(" + std::to_string(static_cast<int>(elapsed * 10)) + "," +
+         std::to_string(static_cast<int>(real * 10)) + ")");
   }
   void OnLeave(ProcedureManager&, bool isShutdown) override { Note(isShutdown ? "Leave(shutdown)" : "Leave"); }
   void OnDestroy(ProcedureManager&) override { Note("Destroy"); }

@@ -1,3 +1,5 @@
+#include "framework/resource_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/asset_registry.h"
-#include "framework/resource_manager.h"
 #include "log_capture.h"
 #include "temp_folder.h"
 

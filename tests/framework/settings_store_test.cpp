@@ -1,3 +1,5 @@
+#include "framework/settings_store.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/settings_store.h"
 #include "log_capture.h"
 #include "temp_folder.h"
 
@@ -70,10 +71,19 @@ class SettingsStoreTest : public ::testing::Test {
 
 TEST_F(SettingsStoreTest, EveryTypeRoundTripsExactlyAcrossReopen) {
   const int ints[] = {0, -1, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-  const float floats[] = {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
-                          std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(), -2.5e-20f};
-  const std::string texts[] = {"", "plain", "18/12/2026 00:10:05", std::string("with\0nul", 8),
-                               "\xE5\x85\xB3\xE5\x8D\xA1 \"quoted\" 'single' \t\n", std::string(100 * 1024, 'x') + "end"};
+  const float floats[] = {0.1f,
+                          -0.0f,
+                          1.0f / 3.0f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(),
+                          -2.5e-20f};
+  const std::string texts[] = {"",
+                               "plain",
+                               "18/12/2026 00:10:05",
+                               std::string("with\0nul", 8),
+                               "\xE5\x85\xB3\xE5\x8D\xA1 \"quoted\" 'single' \t\n",
+                               std::string(100 * 1024, 'x') + "end"};
   {
     SettingsStore store(folder.path());
     ASSERT_TRUE(store.isOpen());
@@ -90,7 +100,8 @@ TEST_F(SettingsStoreTest, EveryTypeRoundTripsExactlyAcrossReopen) {
     float back = store.GetFloat("float" + std::to_string(i), 42);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
   }
-  for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(store.GetString("text" + std::to_string(i), "?"), texts[i]);
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(store.GetString("text" + std::to_string(i), "?"), texts[i]);
   EXPECT_TRUE(store.GetBool("on"));
   EXPECT_FALSE(store.GetBool("off", true));
 }
@@ -193,14 +204,16 @@ void WriteOtherProgramsDatabase(const fs::path& file) {
 
 void WriteWrongColumns(const fs::path& file) {
   RawDatabase db(file);
-  db.Exec("CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT, extra INTEGER);"
-          "PRAGMA application_id=1095913025; PRAGMA user_version=1;");
+  db.Exec(
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT, extra INTEGER);"
+      "PRAGMA application_id=1095913025; PRAGMA user_version=1;");
 }
 
 void WriteNewerSchema(const fs::path& file) {
   RawDatabase db(file);
-  db.Exec("CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT);"
-          "PRAGMA application_id=1095913025; PRAGMA user_version=7;");
+  db.Exec(
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT);"
+      "PRAGMA application_id=1095913025; PRAGMA user_version=7;");
 }
 
 void WriteCorruptPages(const fs::path& file) {

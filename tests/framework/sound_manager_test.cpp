@@ -1,10 +1,11 @@
+#include "framework/sound_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/sound_manager.h"
 #include "log_capture.h"
 
 using namespace framework;

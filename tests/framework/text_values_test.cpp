@@ -1,11 +1,11 @@
+#include "framework/text_values.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "framework/text_values.h"
 
 using namespace framework;
 
@@ -19,9 +19,18 @@ struct IntCase {
 
 TEST(TextValuesTest, Ints) {
   const IntCase cases[] = {
-      {"42", true, 42},           {"-7", true, -7},   {"+3", true, 3},          {" 12 ", true, 12},
-      {"2147483647", true, 2147483647}, {"2147483648", false, 0}, {"", false, 0}, {"  ", false, 0},
-      {"1.0", false, 0},          {"12abc", false, 0}, {"0x10", false, 0},       {"1 2", false, 0},
+      {"42", true, 42},
+      {"-7", true, -7},
+      {"+3", true, 3},
+      {" 12 ", true, 12},
+      {"2147483647", true, 2147483647},
+      {"2147483648", false, 0},
+      {"", false, 0},
+      {"  ", false, 0},
+      {"1.0", false, 0},
+      {"12abc", false, 0},
+      {"0x10", false, 0},
+      {"1 2", false, 0},
       {"+-1", false, 0},
   };
   for (const auto& c : cases) {

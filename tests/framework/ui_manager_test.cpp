@@ -237,12 +237,13 @@ TEST_P(UIFormOpenFailureTest, FiresTheFailureWithALogLineAndLeavesNothingBehind)
   EXPECT_EQ(ui().instancePool().count(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UIFormOpenFailureTest,
-                         ::testing::Values(OpenFailure{"UnknownGroup", "UI/Menu", "Popups", "group 'Popups' does not exist"},
-                                           OpenFailure{"MissingAsset", "UI/Nowhere", "Dialog", "the asset does not exist"},
-                                           OpenFailure{"NoFormLogic", "UI/Bare", "Dialog", "no UIFormLogic"},
-                                           OpenFailure{"BrokenPrefab", "UI/Broken", "Dialog", "positon"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UIFormOpenFailureTest,
+    ::testing::Values(OpenFailure{"UnknownGroup", "UI/Menu", "Popups", "group 'Popups' does not exist"},
+                      OpenFailure{"MissingAsset", "UI/Nowhere", "Dialog", "the asset does not exist"},
+                      OpenFailure{"NoFormLogic", "UI/Bare", "Dialog", "no UIFormLogic"},
+                      OpenFailure{"BrokenPrefab", "UI/Broken", "Dialog", "positon"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIManagerTest, GroupsHangOnTheDesignSizedCanvasInDepthOrder) {
   engine::GameObject* canvas = ui().canvasRoot();

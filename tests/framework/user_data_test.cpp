@@ -1,8 +1,8 @@
+#include "framework/user_data.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "framework/user_data.h"
 
 using framework::UserData;
 

@@ -1,3 +1,5 @@
+#include "framework/web_request_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "framework/event_pool.h"
 #include "framework/file_uri.h"
 #include "framework/web_request_events.h"
-#include "framework/web_request_manager.h"
 #include "log_capture.h"
 #include "temp_folder.h"
 
@@ -21,10 +22,12 @@ class WebRequestManagerTest : public ::testing::Test {
  protected:
   WebRequestManagerTest() {
     events.Subscribe<WebRequestSuccessEventArgs>([this](const void*, const WebRequestSuccessEventArgs& e) {
-      heard.push_back(std::to_string(e.serialId) + " ok " + e.webResponseBytes + (e.userData.Is(this) ? " (mine)" : ""));
+      heard.push_back(std::to_string(e.serialId) + " ok " + e.webResponseBytes +
+                      (e.userData.Is(this) ? " (mine)" : ""));
     });
     events.Subscribe<WebRequestFailureEventArgs>([this](const void*, const WebRequestFailureEventArgs& e) {
-      heard.push_back(std::to_string(e.serialId) + " failed " + e.errorMessage + (e.userData.Is(this) ? " (mine)" : ""));
+      heard.push_back(std::to_string(e.serialId) + " failed " + e.errorMessage +
+                      (e.userData.Is(this) ? " (mine)" : ""));
     });
   }
 
@@ -66,9 +69,11 @@ TEST_F(WebRequestManagerTest, RequestsThatCannotBeAnsweredFailWithALogLine) {
   Frame();
   ASSERT_EQ(heard.size(), 3u);
   std::sort(heard.begin(), heard.end());  // transports answer in their own order
-  EXPECT_EQ(heard[0], "1 failed there is no network transport in this build for 'http://hotfix.example/version.txt' (mine)");
+  EXPECT_EQ(heard[0],
+            "1 failed there is no network transport in this build for 'http://hotfix.example/version.txt' (mine)");
   EXPECT_NE(heard[1].find("2 failed there is no file"), std::string::npos) << heard[1];
-  EXPECT_NE(heard[2].find("3 failed there is no network transport"), std::string::npos) << "a remote file host is remote";
+  EXPECT_NE(heard[2].find("3 failed there is no network transport"), std::string::npos)
+      << "a remote file host is remote";
   EXPECT_TRUE(log.HasContaining(LogLevel::Error, {"http://hotfix.example/version.txt", "no network transport"}));
   EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }

@@ -1,3 +1,5 @@
+#include "game/ads/ad_component.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "framework/log_capture.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
-#include "game/ads/ad_component.h"
 #include "game/ads/ad_helper_registry.h"
 #include "game/ads/analytics_event_log.h"
 #include "game/ads/mediation_sdk_helper.h"
@@ -112,9 +113,9 @@ TEST_F(ADComponentTest, AllInitiatedOnlyOnceTheHelperReportsReady) {
   EXPECT_EQ(fake->calls.size(), 1u) << "the SDK's answer waits for the main thread";
 
   ad->Update(0.1f, 0.1f);
-  EXPECT_EQ(fake->calls, (std::vector<std::string>{"InitSdk 85460dcd inter-unit reward-unit banner-unit",
-                                                   "SetBannerBackgroundColor", "LoadInterstitialAd",
-                                                   "LoadRewardedAd"}));
+  EXPECT_EQ(fake->calls,
+            (std::vector<std::string>{"InitSdk 85460dcd inter-unit reward-unit banner-unit", "SetBannerBackgroundColor",
+                                      "LoadInterstitialAd", "LoadRewardedAd"}));
   for (auto id : fake->threads) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
@@ -185,7 +186,8 @@ TEST_F(ADComponentTest, AStoredOrganicStateIsKnownAtOnce) {
     auto ad = Started();
     int completions = 0;
     int progress = 0;
-    ad->RequestOrganicState(1.0f, [&](float) { ++progress; }, [&] { ++completions; });
+    ad->RequestOrganicState(
+        1.0f, [&](float) { ++progress; }, [&] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(ad->organic_state(), stored ? 2 : 1);
     ad->Update(2.0f, 2.0f);
@@ -199,7 +201,8 @@ TEST_F(ADComponentTest, AnUnknownOrganicStateTurnsOrganicWhenTheWaitRunsOut) {
   auto ad = Started();
   std::vector<float> progress;
   int completions = 0;
-  ad->RequestOrganicState(1.0f, [&](float p) { progress.push_back(p); }, [&] { ++completions; });
+  ad->RequestOrganicState(
+      1.0f, [&](float p) { progress.push_back(p); }, [&] { ++completions; });
   EXPECT_EQ(ad->organic_state(), 0);
   for (int frame = 0; frame < 9; ++frame) ad->Update(0.1f, 0.1f);
   EXPECT_EQ(completions, 0);

@@ -1,3 +1,5 @@
+#include "game/ads/ad_config.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "framework/log_capture.h"
-#include "game/ads/ad_config.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ TEST_P(AdConfigTest, ReadsTheTextOfItsPrefixedName) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, AdConfigTest,
     ::testing::Values(
-        ConfiguredCase{"Flag", "ADComponent.m_SkipAd", "TRUE", [](const game::AdConfig& c) { return c.m_SkipAd; }, false},
+        ConfiguredCase{"Flag", "ADComponent.m_SkipAd", "TRUE", [](const game::AdConfig& c) { return c.m_SkipAd; },
+                       false},
         ConfiguredCase{"Number", "ADComponent.m_LoadingTimeout", "2.5",
                        [](const game::AdConfig& c) { return c.m_LoadingTimeout == 2.5f; }, false},
         ConfiguredCase{"Text", "ADComponent.m_AdKey", "85460dcd",
@@ -44,13 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const game::AdConfig& c) { return c.m_BannerBGColor == engine::Color(0.25f, 0.5f, 1, 1); },
                        false},
         ConfiguredCase{"ColourWithAlpha", "ADComponent.m_BannerBGColor", "1,0,0,0.5",
-                       [](const game::AdConfig& c) { return c.m_BannerBGColor == engine::Color(1, 0, 0, 0.5f); }, false},
+                       [](const game::AdConfig& c) { return c.m_BannerBGColor == engine::Color(1, 0, 0, 0.5f); },
+                       false},
         ConfiguredCase{"UnreadableColour", "ADComponent.m_BannerBGColor", "red",
                        [](const game::AdConfig& c) { return c.m_BannerBGColor == engine::Color::White(); }, true},
         ConfiguredCase{"UnreadableFlag", "ADComponent.m_ShowLoadingView", "yes",
                        [](const game::AdConfig& c) { return !c.m_ShowLoadingView; }, true},
-        ConfiguredCase{"OtherPrefix", "AdNetwork.m_SkipAd", "true",
-                       [](const game::AdConfig& c) { return !c.m_SkipAd; }, false}),
+        ConfiguredCase{"OtherPrefix", "AdNetwork.m_SkipAd", "true", [](const game::AdConfig& c) { return !c.m_SkipAd; },
+                       false}),
     [](const ::testing::TestParamInfo<ConfiguredCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

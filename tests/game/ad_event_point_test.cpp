@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/data/ad_event_point.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

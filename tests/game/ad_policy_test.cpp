@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,7 +78,8 @@ class AdPolicyTest : public ::testing::Test {
   }
   std::size_t Triggers() const {
     auto ads = AdsEvents();
-    return std::count_if(ads.begin(), ads.end(), [](const std::string& e) { return e.starts_with("Interstitial=Trigger_"); });
+    return std::count_if(ads.begin(), ads.end(),
+                         [](const std::string& e) { return e.starts_with("Interstitial=Trigger_"); });
   }
   // A rewarded ad for `point` that notes when (and on which thread) it paid.
   void ShowRewarded(ADTriggerPoint point) {
@@ -128,8 +129,8 @@ TEST_F(AdPolicyTest, ARewardedAdWatchedToTheEndPaysOnTheMainThreadInTheNextFrame
   EXPECT_TRUE(paidOnMainThread);
   EXPECT_FALSE(ad->AdViewShowing());
   EXPECT_NEAR(ad->lastShowAdTime(), ad->now(), 1e-4);
-  EXPECT_EQ(AdsEvents(), (std::vector<std::string>{"Videos=Tap_UseHelper", "Videos=HelperPlay",
-                                                   "Videos=Play_UseHelper", "Videos=Success_UseHelper"}));
+  EXPECT_EQ(AdsEvents(), (std::vector<std::string>{"Videos=Tap_UseHelper", "Videos=HelperPlay", "Videos=Play_UseHelper",
+                                                   "Videos=Success_UseHelper"}));
 
   // 90 s after the game began, but only 84 s after the ad: the cooldown holds.
   Run(84);
@@ -151,8 +152,8 @@ TEST_F(AdPolicyTest, ARewardedAdClosedEarlyPaysNothingAndLoadsTheNextOne) {
   Run(0.5f);
   EXPECT_EQ(paid, 0);
   EXPECT_TRUE(ad->IsRewardedAdReady());
-  EXPECT_EQ(AdsEvents(), (std::vector<std::string>{"Videos=Tap_IncomeBonus", "Videos=IncomeBonusPlay",
-                                                   "Videos=Play_IncomeBonus"}));
+  EXPECT_EQ(AdsEvents(),
+            (std::vector<std::string>{"Videos=Tap_IncomeBonus", "Videos=IncomeBonusPlay", "Videos=Play_IncomeBonus"}));
 }
 
 TEST_F(AdPolicyTest, OfTwoInterstitialRequests30SecondsApartOnlyTheFirstShows) {
@@ -187,8 +188,8 @@ TEST_F(AdPolicyTest, NoInterstitialIsAskedForDuringAGuideStep) {
   StartAds();
   Run(100);
   log.lines.clear();
-  for (ADTriggerPoint point : {ADTriggerPoint::PlayerStayIdle, ADTriggerPoint::CollectMoneyStack,
-                               ADTriggerPoint::CloseUpgradeView}) {
+  for (ADTriggerPoint point :
+       {ADTriggerPoint::PlayerStayIdle, ADTriggerPoint::CollectMoneyStack, ADTriggerPoint::CloseUpgradeView}) {
     ad->TryTriggerInterAd(point);
   }
   Run(2);
@@ -211,14 +212,16 @@ TEST_F(AdPolicyTest, ThePeriodicInterstitialWaitsForTheFirstGuideAndComes90Secon
   Run(88);
   EXPECT_EQ(Triggers(), 0u);
   Run(4);
-  EXPECT_EQ(AdsEvents(), (std::vector<std::string>{"Interstitial=Trigger_Interval90s", "Interstitial=Play_Interval90s"}));
+  EXPECT_EQ(AdsEvents(),
+            (std::vector<std::string>{"Interstitial=Trigger_Interval90s", "Interstitial=Play_Interval90s"}));
 }
 
 TEST_F(AdPolicyTest, AFailingFillEndsTheLoadingViewsWaitWithTheLoadingFailedToast) {
   settings.SetString("AdNetwork.fillRate", "0");
   settings.SetString("ADComponent.m_ShowLoadingView", "true");
   view = world.CreateGameObject("BuiltinView")->AddComponent<game::BuiltinViewComponent>();
-  view->SetAdHooks({[this] { return ad->IsRewardedAdReady(); }, [this](const std::string& text) { ad->ShowToast(text); }});
+  view->SetAdHooks(
+      {[this] { return ad->IsRewardedAdReady(); }, [this](const std::string& text) { ad->ShowToast(text); }});
   StartAds();
   EXPECT_TRUE(log.Has(LogLevel::Info, "AD-> OnRewardedAdLoaded:False"));
 
@@ -251,13 +254,15 @@ TEST_F(AdPolicyTest, TheLoadingViewShowsTheAdAsSoonAsItIsReady) {
   settings.SetString("ADComponent.m_ShowLoadingView", "true");
   settings.SetString("AdNetwork.loadLatency", "1.5");
   view = world.CreateGameObject("BuiltinView")->AddComponent<game::BuiltinViewComponent>();
-  view->SetAdHooks({[this] { return ad->IsRewardedAdReady(); }, [this](const std::string& text) { ad->ShowToast(text); }});
+  view->SetAdHooks(
+      {[this] { return ad->IsRewardedAdReady(); }, [this](const std::string& text) { ad->ShowToast(text); }});
   StartAds();
   ShowRewarded(ADTriggerPoint::SendFull);
   Run(1.2f);
   EXPECT_EQ(Network().Screen().kind, game::LocalAdKind::Rewarded);
   EXPECT_FALSE(view->IsAdLoading());
-  EXPECT_EQ(AdsEvents(), (std::vector<std::string>{"Videos=Tap_SendFull", "Videos=SendFullPlay", "Videos=Play_SendFull"}));
+  EXPECT_EQ(AdsEvents(),
+            (std::vector<std::string>{"Videos=Tap_SendFull", "Videos=SendFullPlay", "Videos=Play_SendFull"}));
 }
 
 TEST_F(AdPolicyTest, SkippingAdsPaysAndClosesAtOnceWithoutAnAd) {
@@ -304,8 +309,8 @@ TEST_F(AdPolicyTest, TheStorePageAndThePolicyOpenAsAddressesAndGoingToTheBackgro
   ad->OpenAppstore();
   ad->OpenPolicy();
   ad->MoveTaskToBack();
-  EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.arenaidle.game",
-                                              "https://arena-idle.example/privacy"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"market://details?id=com.arenaidle.game", "https://arena-idle.example/privacy"}));
   EXPECT_EQ(quits, 1);
   configRows.clear();
   ad->OpenPolicy();
@@ -332,21 +337,20 @@ TEST_P(RewardedPlayEventTest, ReportsThePlayPointOfItsTrigger) {
   EXPECT_EQ(AdsEvents(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TriggerPoints, RewardedPlayEventTest,
-    ::testing::Values(PlayEventCase{ADTriggerPoint::UseHelper, "HelperPlay"},
-                      PlayEventCase{ADTriggerPoint::StarterBonus, "StarterBonusPlay"},
-                      PlayEventCase{ADTriggerPoint::IncomeBonus, "IncomeBonusPlay"},
-                      PlayEventCase{ADTriggerPoint::UseAdsGuard, "GuardPlay"},
-                      PlayEventCase{ADTriggerPoint::SendFull, "SendFullPlay"},
-                      PlayEventCase{ADTriggerPoint::TakeFull, "TakeFullPlay"},
-                      PlayEventCase{ADTriggerPoint::BuyShopItem, "StoreItemPlay"},
-                      PlayEventCase{ADTriggerPoint::BuyAdsHireBld, "HirePlay"},
-                      PlayEventCase{ADTriggerPoint::BuyPetShopItem, "PetStoreItemPlay"},
-                      PlayEventCase{ADTriggerPoint::BuyAdsBusStop, ""},
-                      PlayEventCase{ADTriggerPoint::OfflineBonus, ""}),
-    [](const ::testing::TestParamInfo<PlayEventCase>& info) {
-      return std::string(engine::EnumName(info.param.point));
-    });
+INSTANTIATE_TEST_SUITE_P(TriggerPoints, RewardedPlayEventTest,
+                         ::testing::Values(PlayEventCase{ADTriggerPoint::UseHelper, "HelperPlay"},
+                                           PlayEventCase{ADTriggerPoint::StarterBonus, "StarterBonusPlay"},
+                                           PlayEventCase{ADTriggerPoint::IncomeBonus, "IncomeBonusPlay"},
+                                           PlayEventCase{ADTriggerPoint::UseAdsGuard, "GuardPlay"},
+                                           PlayEventCase{ADTriggerPoint::SendFull, "SendFullPlay"},
+                                           PlayEventCase{ADTriggerPoint::TakeFull, "TakeFullPlay"},
+                                           PlayEventCase{ADTriggerPoint::BuyShopItem, "StoreItemPlay"},
+                                           PlayEventCase{ADTriggerPoint::BuyAdsHireBld, "HirePlay"},
+                                           PlayEventCase{ADTriggerPoint::BuyPetShopItem, "PetStoreItemPlay"},
+                                           PlayEventCase{ADTriggerPoint::BuyAdsBusStop, ""},
+                                           PlayEventCase{ADTriggerPoint::OfflineBonus, ""}),
+                         [](const ::testing::TestParamInfo<PlayEventCase>& info) {
+                           return std::string(engine::EnumName(info.param.point));
+                         });
 
 }  // namespace

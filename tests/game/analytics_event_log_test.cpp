@@ -1,3 +1,5 @@
+#include "game/ads/analytics_event_log.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 
 #include "framework/log_capture.h"
 #include "framework/temp_folder.h"
-#include "game/ads/analytics_event_log.h"
 #include "test_clock.h"
 
 using engine::LogLevel;

@@ -88,17 +88,17 @@ TEST_P(KeepDistanceTest, ACarWaitsWhenTheNextRearIsWithinItsFrontAndTheGap) {
 }
 
 // Front reach is 4 / 2 + 2 = 4; the other car's rear is 2 behind its distance.
-INSTANTIATE_TEST_SUITE_P(
-    Gaps, KeepDistanceTest,
-    ::testing::Values(GapCase{"close ahead", 50, 55, false}, GapCase{"just clear", 50, 56.1f, true},
-                      GapCase{"behind", 50, 45, true}, GapCase{"ahead across the wrap", kLength - 1, 4, false},
-                      GapCase{"clear across the wrap", kLength - 1, 6, true},
-                      GapCase{"rear wrapped behind the end", kLength - 3, 1, false}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Gaps, KeepDistanceTest,
+                         ::testing::Values(GapCase{"close ahead", 50, 55, false},
+                                           GapCase{"just clear", 50, 56.1f, true}, GapCase{"behind", 50, 45, true},
+                                           GapCase{"ahead across the wrap", kLength - 1, 4, false},
+                                           GapCase{"clear across the wrap", kLength - 1, 6, true},
+                                           GapCase{"rear wrapped behind the end", kLength - 3, 1, false}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 TEST_F(BusStopManagerTest, AFastCarNeverClosesOnASlowOneAlsoAcrossTheEndOfTheLoop) {
   OneStop(-1000);  // no stop on the road to halt at
@@ -188,17 +188,18 @@ TEST_P(PassByTest, TheCarDrivesOnAndStopsNextLoop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blocked, PassByTest,
-    ::testing::Values(
-        PassCase{"busy", [](game::BusStop& s) { s.IsBusy = true; }, [](game::BusStop& s) { s.IsBusy = false; }},
-        PassCase{"full",
-                 [](game::BusStop& s) {
-                   for (int id = 1001; id <= 1004; ++id) s.AddPeople(id, game::ActType::HomelessCharacter);
-                 },
-                 [](game::BusStop& s) {
-                   for (auto& cell : s.followerCells) cell.Reset();
-                 }},
-        PassCase{"locked", [](game::BusStop& s) { s.SetUnlockRemainCount(5, true, false, false); },
-                 [](game::BusStop& s) { s.SetUnlockRemainCount(0, true, false, false); }}),
+    ::testing::Values(PassCase{"busy", [](game::BusStop& s) { s.IsBusy = true; },
+                               [](game::BusStop& s) { s.IsBusy = false; }},
+                      PassCase{"full",
+                               [](game::BusStop& s) {
+                                 for (int id = 1001; id <= 1004; ++id)
+                                   s.AddPeople(id, game::ActType::HomelessCharacter);
+                               },
+                               [](game::BusStop& s) {
+                                 for (auto& cell : s.followerCells) cell.Reset();
+                               }},
+                      PassCase{"locked", [](game::BusStop& s) { s.SetUnlockRemainCount(5, true, false, false); },
+                               [](game::BusStop& s) { s.SetUnlockRemainCount(0, true, false, false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BusStopManagerTest, ACarOfAnotherStopDoesNotStopHere) {

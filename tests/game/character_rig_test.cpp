@@ -1,3 +1,5 @@
+#include "game/characters/character_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "engine/world.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_pose.h"
-#include "game/characters/character_rig.h"
 #include "game/data/enums.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(CharacterRigTest, WalkingSwingsTheLegJointsToAndFroAndEasesBackToStanding
 TEST_F(CharacterRigTest, PaintsItsPartsAndFallsTheWayItWasPushed) {
   EXPECT_EQ(torso->material().color, rig->clothColor);
   root->transform().SetEulerAngles({0, 90, 0});  // facing +x
-  rig->Fall({0, 0, 5});                           // pushed towards +z, its left
+  rig->Fall({0, 0, 5});                          // pushed towards +z, its left
   rig->SnapToPose();
   engine::Transform& body = root->FindInChildren("Body")->transform();
   engine::Vector3 headWay = body.TransformDirection(engine::vec3::up);

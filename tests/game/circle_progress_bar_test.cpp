@@ -1,10 +1,11 @@
+#include "game/world/circle_progress_bar.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/world.h"
-#include "game/world/circle_progress_bar.h"
 
 namespace {
 

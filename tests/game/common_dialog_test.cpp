@@ -1,8 +1,9 @@
+#include "game/ui/common_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/ui/common_dialog.h"
 #include "game/ui/toast_tips.h"
 #include "game/ui/ui_extension.h"
 #include "ui_game.h"
@@ -119,7 +120,8 @@ TEST_F(CommonDialogTest, ALinkInTheContentOpensItsAddress) {
     engine::Vector3 world3 = content.rectTransform()->TransformPoint({c.x, c.y, 0});
     const engine::ui::Canvas& root = *framework->ui().canvasRoot()->GetComponent<engine::ui::Canvas>();
     engine::Vector3 local = root.transform().InverseTransformPoint(world3);
-    engine::Vector2 fromBottomLeft = engine::Vector2(local.x, local.y) - root.gameObject().rectTransform()->rect().min();
+    engine::Vector2 fromBottomLeft =
+        engine::Vector2(local.x, local.y) - root.gameObject().rectTransform()->rect().min();
     return engine::Vector2(fromBottomLeft.x, world.input().screenSize.y - fromBottomLeft.y);
   };
   Tap(screenOf(1));

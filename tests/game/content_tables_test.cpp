@@ -32,9 +32,9 @@ class ContentTablesTest : public ::testing::Test {
   }
 
   void LoadAll() {
-    for (const char* name : {"UITable", "LevelTable", "ColorTable", "CameraViewTable", "CarTable", "CharacterTable",
-                             "EmployeesShopTable", "UpgradeShopTable", "BuffTable", "ShopCategoryTable",
-                             "ShopItemTable", "PetTable"}) {
+    for (const char* name :
+         {"UITable", "LevelTable", "ColorTable", "CameraViewTable", "CarTable", "CharacterTable", "EmployeesShopTable",
+          "UpgradeShopTable", "BuffTable", "ShopCategoryTable", "ShopItemTable", "PetTable"}) {
       ASSERT_TRUE(game::DataTableExtension::LoadDataTable(tables, name, {})) << name;
     }
     tables.Update();

@@ -121,7 +121,8 @@ TEST_P(ShowParticleTest, ShowsTheEffectWhereAskedWithItsLifeTimeAndItBursts) {
   ASSERT_NE(fx, nullptr);
   auto* logic = fx->GetComponent<ParticleStandIn>();
   ASSERT_NE(logic, nullptr);
-  EXPECT_EQ(fw->entities().GetEntity(id)->entityAssetName(), "Assets/MainGame/Entity/Effect/" + std::string(c.fxName) + ".json");
+  EXPECT_EQ(fw->entities().GetEntity(id)->entityAssetName(),
+            "Assets/MainGame/Entity/Effect/" + std::string(c.fxName) + ".json");
   EXPECT_EQ(game::GetParam<float>(logic->shownWith, "LifeTime"), 3);
   ExpectNear(fx->transform().position(), at);
   ExpectNear(fx->transform().localScale(), Vector3(c.scale > 0 ? c.scale : 1));

@@ -1,3 +1,5 @@
+#include "game/util/enum_names.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -6,7 +8,6 @@
 
 #include "engine/field_visitor.h"
 #include "engine/json_fields.h"
-#include "game/util/enum_names.h"
 
 using namespace game;
 

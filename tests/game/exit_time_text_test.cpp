@@ -1,9 +1,9 @@
+#include "game/util/exit_time_text.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
-
-#include "game/util/exit_time_text.h"
 
 using namespace std::chrono;
 namespace ExitTimeText = game::ExitTimeText;
@@ -20,8 +20,8 @@ TEST(ExitTimeTextTest, WritesDayFirstWithTwoDigitFieldsAndWholeSeconds) {
 }
 
 TEST(ExitTimeTextTest, ReadsBackWhatItWrites) {
-  for (auto t : {At(2026, 12, 18, 0, 10, 5), At(2024, 2, 29, 13, 7, 0), At(1999, 12, 31, 23, 59, 59),
-                 At(2100, 1, 1, 0, 0, 0)}) {
+  for (auto t :
+       {At(2026, 12, 18, 0, 10, 5), At(2024, 2, 29, 13, 7, 0), At(1999, 12, 31, 23, 59, 59), At(2100, 1, 1, 0, 0, 0)}) {
     std::string text = ExitTimeText::Format(t);
     EXPECT_EQ(ExitTimeText::Parse(text), t) << text;
   }

@@ -1,9 +1,10 @@
+#include "game/characters/follower_entity.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/transform.h"
-#include "game/characters/follower_entity.h"
-#include "game/characters/player_entity.h"
 #include "character_test_scene.h"
+#include "engine/transform.h"
+#include "game/characters/player_entity.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ class FollowerEntityTest : public ::testing::Test {
   void TearDown() override { game::PlayerEntity::IsPlayerOnSkate = false; }
   void Step() { scene.Frame(follower); }
   void Run(float seconds) {
-    for (float t = 0; t < seconds; t += game_test::CharacterScene::kDt) scene.world.Step(game_test::CharacterScene::kDt);
+    for (float t = 0; t < seconds; t += game_test::CharacterScene::kDt)
+      scene.world.Step(game_test::CharacterScene::kDt);
   }
 
   game_test::CharacterScene scene;
@@ -62,7 +64,8 @@ TEST_F(FollowerEntityTest, MovingParameterEasesUpWhileFarAndDownOnceThere) {
 
 TEST_F(FollowerEntityTest, AWalkToAPointEndsFacingTheWayItWalked) {
   bool arrived = false;
-  follower->MoveTo(engine::Vector3(-4, 0, 0), [&] { arrived = true; }, 4);
+  follower->MoveTo(
+      engine::Vector3(-4, 0, 0), [&] { arrived = true; }, 4);
   EXPECT_EQ(follower->Move(), 1);
   Run(0.5f);
   EXPECT_FALSE(arrived);
@@ -77,7 +80,8 @@ TEST_F(FollowerEntityTest, AWalkToAPointEndsFacingTheWayItWalked) {
 TEST_F(FollowerEntityTest, AWalkAlongAPathEndsFacingTheGivenDirection) {
   bool arrived = false;
   std::vector<engine::Vector3> path{{0, 0, 2}, {2, 0, 2}};
-  follower->MoveTo(path, engine::vec3::back, [&] { arrived = true; }, 4);
+  follower->MoveTo(
+      path, engine::vec3::back, [&] { arrived = true; }, 4);
   // The walk is timed by the length of the points given (2 units at 4 per second), whatever
   // the way from the start to the first point.
   Run(0.35f);
@@ -91,7 +95,8 @@ TEST_F(FollowerEntityTest, AWalkAlongAPathEndsFacingTheGivenDirection) {
 
 TEST_F(FollowerEntityTest, AStoppedWalkNeverCallsBack) {
   bool arrived = false;
-  follower->MoveTo(engine::Vector3(4, 0, 0), [&] { arrived = true; }, 4);
+  follower->MoveTo(
+      engine::Vector3(4, 0, 0), [&] { arrived = true; }, 4);
   Run(0.3f);
   follower->StopMove();
   Run(2);
@@ -117,7 +122,8 @@ TEST_F(FollowerEntityTest, AParticipantsClothTypeRecoloursItsRig) {
   rig->clothColors = {{1, 0, 0, 1}, {0, 0, 1, 1}};
   auto* participant = go->AddComponent<FollowerEntity>();
   participant->OnInit(framework::UserData());
-  participant->OnShow(framework::UserData(game::ParamMap{{"ActData", scene.Row(ActType::Participant)}, {"clothType", 1}}));
+  participant->OnShow(
+      framework::UserData(game::ParamMap{{"ActData", scene.Row(ActType::Participant)}, {"clothType", 1}}));
   EXPECT_EQ(participant->skinColorType, 1);
   EXPECT_EQ(rig->clothColor, engine::Color(0, 0, 1, 1));
 }

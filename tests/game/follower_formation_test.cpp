@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/characters/follower_formation.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

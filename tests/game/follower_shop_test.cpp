@@ -1,8 +1,8 @@
+#include "game/characters/follower_shop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "game/characters/follower_shop.h"
 
 namespace {
 

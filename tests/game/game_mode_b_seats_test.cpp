@@ -37,7 +37,8 @@ TEST_P(SeatedRoomSeatsTest, AuthoredSeatsReplaceTheGridOnlyWhenThereIsOneForEver
     engine::Vector3 expected = taken ? engine::Vector3(10 + i * 1.5f, 0, 3) : engine::Vector3(9 + i * 2.0f, 0, 0);
     EXPECT_LT(engine::Distance(room->arenaZoneFollowerCells[i].CellPosition, expected), 1e-4f) << "cell " << i;
   }
-  std::string warning = "GameRoom_D has " + std::to_string(seats) + " seats for 2 arena cells; its participants take the grid.";
+  std::string warning =
+      "GameRoom_D has " + std::to_string(seats) + " seats for 2 arena cells; its participants take the grid.";
   EXPECT_EQ(log.Has(engine::LogLevel::Warning, warning), !taken);
 }
 

@@ -1,3 +1,5 @@
+#include "game/input/global_touch_manager3.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
-#include "game/input/global_touch_manager3.h"
 
 using engine::Input;
 using engine::Vector2;

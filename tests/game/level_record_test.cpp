@@ -2,8 +2,8 @@
 
 #include "engine/game_object.h"
 #include "framework/user_data.h"
-#include "game/data/param_map.h"
 #include "game/data/employees_shop_table.h"
+#include "game/data/param_map.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/unlockable_item.h"

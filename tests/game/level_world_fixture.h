@@ -28,8 +28,8 @@
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/level_entity.h"
-#include "game/world/unlockable_item.h"
 #include "game/world/trigger_helper.h"
+#include "game/world/unlockable_item.h"
 #include "game/world/zone_payer.h"
 #include "test_clock.h"
 
@@ -65,9 +65,10 @@ class LevelWorldTest : public ::testing::Test {
     game::GF::DataTable = &tables;
     auto* levels = tables.CreateDataTable<game::LevelTable>();
     levels->ParseText("\t1\tDowntown\tLevel/Level_1\t40\t1\n");
-    unlockedEvents = events.Subscribe<game::PlayerEventArgs>([this](const void* sender, const game::PlayerEventArgs& e) {
-      if (e.Is(game::PlayerEventType::OnUnlocked)) unlockedSenders.push_back(sender);
-    });
+    unlockedEvents =
+        events.Subscribe<game::PlayerEventArgs>([this](const void* sender, const game::PlayerEventArgs& e) {
+          if (e.Is(game::PlayerEventType::OnUnlocked)) unlockedSenders.push_back(sender);
+        });
   }
   ~LevelWorldTest() override {
     game::GF::Setting = nullptr;
@@ -78,7 +79,8 @@ class LevelWorldTest : public ::testing::Test {
   }
 
   // A zone on the ground: a 4 × 4 trigger with a TriggerHelper, under `parent`.
-  game::TriggerHelper* AddZone(engine::GameObject& parent, const std::string& name, const engine::Vector3& localPosition) {
+  game::TriggerHelper* AddZone(engine::GameObject& parent, const std::string& name,
+                               const engine::Vector3& localPosition) {
     engine::GameObject* zone = parent.CreateChild(name);
     zone->transform().SetLocalPosition(localPosition);
     zone->AddComponent<engine::BoxCollider>(engine::Vector3(4, 2, 4))->SetIsTrigger(true);

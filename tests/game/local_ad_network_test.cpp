@@ -1,3 +1,5 @@
+#include "game/ads/local_mediation/local_ad_network.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "framework/log_capture.h"
-#include "game/ads/local_mediation/local_ad_network.h"
 
 using game::LocalAdKind;
 using game::LocalAdNetwork;
@@ -148,8 +149,8 @@ TEST_F(LocalAdNetworkTest, AnInterstitialCannotBeClosedBeforeItsCountdownEnds) {
   EXPECT_TRUE(network.Screen().finished);
   network.PressClose();
   network.Advance(0);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"interstitial show succeeded", "interstitial opened",
-                                              "interstitial closed"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"interstitial show succeeded", "interstitial opened", "interstitial closed"}));
 }
 
 TEST_F(LocalAdNetworkTest, UnwatchedAdsCloseThemselvesWhenTheirCountdownEnds) {

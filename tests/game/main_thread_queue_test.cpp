@@ -1,11 +1,11 @@
+#include "game/ads/main_thread_queue.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include "game/ads/main_thread_queue.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/characters/money_stack_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

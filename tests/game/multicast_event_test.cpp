@@ -1,9 +1,9 @@
+#include "game/input/multicast_event.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
-
-#include "game/input/multicast_event.h"
 
 using game::MulticastEvent;
 

@@ -1,10 +1,11 @@
+#include "game/input/my_joystick_toggle.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "framework/sound_manager.h"
 #include "game/boot/gf.h"
-#include "game/input/my_joystick_toggle.h"
 #include "game/ui/setting_dialog_joystick_event.h"
 
 namespace {

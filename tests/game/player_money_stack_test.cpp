@@ -54,7 +54,8 @@ class PlayerMoneyStackTest : public ::testing::Test {
 };
 
 TEST_F(PlayerMoneyStackTest, SwitchedOnTheStackHangsUnderTheTaggedNodeWithPaddingInItsScale) {
-  game::PlayerEntity* player = Create("\tMoneyStackModeOn\t\ttrue\n\tMoneyStackRowCol\t\t\"4,6\"\n\tMoneyStackRatio\t\t5\n");
+  game::PlayerEntity* player =
+      Create("\tMoneyStackModeOn\t\ttrue\n\tMoneyStackRowCol\t\t\"4,6\"\n\tMoneyStackRatio\t\t5\n");
   ASSERT_TRUE(player->moneyStackModeOn);
   ASSERT_NE(player->moneyStackAttachNode.get(), nullptr);
   EXPECT_EQ(player->moneyStackAttachNode->gameObject().name(), "MoneyStackPoint");
@@ -85,12 +86,12 @@ TEST_P(PlayerMoneyStackOffTest, TheStackStaysOff) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlayerMoneyStackOffTest,
-    ::testing::Values(OffCase{"NotConfigured", "\tOther\t\t1\n", true, ""},
-                      OffCase{"SwitchedOff", "\tMoneyStackModeOn\t\tfalse\n", true, ""},
-                      OffCase{"NoAttachNode", "\tMoneyStackModeOn\t\ttrue\n", false, "MoneyStackPoint"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerMoneyStackOffTest,
+                         ::testing::Values(OffCase{"NotConfigured", "\tOther\t\t1\n", true, ""},
+                                           OffCase{"SwitchedOff", "\tMoneyStackModeOn\t\tfalse\n", true, ""},
+                                           OffCase{"NoAttachNode", "\tMoneyStackModeOn\t\ttrue\n", false,
+                                                   "MoneyStackPoint"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerMoneyStackTest, AnAIWorkerNeverCarriesNotes) {
   game::PlayerEntity* worker = Create<Worker>("\tMoneyStackModeOn\t\ttrue\n");

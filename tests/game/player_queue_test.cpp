@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "character_test_scene.h"
 #include "engine/box_collider.h"
 #include "engine/transform.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
-#include "character_test_scene.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ TEST_F(PlayerQueueTest, AppendedFollowersTakeSlotsInOrderAndAreCountedByKind) {
   EXPECT_EQ(player->GetFollowerCount(ActType::HomelessCharacter), 2);
   EXPECT_EQ(player->GetFollowerCount(ActType::Participant), 1);
   EXPECT_EQ(player->GetFollowerCount(ActType::Recruiter), 0);
-  EXPECT_EQ(SlotTypes(), (std::vector<ActType>{ActType::HomelessCharacter, ActType::Participant,
-                                               ActType::HomelessCharacter}));
+  EXPECT_EQ(SlotTypes(),
+            (std::vector<ActType>{ActType::HomelessCharacter, ActType::Participant, ActType::HomelessCharacter}));
   const auto& third = player->followerCacheDataList()[2];
   EXPECT_EQ(third.followIdx, 0);
   EXPECT_TRUE(third.startFollow);
@@ -161,8 +161,8 @@ TEST_F(PlayerQueueTest, NothingIsSavedForAQueueWithoutHiredFollowers) {
 }
 
 TEST(FollowerCacheDataTest, TheSavedFormReadsBackFieldForField) {
-  game::FollowerCacheData slot(ActType::Recruiter, {1, 0, 2}, engine::Euler(0, 90, 0), {-1, 0, -2}, {1, 0, 2}, 3,
-                               true, 5);
+  game::FollowerCacheData slot(ActType::Recruiter, {1, 0, 2}, engine::Euler(0, 90, 0), {-1, 0, -2}, {1, 0, 2}, 3, true,
+                               5);
   slot.moveDirection = {0, 0, 1};
   nlohmann::json j = slot;
   EXPECT_EQ(j.begin().key(), "actType");

@@ -24,7 +24,8 @@ class RewardEffectTest : public ui_test::UiGame {
     return coins;
   }
   void Fly(int num, float flyDelay = 0.5f) {
-    UIExtension::ShowRewardEffect(kCentre, kTarget, flyDelay, [this] { ++completions; }, num);
+    UIExtension::ShowRewardEffect(
+        kCentre, kTarget, flyDelay, [this] { ++completions; }, num);
   }
 
   const engine::Vector3 kCentre{0, 0, 0};

@@ -1,9 +1,10 @@
+#include "game/minigames/room_shot.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "game/minigames/room_shot.h"
 
 namespace {
 

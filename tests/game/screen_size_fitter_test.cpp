@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/boot/screen_size_fitter.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,12 +23,12 @@ TEST_P(ScreenSizeFitterTest, PicksTheMatchAndTheCameraSize) {
   EXPECT_NEAR(fitter.OrthographicSize(mode, c.width, c.height), c.orthographicSize, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScreenSizeFitterTest,
-    ::testing::Values(FitCase{"ExactlyTheDesignRatio", 750, 1334, game::ScreenFitMode::Width, 0, 6.67f},
-                      FitCase{"Tablet", 1536, 2048, game::ScreenFitMode::Height, 1, 6.67f},
-                      FitCase{"TallPhone", 1080, 2400, game::ScreenFitMode::Width, 0, 8.33f},
-                      FitCase{"DesktopWindow", 540, 960, game::ScreenFitMode::Height, 1, 6.67f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeFitterTest,
+                         ::testing::Values(FitCase{"ExactlyTheDesignRatio", 750, 1334, game::ScreenFitMode::Width, 0,
+                                                   6.67f},
+                                           FitCase{"Tablet", 1536, 2048, game::ScreenFitMode::Height, 1, 6.67f},
+                                           FitCase{"TallPhone", 1080, 2400, game::ScreenFitMode::Width, 0, 8.33f},
+                                           FitCase{"DesktopWindow", 540, 960, game::ScreenFitMode::Height, 1, 6.67f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

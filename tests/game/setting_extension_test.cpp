@@ -1,3 +1,5 @@
+#include "game/progress/setting_extension.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/asset_registry.h"
@@ -6,7 +8,6 @@
 #include "framework/log_capture.h"
 #include "framework/settings_store.h"
 #include "framework/sound_manager.h"
-#include "game/progress/setting_extension.h"
 
 using engine::LogLevel;
 using game::Const;
@@ -56,7 +57,8 @@ TEST_F(SettingExtensionTest, LanguageShowsChineseOrEnglishAndStoresWhatWasAsked)
     const char* asked;
     bool save;
     const char* shown;
-  } cases[] = {{"ChineseSimplified", true, "ChineseSimplified"}, {"French", true, "English"}, {"German", false, "English"}};
+  } cases[] = {
+      {"ChineseSimplified", true, "ChineseSimplified"}, {"French", true, "English"}, {"German", false, "English"}};
   for (const auto& c : cases) {
     settings.RemoveAllSettings();
     extension.SetLanguage(c.asked, c.save);

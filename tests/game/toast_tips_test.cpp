@@ -1,10 +1,11 @@
+#include "game/ui/toast_tips.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
-#include "game/ui/toast_tips.h"
 #include "game/ui/ui_extension.h"
 #include "ui_game.h"
 
@@ -87,7 +88,8 @@ TEST_P(ToastWidthTest, TheLabelIsNeverWiderThanMaxWidth) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToastWidthTest,
     ::testing::Values(WidthCase{"short", "Saved", false},
-                      WidthCase{"long", "Your workers are tired, hire a guard to keep the arena running tonight", true}),
+                      WidthCase{"long", "Your workers are tired, hire a guard to keep the arena running tonight",
+                                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "game/util/transform_extension.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
-#include "game/util/transform_extension.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -111,7 +112,8 @@ TEST_F(BlinkScaleTest, ScalesInThenOutThenCallsBack) {
 TEST_F(BlinkScaleTest, KillingTheTargetStopsThePulse) {
   GameObject* owner = Make("Hud", root);
   int calls = 0;
-  TE::DoBlinkScale(node, Vector3(2.0f), Vector3(1.0f), 2 * kStep, 2 * kStep, [&] { ++calls; }, owner);
+  TE::DoBlinkScale(
+      node, Vector3(2.0f), Vector3(1.0f), 2 * kStep, 2 * kStep, [&] { ++calls; }, owner);
   Run(1);
   EXPECT_TRUE(world.tweens().IsTweening(*owner));
   EXPECT_EQ(world.tweens().Kill(*owner), 1);

@@ -59,7 +59,8 @@ TEST_F(UIFormBaseTest, TheCallersSortOrderWinsOverTheRow) {
 TEST_F(UIFormBaseTest, AFadingFormTakesInputOnlyOnceItIsShownAndTellsItsOpener) {
   ProbeForm* shownWith = nullptr;
   ParamMap parms;
-  parms[std::string(Key::OnShow)] = game::UIShowAction([&](game::UIFormBase* f) { shownWith = dynamic_cast<ProbeForm*>(f); });
+  parms[std::string(Key::OnShow)] =
+      game::UIShowAction([&](game::UIFormBase* f) { shownWith = dynamic_cast<ProbeForm*>(f); });
   int id = Open(kProbeForm, std::move(parms));
   ProbeForm* form = Logic(id);
   ASSERT_NE(form, nullptr);
@@ -181,13 +182,12 @@ TEST_P(BackKeyTest, ClosesOnlyTheTopFormWhenItAllowsIt) {
   EXPECT_EQ(stillOpen(dialog2), std::string(c.closed) != "dialog2");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, BackKeyTest,
-    ::testing::Values(BackKeyCase{"dialogOverForm", true, true, false, false, "dialog"},
-                      BackKeyCase{"formAloneWithAToastAbove", true, false, false, true, "form"},
-                      BackKeyCase{"topDialogRefusesSoNothingCloses", true, true, true, false, ""},
-                      BackKeyCase{"menuOnTopRefuses", false, false, false, true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Groups, BackKeyTest,
+                         ::testing::Values(BackKeyCase{"dialogOverForm", true, true, false, false, "dialog"},
+                                           BackKeyCase{"formAloneWithAToastAbove", true, false, false, true, "form"},
+                                           BackKeyCase{"topDialogRefusesSoNothingCloses", true, true, true, false, ""},
+                                           BackKeyCase{"menuOnTopRefuses", false, false, false, true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIFormBaseTest, OnePressClosesOneFormEvenWhenTheTopClosesAtOnce) {
   int lower = Open(ui_test::kProbeInstantDialog);

@@ -1,10 +1,11 @@
+#include "game/input/ui_touch_tip.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "game/input/ui_touch_tip.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "game/world/unlockable_item.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "game/world/game_blocks_manager.h"
-#include "game/world/unlockable_item.h"
 #include "level_world_fixture.h"
 
 using game::ActType;
@@ -101,7 +102,8 @@ TEST_F(UnlockableItemTest, FollowersPayOneByOneAndTheItemOpensWhenTheLastArrives
   Run(1.0f);
   EXPECT_TRUE(item->IsUnlocked());
   ASSERT_EQ(player->walkTargets.size(), 2u);
-  for (const engine::Vector3& target : player->walkTargets) EXPECT_LE(glm::length(target), item->unlockFollowerRandomPosOffset);
+  for (const engine::Vector3& target : player->walkTargets)
+    EXPECT_LE(glm::length(target), item->unlockFollowerRandomPosOffset);
 }
 
 TEST_F(UnlockableItemTest, UnlockingGrowsTheRevealedObjectsShrinksTheReplacedOnesAndThenAnnouncesIt) {
@@ -137,8 +139,10 @@ TEST_F(UnlockableItemTest, UnlockingGrowsTheRevealedObjectsShrinksTheReplacedOne
 TEST_F(UnlockableItemTest, ZonesWaitingForAnItemOpenWhenItUnlocks) {
   userData.SetMONEY(100);
   UnlockableItem* first = MoneyItem("First", {0, 0, 0}, 10, 10);
-  UnlockableItem* second = MoneyItem("Second", {10, 0, 0}, 50, 10, [&](UnlockableItem& i) { i.preUnlockItems = {first}; });
-  UnlockableItem* third = MoneyItem("Third", {20, 0, 0}, 50, 10, [&](UnlockableItem& i) { i.preUnlockItems = {first}; });
+  UnlockableItem* second =
+      MoneyItem("Second", {10, 0, 0}, 50, 10, [&](UnlockableItem& i) { i.preUnlockItems = {first}; });
+  UnlockableItem* third =
+      MoneyItem("Third", {20, 0, 0}, 50, 10, [&](UnlockableItem& i) { i.preUnlockItems = {first}; });
   Run(0.1f);
   EXPECT_TRUE(first->UnlockUIVisible());
   EXPECT_FALSE(second->UnlockUIVisible());
@@ -158,7 +162,8 @@ TEST_F(UnlockableItemTest, AnItemWhosePreconditionIsAlreadyOpenShowsItsZoneAtOnc
   UnlockableItem* first = MoneyItem("First", {0, 0, 0}, 0, 10);
   Run(0.02f);
   ASSERT_TRUE(first->IsUnlocked());
-  UnlockableItem* second = MoneyItem("Second", {10, 0, 0}, 50, 10, [&](UnlockableItem& i) { i.preUnlockItems = {first}; });
+  UnlockableItem* second =
+      MoneyItem("Second", {10, 0, 0}, 50, 10, [&](UnlockableItem& i) { i.preUnlockItems = {first}; });
   EXPECT_TRUE(second->UnlockUIVisible());
   EXPECT_FLOAT_EQ(second->unlockZoneTriggers[0]->transform().localScale().x, 1.0f) << "no animation";
 }

@@ -1,3 +1,5 @@
+#include "game/world/upgradable_unlockable.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +13,6 @@
 #include "engine/transform.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/ui/hud_ads.h"
-#include "game/world/upgradable_unlockable.h"
 #include "level_world_fixture.h"
 
 using game::FollowerCellInfo;
@@ -37,7 +38,8 @@ class UpgradableTest : public LevelWorldTest {
       f.unlockNeedItemNum = price;
       f.CapacityItemId = 1;
       std::vector<UpgradeData> ladder;
-      for (std::size_t i = 0; i < capacities.size(); ++i) ladder.push_back({static_cast<int>(100 * i + 1), capacities[i], 0});
+      for (std::size_t i = 0; i < capacities.size(); ++i)
+        ladder.push_back({static_cast<int>(100 * i + 1), capacities[i], 0});
       f.upgradeShopTable[1] = ladder;
       f.upgradeShopTable[2] = {{0, 0, 0}, {50, 1, 0}};
       engine::GameObject* zone = f.gameObject().CreateChild("SelectionZone");

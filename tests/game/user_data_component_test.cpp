@@ -1,3 +1,5 @@
+#include "game/progress/user_data_component.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -17,7 +19,6 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
-#include "game/progress/user_data_component.h"
 #include "game/util/exit_time_text.h"
 #include "test_clock.h"
 
@@ -39,10 +40,11 @@ struct Change {
 class UserDataTest : public ::testing::Test {
  protected:
   UserDataTest() {
-    events.Subscribe<game::UserDataChangedEventArgs>([this](const void* sender, const game::UserDataChangedEventArgs& e) {
-      EXPECT_EQ(sender, &userData);
-      changes.push_back({e.Type, *e.Old<int>(), *e.New<int>()});
-    });
+    events.Subscribe<game::UserDataChangedEventArgs>(
+        [this](const void* sender, const game::UserDataChangedEventArgs& e) {
+          EXPECT_EQ(sender, &userData);
+          changes.push_back({e.Type, *e.Old<int>(), *e.New<int>()});
+        });
     events.Subscribe<game::PlayerEventArgs>([this](const void*, const game::PlayerEventArgs& e) {
       if (e.Is(game::PlayerEventType::ClaimMoney)) claims.push_back(*e.Data<game::EventDataMap>());
       order.push_back("claim");
@@ -224,13 +226,13 @@ TEST_P(OfflineBonusTest, PaysWholeUnitsOfTimeAwayUpToTheCap) {
   EXPECT_EQ(userData.GetOfflineBonus(), std::make_pair(GetParam().base, GetParam().withAd));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Minutes, OfflineBonusTest,
-    ::testing::Values(OfflineCase{"JustBack", minutes(0), 0, 0}, OfflineCase{"UnderOneUnit", minutes(59), 0, 0},
-                      OfflineCase{"TwoUnits", minutes(125), 200, 600},
-                      OfflineCase{"TwoDaysHitTheCap", hours(48), 1000, 3000},
-                      OfflineCase{"ClockSetBack", minutes(-300), 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Minutes, OfflineBonusTest,
+                         ::testing::Values(OfflineCase{"JustBack", minutes(0), 0, 0},
+                                           OfflineCase{"UnderOneUnit", minutes(59), 0, 0},
+                                           OfflineCase{"TwoUnits", minutes(125), 200, 600},
+                                           OfflineCase{"TwoDaysHitTheCap", hours(48), 1000, 3000},
+                                           OfflineCase{"ClockSetBack", minutes(-300), 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataTest, NoReadableExitTimeMeansNoTimeAwayAndANewDay) {
   EXPECT_EQ(userData.GetOfflineTime(), TestClock::TimePoint::duration::zero());

@@ -19,9 +19,8 @@ TEST_P(ToCoinsTest, ShortMoneyText) { EXPECT_EQ(game::Valuer::ToCoins(GetParam()
 
 INSTANTIATE_TEST_SUITE_P(Amounts, ToCoinsTest,
                          ::testing::Values(CoinCase{0, "0"}, CoinCase{999, "999"}, CoinCase{1000, "1K"},
-                                           CoinCase{1500, "1.5K"}, CoinCase{12500, "12.5K"},
-                                           CoinCase{99999, "100K"}, CoinCase{100000, "100K"},
-                                           CoinCase{999999, "1000K"}, CoinCase{1000000, "1M"},
+                                           CoinCase{1500, "1.5K"}, CoinCase{12500, "12.5K"}, CoinCase{99999, "100K"},
+                                           CoinCase{100000, "100K"}, CoinCase{999999, "1000K"}, CoinCase{1000000, "1M"},
                                            CoinCase{1234567, "1.23M"}, CoinCase{123456789, "123.5M"},
                                            CoinCase{-5000, "-5,000"}, CoinCase{-999, "-999"}));
 

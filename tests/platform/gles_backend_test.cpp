@@ -32,7 +32,8 @@ class GlesBackendTest : public GlesWindowTest {
 
   static void AddBox(render::DrawList& list, const engine::Vector3& at, const engine::Color& color) {
     list.instances.push_back({glm::translate(engine::Matrix4x4(1), at), color});
-    list.opaque.push_back({engine::PrimitiveType::Box, nullptr, static_cast<std::uint32_t>(list.instances.size() - 1), 1});
+    list.opaque.push_back(
+        {engine::PrimitiveType::Box, nullptr, static_cast<std::uint32_t>(list.instances.size() - 1), 1});
   }
 
   render::Image Render(const render::DrawList& list) {
@@ -48,7 +49,6 @@ class GlesBackendTest : public GlesWindowTest {
   static const std::uint8_t* Pixel(const render::Image& image, int x, int y) {
     return &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
   }
-
 };
 
 TEST_F(GlesBackendTest, ClearsToTheCameraColourAndLightsTheFaceTowardsTheSun) {

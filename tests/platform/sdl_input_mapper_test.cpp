@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "platform/sdl/sdl_input_mapper.h"
 
 #include <SDL.h>
-
-#include "platform/sdl/sdl_input_mapper.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -116,7 +115,8 @@ TEST_F(SdlInputMapperTest, BackKeys) {
     Uint8 repeat;
     bool back;
   };
-  const Case cases[] = {{SDLK_ESCAPE, 0, true}, {SDLK_AC_BACK, 0, true}, {SDLK_ESCAPE, 1, false}, {SDLK_SPACE, 0, false}};
+  const Case cases[] = {
+      {SDLK_ESCAPE, 0, true}, {SDLK_AC_BACK, 0, true}, {SDLK_ESCAPE, 1, false}, {SDLK_SPACE, 0, false}};
   for (const Case& c : cases) {
     input.NewFrame();
     Feed(Key(c.key, c.repeat));

@@ -1,3 +1,5 @@
+#include "platform/sdl/sdl_sound_output.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +15,8 @@
 
 #include "engine/asset_registry.h"
 #include "framework/log_capture.h"
-#include "framework/temp_folder.h"
 #include "framework/sound_manager.h"
-#include "platform/sdl/sdl_sound_output.h"
+#include "framework/temp_folder.h"
 
 namespace {
 

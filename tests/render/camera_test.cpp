@@ -1,6 +1,7 @@
+#include "engine/camera.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"

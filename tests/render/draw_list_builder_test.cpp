@@ -1,3 +1,5 @@
+#include "render/draw_list_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "engine/sprite_renderer.h"
 #include "engine/world.h"
 #include "render/allocation_counter.h"
-#include "render/draw_list_builder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -216,9 +217,9 @@ TEST_F(DrawListBuilderTest, TakesTheCameraAndTheScenesLight) {
 
 TEST_F(DrawListBuilderTest, SteadyFramesAllocateNothing) {
   for (int i = 0; i < 200; ++i) {
-    MeshRenderer* renderer = AddMesh({(i % 20) * 0.3f - 3, 0, (i / 20) * 0.3f},
-                                     i % 2 ? PrimitiveType::Box : PrimitiveType::Sphere,
-                                     Tinted({1, 1, 1, i % 10 ? 1.0f : 0.5f}));
+    MeshRenderer* renderer =
+        AddMesh({(i % 20) * 0.3f - 3, 0, (i / 20) * 0.3f}, i % 2 ? PrimitiveType::Box : PrimitiveType::Sphere,
+                Tinted({1, 1, 1, i % 10 ? 1.0f : 0.5f}));
     renderer->SetCastShadow(i % 3 == 0);
   }
   auto* zone = world.CreateGameObject("zone")->AddComponent<engine::SpriteRenderer>();

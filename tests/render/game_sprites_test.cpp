@@ -1,3 +1,5 @@
+#include "render/game_sprites.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/log.h"
 #include "framework/log_capture.h"
-#include "render/game_sprites.h"
 #include "render/sprite_atlas.h"
 
 namespace {
@@ -16,15 +17,14 @@ using render::SpriteRegion;
 
 // Every name the game's data and code may ask for.
 std::vector<std::string> ListedNames() {
-  std::vector<std::string> names = {"Gem", "Star", "Lock", "Arrow", "Hand", "JoystickRing", "JoystickKnob",
-                                    "RoundButton", "Panel", "Circle", "Ring", "ProgressBarBack", "ProgressBarFill",
-                                    "Zone", "Shine",
-                                    // One person per act type, named as the members are.
-                                    "Ads", "None", "Master", "HomelessCharacter", "Participant", "Recruiter",
-                                    "SquidGuard", "TopGuard", "Vip", "UpgradeGuard", "HomelessBeggar",
-                                    // The upgrade rows' icons, as the upgrade table names them.
-                                    "Icon_Bed", "Icon_Car", "Icon_Queue", "Icon_Speed", "Icon_Capacity", "Icon_Vip",
-                                    "Icon_Money"};
+  std::vector<std::string> names = {
+      "Gem", "Star", "Lock", "Arrow", "Hand", "JoystickRing", "JoystickKnob", "RoundButton", "Panel", "Circle", "Ring",
+      "ProgressBarBack", "ProgressBarFill", "Zone", "Shine",
+      // One person per act type, named as the members are.
+      "Ads", "None", "Master", "HomelessCharacter", "Participant", "Recruiter", "SquidGuard", "TopGuard", "Vip",
+      "UpgradeGuard", "HomelessBeggar",
+      // The upgrade rows' icons, as the upgrade table names them.
+      "Icon_Bed", "Icon_Car", "Icon_Queue", "Icon_Speed", "Icon_Capacity", "Icon_Vip", "Icon_Money"};
   for (int n = 1; n <= 4; ++n) {
     names.push_back("USD_" + std::to_string(n));
     names.push_back("CashStack_" + std::to_string(n));

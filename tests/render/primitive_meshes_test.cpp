@@ -1,10 +1,11 @@
+#include "render/primitive_meshes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "engine/field_visitor.h"
-#include "render/primitive_meshes.h"
 
 using engine::PrimitiveType;
 using engine::Vector3;

@@ -47,7 +47,8 @@ TEST(RenderComponentsTest, PrefabsCanNameAndConfigureThem) {
   EXPECT_EQ(sprite->size(), Vector2(4, 3));
 
   auto* camera = go->GetComponent<Camera>();
-  EXPECT_TRUE(FromJson(nlohmann::json::parse(R"({"orthographic": true, "orthographicSize": 9.6, "depth": 2})"), *camera));
+  EXPECT_TRUE(
+      FromJson(nlohmann::json::parse(R"({"orthographic": true, "orthographicSize": 9.6, "depth": 2})"), *camera));
   EXPECT_TRUE(camera->orthographic());
   EXPECT_FLOAT_EQ(camera->orthographicSize(), 9.6f);
 }

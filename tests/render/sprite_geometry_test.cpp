@@ -1,9 +1,9 @@
+#include "render/sprite_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "render/sprite_geometry.h"
 
 namespace {
 

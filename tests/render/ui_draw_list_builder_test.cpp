@@ -1,3 +1,5 @@
+#include "render/ui_draw_list_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
-#include "render/ui_draw_list_builder.h"
 
 using namespace engine;
 using namespace engine::ui;

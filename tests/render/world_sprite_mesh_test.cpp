@@ -1,3 +1,5 @@
+#include "render/world_sprite_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -6,7 +8,6 @@
 #include "framework/log_capture.h"
 #include "render/draw_list.h"
 #include "render/sprite_atlas.h"
-#include "render/world_sprite_mesh.h"
 
 namespace {
 

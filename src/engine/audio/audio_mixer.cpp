@@ -68,9 +68,8 @@ bool AudioMixer::IsPlaying(int id) const {
 }
 
 int AudioMixer::playingCount() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& voice) {
-    return voice.clip && !voice.stopping;
-  }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return voice.clip && !voice.stopping; }));
 }
 
 void AudioMixer::MixVoice(Voice& voice, int frames) {
@@ -79,7 +78,8 @@ void AudioMixer::MixVoice(Voice& voice, int frames) {
   const float target = voice.stopping ? 0.0f : voice.volume * groupGains_[voice.group];
   float gain = voice.gain;
   for (int i = 0; i < frames; ++i) {
-    if (gain != target) gain = target > gain ? std::min(target, gain + kGlideStep) : std::max(target, gain - kGlideStep);
+    if (gain != target)
+      gain = target > gain ? std::min(target, gain + kGlideStep) : std::max(target, gain - kGlideStep);
     sum_[i] += gain * samples[voice.position];
     if (++voice.position == size) {
       if (!voice.loop) {

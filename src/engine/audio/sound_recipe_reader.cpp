@@ -18,14 +18,14 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<std::pair<std::string_view, Waveform>, 5> kWaveforms{{{"sine", Waveform::Sine},
-                                                                             {"square", Waveform::Square},
-                                                                             {"triangle", Waveform::Triangle},
-                                                                             {"saw", Waveform::Saw},
-                                                                             {"noise", Waveform::Noise}}};
+                                                                           {"square", Waveform::Square},
+                                                                           {"triangle", Waveform::Triangle},
+                                                                           {"saw", Waveform::Saw},
+                                                                           {"noise", Waveform::Noise}}};
 constexpr std::array<std::pair<std::string_view, FilterType>, 4> kFilters{{{"none", FilterType::None},
-                                                                            {"lowpass", FilterType::LowPass},
-                                                                            {"highpass", FilterType::HighPass},
-                                                                            {"bandpass", FilterType::BandPass}}};
+                                                                           {"lowpass", FilterType::LowPass},
+                                                                           {"highpass", FilterType::HighPass},
+                                                                           {"bandpass", FilterType::BandPass}}};
 
 // Reads one document, logging each problem with the sound's name and where it sits.
 class Reader {
@@ -95,7 +95,8 @@ class Reader {
       for (std::string word; words >> word;) {
         std::optional<float> frequency = NotePitch(word);
         if (!frequency) {
-          Log::Warning("Sound recipe '{0}': '{1}' is not a note (like \"C4\" or \"F#3\"); it is left out.", name_, word);
+          Log::Warning("Sound recipe '{0}': '{1}' is not a note (like \"C4\" or \"F#3\"); it is left out.", name_,
+                       word);
           continue;
         }
         SynthVoice voice = instrument;
@@ -147,7 +148,8 @@ class Reader {
     Number(e, "feedback", echo.feedback, "the echo");
     Number(e, "mix", echo.mix, "the echo");
     if (echo.feedback > 0.9f) {
-      Log::Warning("Sound recipe '{0}': an echo feedback of {1} would ring for ever; 0.9 is used.", name_, echo.feedback);
+      Log::Warning("Sound recipe '{0}': an echo feedback of {1} would ring for ever; 0.9 is used.", name_,
+                   echo.feedback);
       echo.feedback = 0.9f;
     }
   }
@@ -158,7 +160,8 @@ class Reader {
       return;
     }
     CheckKeys(f, "a filter", {"type", "cutoff", "cutoffEnd", "resonance"});
-    filter.type = f.contains("type") ? Named(f["type"], kFilters, FilterType::None, "filter type") : FilterType::LowPass;
+    filter.type =
+        f.contains("type") ? Named(f["type"], kFilters, FilterType::None, "filter type") : FilterType::LowPass;
     Frequency(f, "cutoff", filter.cutoff, "a filter");
     Frequency(f, "cutoffEnd", filter.cutoffEnd, "a filter");
     Number(f, "resonance", filter.resonance, "a filter");
@@ -227,7 +230,8 @@ class Reader {
     for (const auto& [key, value] : object.items()) {
       bool found = false;
       for (std::string_view k : known) found = found || k == key;
-      if (!found) Log::Warning("Sound recipe '{0}': {1} has an unknown field \"{2}\"; it is ignored.", name_, where, key);
+      if (!found)
+        Log::Warning("Sound recipe '{0}': {1} has an unknown field \"{2}\"; it is ignored.", name_, where, key);
     }
   }
 

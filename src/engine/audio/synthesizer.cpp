@@ -83,7 +83,8 @@ void AddVoice(const SynthVoice& voice, std::uint32_t seed, std::vector<float>& m
     if (pitchMoves) frequency = Glide(voice.frequency, voice.frequencyEnd, t, sweep);
     float sample = low.Next(frequency / spread);
     if (pair) sample += high.Next(frequency * spread);
-    if (cutoffMoves) filter.SetCutoff(Glide(voice.filter.cutoff, voice.filter.cutoffEnd, t, voice.length()), voice.filter.resonance);
+    if (cutoffMoves)
+      filter.SetCutoff(Glide(voice.filter.cutoff, voice.filter.cutoffEnd, t, voice.length()), voice.filter.resonance);
     mix[at] += filter.Process(sample) * envelope.LevelAt(t) * gain;
     if (++at == mix.size()) {
       if (!wrap) break;

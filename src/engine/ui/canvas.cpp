@@ -1,9 +1,9 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/game_object.h"
-#include "engine/world.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/world.h"
 
 namespace engine::ui {
 

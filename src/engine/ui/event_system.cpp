@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/game_object.h"
-#include "engine/world.h"
 #include "engine/ui/ui_raycast.h"
+#include "engine/world.h"
 
 namespace engine::ui {
 

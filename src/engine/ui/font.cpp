@@ -91,9 +91,9 @@ Font::SdfGlyph Font::RenderSdf(char32_t codepoint, float pixelSize, int padding)
   float scale = emScale_ * pixelSize;
   constexpr unsigned char kOnEdge = 128;
   float pixelDistScale = static_cast<float>(kOnEdge) / static_cast<float>(padding > 0 ? padding : 1);
-  unsigned char* pixels = stbtt_GetCodepointSDF(&face_->info, scale, static_cast<int>(codepoint), padding, kOnEdge,
-                                                pixelDistScale, &glyph.width, &glyph.height, &glyph.offsetX,
-                                                &glyph.offsetY);
+  unsigned char* pixels =
+      stbtt_GetCodepointSDF(&face_->info, scale, static_cast<int>(codepoint), padding, kOnEdge, pixelDistScale,
+                            &glyph.width, &glyph.height, &glyph.offsetX, &glyph.offsetY);
   if (!pixels) return {};
   glyph.pixels.assign(pixels, pixels + glyph.width * glyph.height);
   stbtt_FreeSDF(pixels, nullptr);

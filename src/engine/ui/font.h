@@ -37,7 +37,7 @@ class Font {
 
   struct SdfGlyph {
     int width = 0, height = 0;
-    int offsetX = 0, offsetY = 0;  // from the pen position to the bitmap's top-left, y down
+    int offsetX = 0, offsetY = 0;      // from the pen position to the bitmap's top-left, y down
     std::vector<std::uint8_t> pixels;  // 128 on the outline, brighter inside
   };
   // Empty for glyphs without an outline (a space).
@@ -51,9 +51,9 @@ class Font {
   std::string path_;
   std::vector<unsigned char> data_;
   std::unique_ptr<Face> face_;
-  float emScale_ = 0;  // font units to ems
+  float emScale_ = 0;                             // font units to ems
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // in ems
-  std::array<float, 256> latinAdvances_{};  // in ems; the common case skips the cmap search
+  std::array<float, 256> latinAdvances_{};        // in ems; the common case skips the cmap search
 };
 
 }  // namespace engine::ui

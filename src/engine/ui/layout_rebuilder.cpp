@@ -54,11 +54,20 @@ LayoutPass::Parts& LayoutPass::PartsOf(const GameObject& object) {
     Component* c = component.get();
     if (c == &object.transform() || object.pendingDestroy() || !c->enabled()) continue;
     switch (KindOf(*c)) {
-      case UiKind::Graphic: parts.graphics.push_back(static_cast<Graphic*>(c)); break;
-      case UiKind::LayoutGroup: if (!parts.group) parts.group = static_cast<LayoutGroup*>(c); break;
-      case UiKind::LayoutElement: if (!parts.element) parts.element = static_cast<LayoutElement*>(c); break;
-      case UiKind::ContentSizeFitter: if (!parts.fitter) parts.fitter = static_cast<ContentSizeFitter*>(c); break;
-      default: break;
+      case UiKind::Graphic:
+        parts.graphics.push_back(static_cast<Graphic*>(c));
+        break;
+      case UiKind::LayoutGroup:
+        if (!parts.group) parts.group = static_cast<LayoutGroup*>(c);
+        break;
+      case UiKind::LayoutElement:
+        if (!parts.element) parts.element = static_cast<LayoutElement*>(c);
+        break;
+      case UiKind::ContentSizeFitter:
+        if (!parts.fitter) parts.fitter = static_cast<ContentSizeFitter*>(c);
+        break;
+      default:
+        break;
     }
   }
   return parts;

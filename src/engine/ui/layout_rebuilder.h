@@ -16,7 +16,7 @@
 namespace engine {
 class GameObject;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace engine::ui {
 

@@ -63,7 +63,8 @@ void LinearLayoutGroup::ArrangeMain(LayoutPass& pass, const std::vector<RectTran
   float gaps = spacing * static_cast<float>(children.size() - 1);
   float room = inner - gaps;
   // Short of room the children give up what they have above their minimum, evenly.
-  float squeeze = total.preferred > total.min ? std::clamp((room - total.min) / (total.preferred - total.min), 0.0f, 1.0f) : 1.0f;
+  float squeeze =
+      total.preferred > total.min ? std::clamp((room - total.min) / (total.preferred - total.min), 0.0f, 1.0f) : 1.0f;
   float spare = std::max(0.0f, room - total.preferred);
   float position = padding.start(axis);
   if (total.flexible <= 0) position += spare * AlignmentAlong(axis);
@@ -77,7 +78,8 @@ void LinearLayoutGroup::ArrangeMain(LayoutPass& pass, const std::vector<RectTran
   }
 }
 
-void LinearLayoutGroup::ArrangeCross(LayoutPass& pass, const std::vector<RectTransform*>& children, int axis, float inner) {
+void LinearLayoutGroup::ArrangeCross(LayoutPass& pass, const std::vector<RectTransform*>& children, int axis,
+                                     float inner) {
   for (RectTransform* child : children) {
     float size = child->rect().size()[axis];
     if (controls(axis)) {

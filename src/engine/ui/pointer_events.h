@@ -14,9 +14,9 @@ namespace engine::ui {
 class Canvas;
 
 struct PointerEventData {
-  Vector2 position{0, 0};       // screen pixels, top-left origin
-  Vector2 pressPosition{0, 0};  // where the pointer went down
-  Vector2 delta{0, 0};          // movement since the last event, screen pixels
+  Vector2 position{0, 0};         // screen pixels, top-left origin
+  Vector2 pressPosition{0, 0};    // where the pointer went down
+  Vector2 delta{0, 0};            // movement since the last event, screen pixels
   GameObject* pressed = nullptr;  // the object that took the press, if any
   GameObject* hit = nullptr;      // the object under the pointer now, if any
   Canvas* canvas = nullptr;       // the root canvas of the pressed object, to map positions
@@ -26,6 +26,7 @@ struct PointerEventData {
 class PointerDownHandler {
  public:
   virtual void OnPointerDown(PointerEventData& event) = 0;
+
  protected:
   ~PointerDownHandler() = default;
 };
@@ -33,6 +34,7 @@ class PointerDownHandler {
 class PointerUpHandler {
  public:
   virtual void OnPointerUp(PointerEventData& event) = 0;
+
  protected:
   ~PointerUpHandler() = default;
 };
@@ -40,6 +42,7 @@ class PointerUpHandler {
 class PointerClickHandler {
  public:
   virtual void OnPointerClick(PointerEventData& event) = 0;
+
  protected:
   ~PointerClickHandler() = default;
 };
@@ -49,6 +52,7 @@ class DragHandler {
   virtual void OnBeginDrag(PointerEventData&) {}
   virtual void OnDrag(PointerEventData& event) = 0;
   virtual void OnEndDrag(PointerEventData&) {}
+
  protected:
   ~DragHandler() = default;
 };

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/world.h"
 
 namespace engine::ui {
 

@@ -52,9 +52,8 @@ float Text::PreferredSize(int axis) const {
   preferredKeys_[axis] = key;
   preferred_[axis] = 0;
   if (key.font) {
-    std::vector<TextRun> parsed =
-        richText ? ParseRichText(text, fontSize, color)
-                 : std::vector<TextRun>{{TextRun::Kind::Text, text, fontSize, color, false}};
+    std::vector<TextRun> parsed = richText ? ParseRichText(text, fontSize, color)
+                                           : std::vector<TextRun>{{TextRun::Kind::Text, text, fontSize, color, false}};
     bool wrapAtWidth = axis == 1 && wrap;
     preferred_[axis] = LayoutText(parsed, *key.font, key.rect, alignment, wrapAtWidth).size[axis];
   }

@@ -145,7 +145,8 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const Font& font, const 
       const Item& item = items[k];
       PlacedGlyph glyph{item.codepoint, item.run, {x, baseline}, item.size, {}};
       float bottom = baseline + font.Descent(item.size);
-      glyph.box = {x, bottom, item.advance, item.sprite ? item.advance : font.Ascent(item.size) - font.Descent(item.size)};
+      glyph.box = {x, bottom, item.advance,
+                   item.sprite ? item.advance : font.Ascent(item.size) - font.Descent(item.size)};
       layout.glyphs.push_back(glyph);
       x += item.advance;
     }

@@ -15,7 +15,17 @@
 
 namespace engine::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // Fractions of the free space before the content along x (0 left .. 1 right) and y (0 bottom .. 1 top).
 Vector2 AnchorFractions(TextAnchor anchor);
@@ -46,7 +56,7 @@ std::string_view LinkAt(const TextLayout& layout, const std::vector<TextRun>& ru
 // Declared with the enum so that every file reading or writing one sees the names.
 template <>
 struct engine::EnumNames<engine::ui::TextAnchor> {
-  static constexpr EnumEntry entries[] = {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
+  static constexpr EnumEntry entries[] = {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
                                           {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-                                          {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}};
+                                          {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
 };

@@ -11,7 +11,7 @@
 namespace engine {
 class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace engine::ui {
 

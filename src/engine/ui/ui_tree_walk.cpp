@@ -4,11 +4,11 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "engine/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_kind.h"
+#include "engine/world.h"
 
 namespace engine::ui {
 
@@ -50,13 +50,17 @@ class Walker {
           state.blocksRaycasts = (group.ignoreParentGroups || state.blocksRaycasts) && group.blocksRaycasts;
           break;
         }
-        case UiKind::RectMask: masks = true; break;
-        default: break;
+        case UiKind::RectMask:
+          masks = true;
+          break;
+        default:
+          break;
       }
     }
     state.sequence = ++sequence_;
     for (auto& component : object.components()) {
-      if (component->enabled() && KindOf(*component) == UiKind::Graphic) visit_(state, static_cast<Graphic&>(*component));
+      if (component->enabled() && KindOf(*component) == UiKind::Graphic)
+        visit_(state, static_cast<Graphic&>(*component));
     }
     if (masks && object.rectTransform()) {
       Rect own = RectInCanvas(*object.rectTransform(), *state.canvas);

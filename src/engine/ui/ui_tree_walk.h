@@ -14,7 +14,7 @@
 namespace engine {
 class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -25,11 +25,11 @@ struct UiVisit {
   GameObject* object = nullptr;
   Canvas* canvas = nullptr;  // the root canvas
   int sortingOrder = 0;
-  long sequence = 0;        // drawing order within equal sorting orders
-  float alpha = 1;          // the canvas groups' combined alpha
+  long sequence = 0;  // drawing order within equal sorting orders
+  float alpha = 1;    // the canvas groups' combined alpha
   bool blocksRaycasts = true;
-  bool clipped = false;     // inside a RectMask: only clipRect shows
-  Rect clipRect;            // in the root canvas's space
+  bool clipped = false;  // inside a RectMask: only clipRect shows
+  Rect clipRect;         // in the root canvas's space
 };
 
 // Calls `visit` for every enabled graphic, in the walk's order.

@@ -1,14 +1,13 @@
 #include "engine/ui/virtual_joystick.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/game_object.h"
-#include "engine/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_raycast.h"
+#include "engine/world.h"
 
 namespace engine::ui {
 

@@ -56,7 +56,7 @@ class VirtualJoystick : public Component {
   void PlaceRing(const Vector2& areaPoint);
 
   bool held_ = false;
-  Rect placedFor_;         // the area's rectangle the rest point was last placed in
+  Rect placedFor_;        // the area's rectangle the rest point was last placed in
   Vector2 centre_{0, 0};  // where the finger went down, in the touch area's space
   Vector2 axes_{0, 0};
   float distance_ = 0;

@@ -25,16 +25,26 @@ constexpr std::string_view kFirstGuideKey = "LV_{0}_GUIDE";
 // The analytics point of a rewarded ad's start, for the trigger points that have one.
 std::optional<ADEventPoint> PlayEventPoint(ADTriggerPoint point) {
   switch (point) {
-    case ADTriggerPoint::UseHelper: return ADEventPoint::HelperPlay;
-    case ADTriggerPoint::StarterBonus: return ADEventPoint::StarterBonusPlay;
-    case ADTriggerPoint::IncomeBonus: return ADEventPoint::IncomeBonusPlay;
-    case ADTriggerPoint::UseAdsGuard: return ADEventPoint::GuardPlay;
-    case ADTriggerPoint::SendFull: return ADEventPoint::SendFullPlay;
-    case ADTriggerPoint::TakeFull: return ADEventPoint::TakeFullPlay;
-    case ADTriggerPoint::BuyShopItem: return ADEventPoint::StoreItemPlay;
-    case ADTriggerPoint::BuyAdsHireBld: return ADEventPoint::HirePlay;
-    case ADTriggerPoint::BuyPetShopItem: return ADEventPoint::PetStoreItemPlay;
-    default: return std::nullopt;
+    case ADTriggerPoint::UseHelper:
+      return ADEventPoint::HelperPlay;
+    case ADTriggerPoint::StarterBonus:
+      return ADEventPoint::StarterBonusPlay;
+    case ADTriggerPoint::IncomeBonus:
+      return ADEventPoint::IncomeBonusPlay;
+    case ADTriggerPoint::UseAdsGuard:
+      return ADEventPoint::GuardPlay;
+    case ADTriggerPoint::SendFull:
+      return ADEventPoint::SendFullPlay;
+    case ADTriggerPoint::TakeFull:
+      return ADEventPoint::TakeFullPlay;
+    case ADTriggerPoint::BuyShopItem:
+      return ADEventPoint::StoreItemPlay;
+    case ADTriggerPoint::BuyAdsHireBld:
+      return ADEventPoint::HirePlay;
+    case ADTriggerPoint::BuyPetShopItem:
+      return ADEventPoint::PetStoreItemPlay;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -118,7 +128,8 @@ void ADComponent::StartInstallAttribution() {
   // Only logged: the organic state comes from the setting and the time-out, not from here.
   InstallAttributionListener listener;
   listener.onConversionDataSuccess = [](const InstallAttributionListener::Data& data) {
-    for (const auto& [key, value] : data) engine::Log::Info("Install attribution: conversion data {0} = {1}", key, value);
+    for (const auto& [key, value] : data)
+      engine::Log::Info("Install attribution: conversion data {0} = {1}", key, value);
   };
   listener.onConversionDataFail = [](std::string_view error) {
     engine::Log::Info("Install attribution: conversion data failed: {0}", error);
@@ -340,7 +351,11 @@ void ADComponent::TryTriggerInterAd(ADTriggerPoint triggerType) {
         ShowInterstitialAd(triggerType, [this](ADResult result) {
           if (result == ADResult::Close && hooks_.interstitialAdClosed) hooks_.interstitialAdClosed();
           timers_.After(
-              kAdBreakLinger, [this] { if (hooks_.showAdBreak) hooks_.showAdBreak(false); }, true);
+              kAdBreakLinger,
+              [this] {
+                if (hooks_.showAdBreak) hooks_.showAdBreak(false);
+              },
+              true);
         });
       },
       true);

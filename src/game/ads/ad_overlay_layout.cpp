@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/format.h"
-#include "game/ui/code_built_ui.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/code_built_ui.h"
 
 namespace game {
 
@@ -23,7 +23,9 @@ using CodeBuiltUi::Box;
 using CodeBuiltUi::Label;
 
 // The overlay draws plain rectangles.
-Image* Paint(GameObject& go, Color color, bool catchesPointer) { return CodeBuiltUi::Paint(go, "", color, catchesPointer); }
+Image* Paint(GameObject& go, Color color, bool catchesPointer) {
+  return CodeBuiltUi::Paint(go, "", color, catchesPointer);
+}
 
 const Color kBackdrop{0.03f, 0.04f, 0.10f, 0.93f};
 const Color kCardWhite{1, 1, 1};
@@ -78,8 +80,8 @@ void BuildCard(GameObject& screen, AdOverlayLayout& layout) {
 
   const float top = kCardSize.y / 2;
   Vector2 centre{0.5f, 0.5f};
-  GameObject* badge = RoundedPanel(*card, "Badge", centre, {92, 52}, {-kCardSize.x / 2 + 86, top - 62}, 14, kBadge,
-                                   false);
+  GameObject* badge =
+      RoundedPanel(*card, "Badge", centre, {92, 52}, {-kCardSize.x / 2 + 86, top - 62}, 14, kBadge, false);
   Label(*Box(*badge, "Label", centre, {92, 52}), "<b>AD</b>", 32, kInk);
   Label(*Box(*card, "Sponsor", centre, {300, 40}, {kCardSize.x / 2 - 180, top - 62}), "Test ad", 28, kMuted)
       ->alignment = TextAnchor::MiddleRight;
@@ -101,8 +103,9 @@ void BuildCard(GameObject& screen, AdOverlayLayout& layout) {
   layout.hintText = Label(*Box(*card, "Hint", centre, {540, 50}, {0, top - 690}), "", 30, kMuted);
   // The game's cast fills the close button's place while the countdown runs.
   layout.cast = Box(*card, "Cast", centre, {540, 96}, {0, -kCardSize.y / 2 + 82});
-  Label(*layout.cast, "<size=84><sprite name=HomelessCharacter><sprite name=Participant><sprite name=SquidGuard>"
-                      "<sprite name=Vip><sprite name=TopGuard></size>",
+  Label(*layout.cast,
+        "<size=84><sprite name=HomelessCharacter><sprite name=Participant><sprite name=SquidGuard>"
+        "<sprite name=Vip><sprite name=TopGuard></size>",
         84, Color::White());
 }
 

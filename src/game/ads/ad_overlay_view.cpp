@@ -96,7 +96,8 @@ void AdOverlayView::FitCanvas() {
   if (aspect == shown_.screenAspect) return;
   shown_.screenAspect = aspect;
   bool wide = aspect > AdOverlayLayout::kDesignSize.x / AdOverlayLayout::kDesignSize.y;
-  layout_.scaler->matchWidthOrHeight = ScreenSizeFitter::MatchFactor(wide ? ScreenFitMode::Height : ScreenFitMode::Width);
+  layout_.scaler->matchWidthOrHeight =
+      ScreenSizeFitter::MatchFactor(wide ? ScreenFitMode::Height : ScreenFitMode::Width);
 }
 
 }  // namespace game

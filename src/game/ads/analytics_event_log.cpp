@@ -52,8 +52,8 @@ void AnalyticsEventLog::Build(const AnalyticsOptions& options, std::string_view 
   engine::Log::Info(
       "Analytics: built with key '{0}', crash reporting {1}, log level {2}, messaging {3}, performance metrics {4}, "
       "app version '{5}'; events go to '{6}'.",
-      key, options.crashReporting, options.logLevel, options.messaging, options.performanceMetrics,
-      options.appVersion, path().string());
+      key, options.crashReporting, options.logLevel, options.messaging, options.performanceMetrics, options.appVersion,
+      path().string());
 }
 
 void AnalyticsEventLog::LogEvent(std::string_view name, const AnalyticsParams& params) {

@@ -49,9 +49,13 @@ void TextFieldReader::Read(std::string_view name, T& value, std::string_view typ
   }
 }
 
-void TextFieldReader::Field(std::string_view name, int& value) { Read(name, value, "whole number", framework::TryParseInt); }
+void TextFieldReader::Field(std::string_view name, int& value) {
+  Read(name, value, "whole number", framework::TryParseInt);
+}
 
-void TextFieldReader::Field(std::string_view name, float& value) { Read(name, value, "number", framework::TryParseFloat); }
+void TextFieldReader::Field(std::string_view name, float& value) {
+  Read(name, value, "number", framework::TryParseFloat);
+}
 
 void TextFieldReader::Field(std::string_view name, bool& value) {
   Read(name, value, "true or false", framework::TryParseBool);

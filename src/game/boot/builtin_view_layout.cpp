@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/format.h"
-#include "game/ui/code_built_ui.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/code_built_ui.h"
 
 namespace game {
 

@@ -17,7 +17,6 @@
 #include "game/ads/consent_entry.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/debugger_settings.h"
-#include "game/boot/screen_size_fitter.h"
 #include "game/boot/procedures/change_scene_procedure.h"
 #include "game/boot/procedures/check_resource_procedure.h"
 #include "game/boot/procedures/game_over_procedure.h"
@@ -25,6 +24,7 @@
 #include "game/boot/procedures/lunch_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/boot/procedures/preload_procedure.h"
+#include "game/boot/screen_size_fitter.h"
 #include "game/data/const.h"
 #include "game/data/data_table_extension.h"
 #include "game/data/events/player_event_args.h"
@@ -81,9 +81,9 @@ void GF::FillSlots() {
 
   DataTableExtension::RegisterRowTypes(f.dataTables());
   // The groups the game shows entities and forms in; a form group's depth orders it on screen.
-  for (Const::EntityGroup group : {Const::EntityGroup::Default, Const::EntityGroup::Effect, Const::EntityGroup::Player,
-                                   Const::EntityGroup::Item, Const::EntityGroup::Level, Const::EntityGroup::Bullet,
-                                   Const::EntityGroup::UnRecycle}) {
+  for (Const::EntityGroup group :
+       {Const::EntityGroup::Default, Const::EntityGroup::Effect, Const::EntityGroup::Player, Const::EntityGroup::Item,
+        Const::EntityGroup::Level, Const::EntityGroup::Bullet, Const::EntityGroup::UnRecycle}) {
     f.entities().AddEntityGroup(std::string(engine::EnumName(group)));
   }
   for (Const::UIGroup group : {Const::UIGroup::UIForm, Const::UIGroup::Dialog, Const::UIGroup::Tips}) {
@@ -98,7 +98,8 @@ void GF::FillSlots() {
   AD = ad_.get();
   ad_->SetGameHooks(GameAdHooks());
   SetUpCanvas();
-  BuiltinView->SetAdHooks({[] { return AD->IsRewardedAdReady(); }, [](const std::string& text) { AD->ShowToast(text); }});
+  BuiltinView->SetAdHooks(
+      {[] { return AD->IsRewardedAdReady(); }, [](const std::string& text) { AD->ShowToast(text); }});
   gameObject().AddComponent<ConsentEntry>();
   ad_->Start();
   AddAdOverlay(gameObject(), *ad_);
@@ -199,8 +200,6 @@ std::shared_ptr<const TextSpriteAsset> GF::GetTextSpriteAsset(std::string_view n
 
 void GF::Shutdown(ShutdownType type) { shutdown_ = type; }
 
-bool GF::IsPointerOverUIObject(const engine::Vector2& screenPosition) {
-  return uiRaycast && uiRaycast(screenPosition);
-}
+bool GF::IsPointerOverUIObject(const engine::Vector2& screenPosition) { return uiRaycast && uiRaycast(screenPosition); }
 
 }  // namespace game

@@ -57,8 +57,10 @@ CharacterPose Lying(float time, bool worried) {
 
 CharacterPose Beggar(const PoseInput& in) {
   switch (static_cast<BeggarAnim>(in.beggarPose)) {
-    case BeggarAnim::Laying: return Lying(in.time, false);
-    case BeggarAnim::LayingWorried: return Lying(in.time, true);
+    case BeggarAnim::Laying:
+      return Lying(in.time, false);
+    case BeggarAnim::LayingWorried:
+      return Lying(in.time, true);
     case BeggarAnim::SittingDesperate: {
       CharacterPose p = Sitting(in.time, true);
       p.body.x = 24;
@@ -73,8 +75,10 @@ CharacterPose Beggar(const PoseInput& in) {
       p.head = {12, 0, 14 * std::sin(in.time * 1.1f + 0.6f)};
       return p;
     }
-    case BeggarAnim::SittingOnFloorIdle: return Sitting(in.time, true);
-    case BeggarAnim::DrunkIdle: break;
+    case BeggarAnim::SittingOnFloorIdle:
+      return Sitting(in.time, true);
+    case BeggarAnim::DrunkIdle:
+      break;
   }
   CharacterPose p = Slouching(in.time);
   p.body.z = 9 * std::sin(in.time * 1.4f);
@@ -84,15 +88,18 @@ CharacterPose Beggar(const PoseInput& in) {
 
 CharacterPose Idle(const PoseInput& in) {
   switch (in.idleType) {
-    case 1: return Slouching(in.time);
+    case 1:
+      return Slouching(in.time);
     case 2: {
       CharacterPose p = Breathing(in.time, 0.7f);
       p.armL = {22, 0, -10};
       p.armR = {22, 0, 10};
       return p;
     }
-    case 3: return Beggar(in);
-    default: return Breathing(in.time, 1);
+    case 3:
+      return Beggar(in);
+    default:
+      return Breathing(in.time, 1);
   }
 }
 
@@ -126,8 +133,10 @@ CharacterPose Walking(const PoseInput& in) {
 CharacterPose Special(const PoseInput& in) {
   float t = in.time;
   switch (static_cast<ActAnimType>(in.animType)) {
-    case ActAnimType::Sitting: return Sitting(t, false);
-    case ActAnimType::SittingFloor: return Sitting(t, true);
+    case ActAnimType::Sitting:
+      return Sitting(t, false);
+    case ActAnimType::SittingFloor:
+      return Sitting(t, true);
     case ActAnimType::Dressing: {
       CharacterPose p = Breathing(t, 1);
       p.body.y = std::fmod(t * 540.0f, 360.0f);
@@ -167,7 +176,8 @@ CharacterPose Special(const PoseInput& in) {
       p.armL = {-75, -30, 30};
       return p;
     }
-    case ActAnimType::None: break;
+    case ActAnimType::None:
+      break;
   }
   return Idle(in);
 }

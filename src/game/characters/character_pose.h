@@ -14,14 +14,14 @@ namespace game {
 
 // What the pose is worked out from; the animator values come as the act controller wrote them.
 struct PoseInput {
-  float move = 0;        // 0 standing .. 1 walking; 2 plays the special animation
-  int walkType = 0;      // 0 brisk, 1 shuffling (homeless), 3 riding a board
-  int idleType = 0;      // 0 breathing, 1 slouching, 2 hands behind the back, 3 a beggar's pose
-  int animType = 0;      // ActAnimType of the special animation
-  int beggarPose = 0;    // BeggarAnim while idleType is 3
-  float time = 0;        // seconds, for breathing and looping poses
-  float walkPhase = 0;   // radians along the step cycle
-  bool fallen = false;   // lying limp after a death
+  float move = 0;       // 0 standing .. 1 walking; 2 plays the special animation
+  int walkType = 0;     // 0 brisk, 1 shuffling (homeless), 3 riding a board
+  int idleType = 0;     // 0 breathing, 1 slouching, 2 hands behind the back, 3 a beggar's pose
+  int animType = 0;     // ActAnimType of the special animation
+  int beggarPose = 0;   // BeggarAnim while idleType is 3
+  float time = 0;       // seconds, for breathing and looping poses
+  float walkPhase = 0;  // radians along the step cycle
+  bool fallen = false;  // lying limp after a death
 };
 
 struct CharacterPose {

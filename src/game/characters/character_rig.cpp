@@ -110,7 +110,8 @@ void CharacterRig::LateUpdate() {
   clock_ += dt;
   PoseInput in = ReadInput();
   // Steps keep pace with the walk: a half-speed walk takes half-speed steps.
-  if (in.move < kSpecialMoveThreshold) walkPhase_ = std::fmod(walkPhase_ + dt * kStepRate * engine::Clamp01(in.move), 6.2831853f);
+  if (in.move < kSpecialMoveThreshold)
+    walkPhase_ = std::fmod(walkPhase_ + dt * kStepRate * engine::Clamp01(in.move), 6.2831853f);
   CharacterPose target = ComputePose(in);
   if (fallen_) target.body.y = fallYaw_;
   current_ = BlendPose(current_, target, 1 - std::exp(-kPoseEase * dt));

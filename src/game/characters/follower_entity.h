@@ -38,8 +38,8 @@ class FollowerEntity : public ActControllerBase {
   void MoveStepFromAIPlayer(const engine::Vector3& targetPos, const engine::Quaternion& rotation,
                             float followerMoveSmooth, float followerRotateSmooth);
   // One frame's step towards a place given by the stop-and-go game; the AI step.
-  void MoveStepFromRoomA(const engine::Vector3& targetPos, const engine::Quaternion& rotation,
-                         float followerMoveSmooth, float followerRotateSmooth);
+  void MoveStepFromRoomA(const engine::Vector3& targetPos, const engine::Quaternion& rotation, float followerMoveSmooth,
+                         float followerRotateSmooth);
 
   // Walks a polyline, turns to face `forward`, then calls `onArrived`.
   void MoveTo(const std::vector<engine::Vector3>& movePoints, const engine::Vector3& forward,

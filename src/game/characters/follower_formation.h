@@ -20,7 +20,7 @@ class FollowerFormation {
   struct Placement {
     int row = 1;
     int col = 1;
-    int followTargetIdx = -1;           // -1: led by the character
+    int followTargetIdx = -1;             // -1: led by the character
     engine::Vector3 offsetFromPlayer{0};  // includes the skate shift
   };
 

@@ -1,7 +1,6 @@
 #include "game/characters/player_entity.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/character_controller.h"
@@ -285,7 +284,8 @@ void PlayerEntity::FollowCacheUpdater() {
       const FollowerCacheData& lead = followerCacheDataList_[slot.followIdx];
       engine::Vector3 target = lead.position - lead.rotation * slot.queueOffset;
       engine::Vector3 d = FlatDirection(slot.position, target);
-      if (engine::Magnitude(d) > Const::FLOAT_MIN) slot.rotation = engine::Nlerp(slot.rotation, engine::LookRotation(d), turn);
+      if (engine::Magnitude(d) > Const::FLOAT_MIN)
+        slot.rotation = engine::Nlerp(slot.rotation, engine::LookRotation(d), turn);
       slot.position = target;
     }
   }

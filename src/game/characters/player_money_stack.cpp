@@ -62,8 +62,8 @@ void PlayerEntity::ShowMoneyStack() {
   moneyStackQueue.clear();
   cashPfbName = GF::UserData ? GF::UserData->GetCashAssetName() : "Effect/Cash_1";
   if (GF::Event) {
-    moneyChanged_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
-        [this](const void*, const UserDataChangedEventArgs& e) {
+    moneyChanged_ =
+        GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
           if (e.Is(UserDataType::MONEY)) RefreshMoneyStack();
         });
   }

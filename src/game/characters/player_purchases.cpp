@@ -20,8 +20,8 @@
 #include "game/data/event_types.h"
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
-#include "game/util/entity_extension.h"
 #include "game/ui/game_ui_form.h"
+#include "game/util/entity_extension.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
@@ -121,10 +121,8 @@ void PlayerEntity::RequestFollower(const CharacterTable& actRow, const engine::V
   int followId = -1;
   engine::Vector3 fromPlayer{0}, offset{0};
   CalculateFollowData(FollowerCount() + 1, followId, fromPlayer, offset);
-  ParamMap params{{"position", pos},
-                  {"rotation", eulerAngles},
-                  {"localScale", engine::Vector3(1)},
-                  {"ActData", &actRow}};
+  ParamMap params{
+      {"position", pos}, {"rotation", eulerAngles}, {"localScale", engine::Vector3(1)}, {"ActData", &actRow}};
   loadingFollowerList_.push_back(
       EntityExtension::ShowEntity<FollowerEntity>(actRow.SkinPfb, Const::EntityGroup::Item, std::move(params)));
   AppendFollowerCacheData(static_cast<ActType>(actRow.Id), pos, engine::Euler(eulerAngles), fromPlayer, offset,

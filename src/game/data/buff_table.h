@@ -22,7 +22,8 @@ struct BuffTable : TableRow<BuffTable> {
 
   template <class Reader>
   bool ReadColumns(Reader& r) {
-    return ReadAll(r, PfbName, EntityLogic, LifeTime, BuffDuration, BuffTitle, BuffDesc, Amount, GameRoomType, BuffIcon, BuffOpt);
+    return ReadAll(r, PfbName, EntityLogic, LifeTime, BuffDuration, BuffTitle, BuffDesc, Amount, GameRoomType, BuffIcon,
+                   BuffOpt);
   }
 };
 

@@ -30,8 +30,7 @@ void RegisterRowTypes(framework::DataTableManager& manager) {
   manager.RegisterRowType<PetTable>("PetTable");
 }
 
-bool LoadDataTable(framework::DataTableManager& manager, std::string_view dataTableName,
-                   framework::UserData userData) {
+bool LoadDataTable(framework::DataTableManager& manager, std::string_view dataTableName, framework::UserData userData) {
   return manager.LoadDataTable(dataTableName, std::move(userData));
 }
 

@@ -12,7 +12,6 @@ namespace game::DataTableExtension {
 void RegisterRowTypes(framework::DataTableManager& manager);
 
 // Loads "RowType" or "RowType_name" from its table file; false (warned) when the name is bad.
-bool LoadDataTable(framework::DataTableManager& manager, std::string_view dataTableName,
-                   framework::UserData userData);
+bool LoadDataTable(framework::DataTableManager& manager, std::string_view dataTableName, framework::UserData userData);
 
 }  // namespace game::DataTableExtension

@@ -19,11 +19,11 @@ enum class PlayerEventType : int {
   NotifyFreshUpgradeView = 8,  // data: bool, the upgrade was paid by an ad
   InterstitialAdClose = 9,
   UpgradeByAd = 10,
-  UpgradeByDiamond = 11,       // data: int, upgrade row paid with gems
-  ChangeShopItem = 12,         // data: int, outfit or vehicle now worn
-  RemoveShopItem = 13,         // data: int, shop category taken off
-  RemovePetShopItem = 14,      // data: int, pet taken off
-  ChangePetShopItem = 15,      // data: int, pet now shown
+  UpgradeByDiamond = 11,   // data: int, upgrade row paid with gems
+  ChangeShopItem = 12,     // data: int, outfit or vehicle now worn
+  RemoveShopItem = 13,     // data: int, shop category taken off
+  RemovePetShopItem = 14,  // data: int, pet taken off
+  ChangePetShopItem = 15,  // data: int, pet now shown
 };
 
 // 6 is unused.

@@ -29,8 +29,8 @@ struct PetTable {
  private:
   template <class Reader>
   bool ReadColumns(Reader& r) {
-    return r.Read(ItemIcon) && r.Read(ItemModel) && r.Read(BuyCondition) && r.Read(BuyValue) &&
-           r.Read(ShowCondition) && r.Read(ShowValue) && r.Read(SpecialItem);
+    return r.Read(ItemIcon) && r.Read(ItemModel) && r.Read(BuyCondition) && r.Read(BuyValue) && r.Read(ShowCondition) &&
+           r.Read(ShowValue) && r.Read(SpecialItem);
   }
 };
 

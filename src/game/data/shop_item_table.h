@@ -12,7 +12,7 @@ struct ShopItemTable : TableRow<ShopItemTable> {
   int CategoryID = 0;  // 1 vehicle, 2 outfit, 3 hat
   std::string ItemIcon;
   std::string ItemModel;
-  int BuyCondition = 0;   // 0 free, 1 money, 2 rewarded ad, 3 gems
+  int BuyCondition = 0;  // 0 free, 1 money, 2 rewarded ad, 3 gems
   int BuyValue = 0;
   int ShowCondition = 0;  // 2: offered only at the level number ShowValue
   int ShowValue = 0;
@@ -22,7 +22,8 @@ struct ShopItemTable : TableRow<ShopItemTable> {
 
   template <class Reader>
   bool ReadColumns(Reader& r) {
-    return ReadAll(r, CategoryID, ItemIcon, ItemModel, BuyCondition, BuyValue, ShowCondition, ShowValue, SpecialItem, FunctionType, FunctionValue);
+    return ReadAll(r, CategoryID, ItemIcon, ItemModel, BuyCondition, BuyValue, ShowCondition, ShowValue, SpecialItem,
+                   FunctionType, FunctionValue);
   }
 };
 

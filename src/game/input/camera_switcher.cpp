@@ -26,8 +26,8 @@ void CameraSwitcher::Reflect(engine::FieldVisitor& v) {
 }
 
 void CameraSwitcher::FocusUnlockPoint(engine::Transform& camLookPoint, float moreDelay) {
-  FocusUnlockPoint(camLookPoint, camLookPoint.position() + camPositionOffset, camRotationAngle,
-                   camWaitTime + moreDelay, false);
+  FocusUnlockPoint(camLookPoint, camLookPoint.position() + camPositionOffset, camRotationAngle, camWaitTime + moreDelay,
+                   false);
 }
 
 void CameraSwitcher::FocusUnlockPoint(engine::Transform& camLookPoint, const engine::Vector3& camPos,
@@ -44,7 +44,8 @@ void CameraSwitcher::FocusUnlockPoint(engine::Transform& camLookPoint, const eng
   focusCam->gameObject().SetActive(true);
   if (retrunBack) return;
   // Every focus schedules its own return; the first to come ends all of them.
-  world().scheduler().DelayedCall(transTime + waitTime, [this] { EndFocus(); }, this, true);
+  world().scheduler().DelayedCall(
+      transTime + waitTime, [this] { EndFocus(); }, this, true);
 }
 
 void CameraSwitcher::FocusReset() {
@@ -63,14 +64,20 @@ void CameraSwitcher::SwitchLevel(std::function<void()> callback) {
   BuildOverlay();
   switchElapsed_ = 0;
   engine::Scheduler& scheduler = world().scheduler();
-  scheduler.DelayedCall(kSwitchCallbackSeconds, [callback = std::move(callback)] {
-    if (callback) callback();
-    ShowJoystick(false);
-  }, this, true);
-  scheduler.DelayedCall(kSwitchEndSeconds, [this] {
-    EndSwitch();
-    ShowJoystick(true);
-  }, this, true);
+  scheduler.DelayedCall(
+      kSwitchCallbackSeconds,
+      [callback = std::move(callback)] {
+        if (callback) callback();
+        ShowJoystick(false);
+      },
+      this, true);
+  scheduler.DelayedCall(
+      kSwitchEndSeconds,
+      [this] {
+        EndSwitch();
+        ShowJoystick(true);
+      },
+      this, true);
 }
 
 void CameraSwitcher::BuildOverlay() {

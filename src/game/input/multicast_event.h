@@ -29,9 +29,7 @@ class MulticastEvent {
   // False when the token is not (or no longer) in the list.
   bool Remove(Token token) {
     bool found = false;
-    Change([&](List& list) {
-      found = std::erase_if(list, [token](const Entry& e) { return e.token == token; }) > 0;
-    });
+    Change([&](List& list) { found = std::erase_if(list, [token](const Entry& e) { return e.token == token; }) > 0; });
     return found;
   }
   bool HasListeners() const { return listenerCount() > 0; }

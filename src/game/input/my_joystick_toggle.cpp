@@ -11,10 +11,12 @@ namespace game {
 
 void MyJoystickToggle::Start() {
   if (!joystickUI && GF::BuiltinView) {
-    if (auto& ring = GF::BuiltinView->Joystick().ring) joystickUI = engine::Ref<engine::GameObject>(&ring->gameObject());
+    if (auto& ring = GF::BuiltinView->Joystick().ring)
+      joystickUI = engine::Ref<engine::GameObject>(&ring->gameObject());
   }
   listener_ = SettingDialogJoystickEvent.Add([this](bool isShow) { ShowJoystickUI(isShow); });
-  firstCheck_ = world().scheduler().DelayedCall(kFirstCheckDelay, [this] { ShowJoystickUI(JoystickSettingOn()); }, this);
+  firstCheck_ = world().scheduler().DelayedCall(
+      kFirstCheckDelay, [this] { ShowJoystickUI(JoystickSettingOn()); }, this);
 }
 
 void MyJoystickToggle::OnDestroy() {
@@ -27,12 +29,11 @@ void MyJoystickToggle::ShowJoystickUI(bool isShow) {
 }
 
 bool MyJoystickToggle::JoystickSettingOn() {
-  framework::SoundGroup* group = GF::Sound ? GF::Sound->GetSoundGroup(framework::SoundManager::kJoystickGroup) : nullptr;
+  framework::SoundGroup* group =
+      GF::Sound ? GF::Sound->GetSoundGroup(framework::SoundManager::kJoystickGroup) : nullptr;
   return !group || !group->mute();
 }
 
-void MyJoystickToggle::Reflect(engine::FieldVisitor& v) {
-  v.Field("joystickUI", joystickUI);
-}
+void MyJoystickToggle::Reflect(engine::FieldVisitor& v) { v.Field("joystickUI", joystickUI); }
 
 }  // namespace game

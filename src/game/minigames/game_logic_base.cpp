@@ -8,10 +8,10 @@
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
-#include "game/world/npc_entity.h"
 #include "game/util/entity_extension.h"
 #include "game/world/character_spawn_point.h"
 #include "game/world/level_entity.h"
+#include "game/world/npc_entity.h"
 
 namespace game {
 
@@ -43,7 +43,8 @@ void GameLogicBase::SpawnCharacters() {
                     {"localScale", t.localScale()},
                     {"DefaultAnim", point->defaultAnimType},
                     {"ActData", row}};
-    std::string_view logic = row->Id == static_cast<int>(ActType::Master) ? PlayerEntity::kTypeName : NpcEntity::kTypeName;
+    std::string_view logic =
+        row->Id == static_cast<int>(ActType::Master) ? PlayerEntity::kTypeName : NpcEntity::kTypeName;
     int id = EntityExtension::ShowEntity(row->SkinPfb, logic, Const::EntityGroup::Item, std::move(params));
     childEntities.push_back(id);
     if (point->characterType == ActType::UpgradeGuard) SaveUpgradeGuardId(id);

@@ -5,9 +5,8 @@
 // decorative characters standing on its spawn points. It does not assign ids (the level entity
 // numbers its objects) and does not write the record (the level assembles it).
 
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/object.h"

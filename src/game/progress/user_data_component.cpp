@@ -37,7 +37,9 @@ int UserDataComponent::MONEY() const {
   return settings_.GetInt(Const::UserData::MONEY, config_.GetInt("DEFAULT_COINS"));
 }
 
-void UserDataComponent::SetMONEY(int value) { StoreAmount(Const::UserData::MONEY, UserDataType::MONEY, MONEY(), value); }
+void UserDataComponent::SetMONEY(int value) {
+  StoreAmount(Const::UserData::MONEY, UserDataType::MONEY, MONEY(), value);
+}
 
 int UserDataComponent::DIAMOND() const {
   return settings_.GetInt(Const::UserData::DIAMOND, config_.GetInt("DEFAULT_DIAMOND"));

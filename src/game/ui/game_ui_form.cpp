@@ -42,8 +42,8 @@ int LastLevelId() {
 
 void Blink(engine::Transform* target, float inScale, float outScale, float inSeconds, float outSeconds) {
   if (!target || target->world().tweens().IsTweening(*target)) return;
-  TransformExtension::DoBlinkScale(*target, engine::Vector3(inScale), engine::Vector3(outScale), inSeconds,
-                                   outSeconds, {}, target);
+  TransformExtension::DoBlinkScale(*target, engine::Vector3(inScale), engine::Vector3(outScale), inSeconds, outSeconds,
+                                   {}, target);
 }
 
 }  // namespace
@@ -247,8 +247,8 @@ void GameUIForm::OnPlayerEvent(const void* sender, const PlayerEventArgs& e) {
   } else if (e.Is(PlayerEventType::TriggerUpgradePanel) && on) {
     if (*on) {
       // Only upgradable facilities send this event, always about themselves.
-      curUpgradableItem = engine::Ref<UpgradableUnlockable>(
-          static_cast<UpgradableUnlockable*>(const_cast<void*>(sender)));
+      curUpgradableItem =
+          engine::Ref<UpgradableUnlockable>(static_cast<UpgradableUnlockable*>(const_cast<void*>(sender)));
       ShowUpgradePanel();
     } else {
       HideUpgradePanel(true);

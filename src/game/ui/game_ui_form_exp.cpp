@@ -141,9 +141,9 @@ engine::RectTransform* GameUIForm::CopyOf(const engine::RectTransform& flyTempla
   return &rect;
 }
 
-engine::SequenceHandle GameUIForm::AddExpDot(int showCount, int realCount, const engine::Vector3& pos,
-                                             float delayOnPos, engine::Transform* parent, float firstMoveDelay,
-                                             float secondMoveDelay, bool setEase) {
+engine::SequenceHandle GameUIForm::AddExpDot(int showCount, int realCount, const engine::Vector3& pos, float delayOnPos,
+                                             engine::Transform* parent, float firstMoveDelay, float secondMoveDelay,
+                                             bool setEase) {
   engine::TweenManager& tweens = world().tweens();
   engine::SequenceHandle sequence = tweens.Sequence();
   sequence.SetTarget(*this);
@@ -163,8 +163,8 @@ engine::SequenceHandle GameUIForm::AddExpDot(int showCount, int realCount, const
     engine::RectTransform* dot = CopyOf(*dotTemplate, *into);
     dot->SetPosition(pos);
     engine::Vector2 r = world().random().insideUnitCircle();
-    engine::Vector3 scatter(pos.x + kDotScatterX * r.x * flyScatterUnit, pos.y + std::abs(kDotScatterY * r.y) * flyScatterUnit,
-                            pos.z);
+    engine::Vector3 scatter(pos.x + kDotScatterX * r.x * flyScatterUnit,
+                            pos.y + std::abs(kDotScatterY * r.y) * flyScatterUnit, pos.z);
     float flight = world().random().Range(secondMoveDelay, secondMoveDelay + kSecondMoveSpread);
     float leave = firstMoveDelay / 2 + delayOnPos;
     sequence.Insert(0, tweens.Move(*dot, scatter, firstMoveDelay / 2)
@@ -193,12 +193,13 @@ void GameUIForm::StartExpGrow() {
   lastGrow_ = growExp;
   engine::TweenManager& tweens = world().tweens();
   auto pending = std::make_shared<float>(static_cast<float>(growExp));
-  expGroTween = tweens.To([pending] { return *pending; },
-                          [this, pending](float v) {
-                            *pending = v;
-                            growExp = static_cast<int>(std::ceil(v));
-                          },
-                          0, kGrowSeconds * f)
+  expGroTween = tweens
+                    .To([pending] { return *pending; },
+                        [this, pending](float v) {
+                          *pending = v;
+                          growExp = static_cast<int>(std::ceil(v));
+                        },
+                        0, kGrowSeconds * f)
                     .SetEase(engine::Ease::Linear)
                     .SetTarget(*this)
                     .OnStart([this, f] {
@@ -207,17 +208,18 @@ void GameUIForm::StartExpGrow() {
                       // The overlay's own shine sweeps while it is shown: our images scroll no
                       // texture, so the glint stands for the moving gloss.
                       auto elapsed = std::make_shared<float>(0);
-                      shineBarTween = world()
-                                          .tweens()
-                                          .To([elapsed] { return *elapsed; }, [elapsed](float v) { *elapsed = v; }, f, f)
-                                          .SetEase(engine::Ease::Linear)
-                                          .SetTarget(*this)
-                                          .OnStart([this] {
-                                            if (expShineImg) expShineImg->gameObject().SetActive(true);
-                                          })
-                                          .OnComplete([this] {
-                                            if (expShineImg) expShineImg->gameObject().SetActive(false);
-                                          });
+                      shineBarTween =
+                          world()
+                              .tweens()
+                              .To([elapsed] { return *elapsed; }, [elapsed](float v) { *elapsed = v; }, f, f)
+                              .SetEase(engine::Ease::Linear)
+                              .SetTarget(*this)
+                              .OnStart([this] {
+                                if (expShineImg) expShineImg->gameObject().SetActive(true);
+                              })
+                              .OnComplete([this] {
+                                if (expShineImg) expShineImg->gameObject().SetActive(false);
+                              });
                     })
                     .OnUpdate([this] { ApplyGrow(); })
                     .OnComplete([this] {
@@ -245,9 +247,10 @@ void GameUIForm::ApplyGrow() {
 void GameUIForm::ShowLevelUpDialog() {
   engine::Log::Info("ShowLevelUpDialog: curLevel: {0}", curLevel);
   const int m = GF::UserData->Exp_GetCurMapLevel(curMapId);
-  const int kind = expLevelTypes.empty() ? 0
-                                         : expLevelTypes[static_cast<std::size_t>(
-                                               RewardKindIndex(m, static_cast<int>(expLevelTypes.size())))];
+  const int kind =
+      expLevelTypes.empty()
+          ? 0
+          : expLevelTypes[static_cast<std::size_t>(RewardKindIndex(m, static_cast<int>(expLevelTypes.size())))];
   const std::vector<int>& amounts = kind != 0 ? expLevelDiamonds : expLevelMoney;
   int amount = 0;
   if (!amounts.empty()) {
@@ -299,8 +302,9 @@ engine::SequenceHandle GameUIForm::AddDiamond(int showCount, int realCount, cons
                             pos.z);
     float flight = world().random().Range(secondMoveDelay, secondMoveDelay + kSecondMoveSpread);
     float leave = delayOnPos + firstMoveDelay;
-    sequence.Insert(0, tweens.Move(*gem, scatter, firstMoveDelay)
-                           .SetEase(setEase ? engine::Ease::OutCubic : engine::Ease::OutQuad));
+    sequence.Insert(
+        0,
+        tweens.Move(*gem, scatter, firstMoveDelay).SetEase(setEase ? engine::Ease::OutCubic : engine::Ease::OutQuad));
     sequence.Insert(leave, tweens.Move(*gem, target, flight));
     engine::Ref<engine::GameObject> flying(&gem->gameObject());
     sequence.InsertCallback(leave + flight, [this, flying] {

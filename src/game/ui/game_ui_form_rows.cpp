@@ -188,16 +188,17 @@ void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdB
     const int money = GF::UserData->MONEY();
     const std::string key = UpgradeByAdKey(item, id);
     if (key == lastUpgradeItemKey && refreshUpgradeByNotify && money < price && !refreshUpgradeByAd) {
-      bool otherOffer = std::any_of(item.UpgradeShopRows.begin(), item.UpgradeShopRows.end(),
-                                    [&](const UpgradeShopTable* other) {
-                                      return other->Id != id && GF::Setting->GetBool(UpgradeByAdKey(item, other->Id));
-                                    });
+      bool otherOffer =
+          std::any_of(item.UpgradeShopRows.begin(), item.UpgradeShopRows.end(), [&](const UpgradeShopTable* other) {
+            return other->Id != id && GF::Setting->GetBool(UpgradeByAdKey(item, other->Id));
+          });
       if (!otherOffer) {
         GF::Setting->SetBool(key, true);
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::UpgradeByAd));
       }
     }
-    const bool showAd = money < price && GF::Setting->GetBool(key) && (refreshUpgradeByAd || HudAds::IsRewardedAdReady());
+    const bool showAd =
+        money < price && GF::Setting->GetBool(key) && (refreshUpgradeByAd || HudAds::IsRewardedAdReady());
     if (shiny) shiny->SetEnabled(showAd);
     if (showAd) {
       Label(row, "Bottom/MoneyBtn/Label", kFreeLabel);
@@ -234,8 +235,9 @@ void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdB
       if (diamondBtnObject) diamondBtnObject->SetActive(false);
       SetRowSize(row, kRowSize);
     }
-    Label(row, "Bottom/Description",
-          figures.isRatio ? engine::Format(r.Description, figures.ratio) : engine::Format(r.Description, figures.amount));
+    Label(
+        row, "Bottom/Description",
+        figures.isRatio ? engine::Format(r.Description, figures.ratio) : engine::Format(r.Description, figures.amount));
   }
 
   // A row keeps its icon while it shows the same line: money changes refresh every row.

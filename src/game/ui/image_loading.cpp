@@ -1,13 +1,12 @@
 // UIExtension's image loaders: an asset read through the resource manager, handed over as the
 // kind of image the caller asked for.
 
-#include "game/ui/ui_extension.h"
-
 #include <variant>
 
 #include "engine/log.h"
 #include "framework/resource_manager.h"
 #include "game/boot/gf.h"
+#include "game/ui/ui_extension.h"
 
 namespace game::UIExtension {
 
@@ -46,8 +45,7 @@ void LoadSprite(const std::string& spriteName, std::function<void(std::shared_pt
   });
 }
 
-void LoadTexture(const std::string& spriteName,
-                 std::function<void(std::shared_ptr<const UITexture>)> onSpriteLoaded) {
+void LoadTexture(const std::string& spriteName, std::function<void(std::shared_ptr<const UITexture>)> onSpriteLoaded) {
   LoadImageAsset(spriteName, [onSpriteLoaded = std::move(onSpriteLoaded)](const UIImageAsset& asset) {
     if (!onSpriteLoaded) return;
     const auto* texture = std::get_if<std::shared_ptr<const UITexture>>(&asset);

@@ -93,11 +93,12 @@ void LevelUpDialog::StartStarAnim() {
     mask->gameObject().SetActive(false);
     mask->color = engine::Color(shownColor.r, shownColor.g, shownColor.b, 0);
     engine::Ref<engine::ui::Image> fading(mask);
-    tweens.To([fading] { return fading ? fading->color : engine::Color(); },
-              [fading](engine::Color c) {
-                if (fading) fading->color = c;
-              },
-              shownColor, 1)
+    tweens
+        .To([fading] { return fading ? fading->color : engine::Color(); },
+            [fading](engine::Color c) {
+              if (fading) fading->color = c;
+            },
+            shownColor, 1)
         .SetDelay(1)
         .SetUpdate(true)
         .SetTarget(*this)
@@ -153,7 +154,8 @@ void LevelUpDialog::StartStarAnim() {
   starAnimCoro.InsertCallback(2.7f, [this] {
     Shown(bottomPanel, true);
     SetRollAngle(-kRollAngle);
-    world().scheduler().DelayedCall(kRollDelay, [this] { StartRoll(); }, this, true);
+    world().scheduler().DelayedCall(
+        kRollDelay, [this] { StartRoll(); }, this, true);
     ShowButton(adsBtn.get(), 0);
     ShowButton(skipBtn.get(), 0.6f);
   });

@@ -5,18 +5,18 @@
 
 #include "engine/format.h"
 #include "engine/game_object.h"
-#include "engine/world.h"
 #include "engine/tween_manager.h"
+#include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/procedure_manager.h"
 #include "framework/settings_store.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/data/const.h"
-#include "game/data/level_table.h"
 #include "game/data/events/event_data_map.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
+#include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/valuer.h"
@@ -57,7 +57,8 @@ void MenuUIForm::OnOpen(const framework::UserData& userData) {
   UIFormBase::OnOpen(userData);
   userDataChanged_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
       [this](const void*, const UserDataChangedEventArgs& e) { OnUserDataChanged(e); });
-  playerEvent_ = GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) { OnPlayerEvent(e); });
+  playerEvent_ =
+      GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) { OnPlayerEvent(e); });
   ShowLevelTexts(GF::UserData->GAME_LEVEL());
   if (engine::GameObject* icon = gameObject().Find("TopBar/Money/UsdIcon")) {
     if (auto* label = icon->GetComponent<engine::ui::Text>()) {

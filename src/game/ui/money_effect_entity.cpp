@@ -28,8 +28,6 @@ void MoneyEffectEntity::SetLabel(std::string label) {
   if (engine::TextMesh* caption = caption_.get()) caption->SetText(label_);
 }
 
-void MoneyEffectEntity::OnHide(bool, const framework::UserData&) {
-  world().tweens().Kill(*this);
-}
+void MoneyEffectEntity::OnHide(bool, const framework::UserData&) { world().tweens().Kill(*this); }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 // UIExtension's flying reward coins.
 
-#include "game/ui/ui_extension.h"
-
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/scheduler.h"
@@ -12,6 +10,7 @@
 #include "game/progress/user_data_component.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/sound_extension.h"
+#include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 
 namespace game::UIExtension {
@@ -48,7 +47,8 @@ void FlyCoin(MoneyEffectEntity& coin, const engine::Vector3& centerPos, const en
 void ShowRewardEffect(const engine::Vector3& centerPos, const engine::Vector3& fly2Pos, float flyDelay,
                       UIAction onAnimComplete, int num) {
   if (engine::World* world = engine::World::Current()) {
-    world->scheduler().DelayedCall(flyDelay, [] { SoundExtension::PlayEffect("add_money.wav"); }, nullptr, true);
+    world->scheduler().DelayedCall(
+        flyDelay, [] { SoundExtension::PlayEffect("add_money.wav"); }, nullptr, true);
   }
   std::string label = engine::Format("<sprite name=USD_{0}>", GF::UserData ? GF::UserData->GetMoneyStyleId() : 0);
   auto remaining = std::make_shared<int>(num);

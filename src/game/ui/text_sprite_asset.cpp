@@ -1,7 +1,6 @@
 #include "game/ui/text_sprite_asset.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/asset_registry.h"

@@ -42,8 +42,7 @@ void ShowToast(const std::string& content, float duration);
 // image arrives as null.
 void LoadSprite(const std::string& spriteName, std::function<void(std::shared_ptr<const UISprite>)> onSpriteLoaded);
 // The same, handing over a texture (null for a sprite file or anything else).
-void LoadTexture(const std::string& spriteName,
-                 std::function<void(std::shared_ptr<const UITexture>)> onSpriteLoaded);
+void LoadTexture(const std::string& spriteName, std::function<void(std::shared_ptr<const UITexture>)> onSpriteLoaded);
 
 // `num` coins burst from `centerPos` and fly to `fly2Pos`; each arrival clinks and vibrates and
 // `onAnimComplete` runs once, after the last. The "add_money" sound plays after `flyDelay` real

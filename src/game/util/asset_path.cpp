@@ -4,7 +4,9 @@
 
 namespace game::AssetPath {
 
-std::string GetDataTablePath(std::string_view name) { return engine::Format("Assets/MainGame/DataTable/{0}.txt", name); }
+std::string GetDataTablePath(std::string_view name) {
+  return engine::Format("Assets/MainGame/DataTable/{0}.txt", name);
+}
 
 std::string GetConfigPath(std::string_view name) { return engine::Format("Assets/MainGame/Config/{0}.txt", name); }
 

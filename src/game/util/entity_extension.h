@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/const.h"
 #include "engine/math.h"
+#include "game/data/const.h"
 #include "game/data/param_map.h"
 
 namespace framework {

@@ -32,9 +32,9 @@ struct engine::EnumNames<game::Const::SoundGroup> {
 template <>
 struct engine::EnumNames<game::ActType> {
   static constexpr EnumEntry entries[] = {
-      {"Ads", -1},       {"None", 0},      {"Master", 1}, {"HomelessCharacter", 2}, {"Participant", 3},
-      {"Recruiter", 4},  {"SquidGuard", 5}, {"TopGuard", 6}, {"Vip", 7},               {"UpgradeGuard", 8},
-      {"HomelessBeggar", 9}};
+      {"Ads", -1},        {"None", 0},         {"Master", 1},        {"HomelessCharacter", 2},
+      {"Participant", 3}, {"Recruiter", 4},    {"SquidGuard", 5},    {"TopGuard", 6},
+      {"Vip", 7},         {"UpgradeGuard", 8}, {"HomelessBeggar", 9}};
 };
 
 template <>
@@ -50,7 +50,7 @@ struct engine::EnumNames<game::CarColorType> {
 
 template <>
 struct engine::EnumNames<game::DormClothType> {
-  static constexpr EnumEntry entries[] = {{"Green", 0},  {"Blue", 1}, {"Cyan", 2},
+  static constexpr EnumEntry entries[] = {{"Green", 0},  {"Blue", 1},   {"Cyan", 2},
                                           {"Orange", 3}, {"Purple", 4}, {"Red", 5}};
 };
 

@@ -137,7 +137,8 @@ void BusStop::OnPlayerStaySelectionZone(ZonePayer& payer) {
   if (!collector) return;
   if (!collector->IsAIPlayer() && OfferCapacity()) return;
   float now = world().time().time;
-  if (!collector->CanAppendFollower(ActType::HomelessCharacter) || now - collectFollowerLastTime < collectFollowerInterval) {
+  if (!collector->CanAppendFollower(ActType::HomelessCharacter) ||
+      now - collectFollowerLastTime < collectFollowerInterval) {
     return;
   }
   int cellIdx = -1;

@@ -60,7 +60,6 @@ class BusStop : public UpgradableUnlockable {
   void OnCellsCapacityChanged() override;
   void OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) override;
 
-
  private:
   void OnEntityShown(int entityId);
   // True when the capacity offer was made (or is open) for the human player.

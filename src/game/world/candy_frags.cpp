@@ -20,7 +20,9 @@ void CandyFrags::Start() {
   fragStateArr_.assign(initFragsPosArr_.size(), false);
 }
 
-int CandyFrags::BrokenCount() const { return static_cast<int>(std::count(fragStateArr_.begin(), fragStateArr_.end(), true)); }
+int CandyFrags::BrokenCount() const {
+  return static_cast<int>(std::count(fragStateArr_.begin(), fragStateArr_.end(), true));
+}
 
 void CandyFrags::BreakFragments() {
   if (fragStateArr_.empty()) return;

@@ -46,8 +46,8 @@ class CarEntity : public EntityBase {
   int SpawnActor();
   void OnArrivedBusStop(BusStop& stop);
   // One frame's easing towards the road pose at the car's distance.
-  void DriveTowards(const engine::Vector3& point, const engine::Quaternion& rotation, float deltaTime,
-                    float moveSmooth, float rotationSmooth);
+  void DriveTowards(const engine::Vector3& point, const engine::Quaternion& rotation, float deltaTime, float moveSmooth,
+                    float rotationSmooth);
 
   // Show parameters: "position", "rotation", "CarData" (const CarTable*), "distance" (float),
   // "BusStopId" (int), "colorType" (int), "BusStopManager" (BusStopManager*).

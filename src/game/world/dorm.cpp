@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/field_visitor.h"
@@ -262,10 +261,13 @@ void Dorm::WalkIntoCell(FollowerCellInfo& cell, FollowerEntity& follower, std::v
   engine::Ref<Dorm> self(this);
   FollowerCellInfo* target = &cell;
   int entityId = cell.EntityId;
-  follower.MoveTo(path, look, [self, target, entityId] {
-    // The cell may have been emptied and handed to someone else on the way.
-    if (self && target->EntityId == entityId) target->Moving = false;
-  }, kFollowerWalkSpeed);
+  follower.MoveTo(
+      path, look,
+      [self, target, entityId] {
+        // The cell may have been emptied and handed to someone else on the way.
+        if (self && target->EntityId == entityId) target->Moving = false;
+      },
+      kFollowerWalkSpeed);
 }
 
 engine::Vector3 Dorm::BesideDoor(const engine::Transform* door, const engine::Vector3& fallback) const {
@@ -277,7 +279,8 @@ void Dorm::AppendFollowerToRoom(int freeIdx, FollowerEntity& follower) {
   if (freeIdx < 0 || freeIdx >= static_cast<int>(roomFollowerCells.size())) return;
   DormRoomCellInfo& bed = roomFollowerCells[freeIdx];
   lastFollowerInfo = &bed;
-  WalkIntoCell(bed, follower, {follower.transform().position(), BesideDoor(enterDoor.get(), bed.CellPosition), bed.CellPosition},
+  WalkIntoCell(bed, follower,
+               {follower.transform().position(), BesideDoor(enterDoor.get(), bed.CellPosition), bed.CellPosition},
                GetDormFollowerForward(freeIdx));
   OpenDoors();
 }
@@ -288,7 +291,8 @@ void Dorm::AppendFollowerToExitZone(int freeIdx, FollowerEntity& follower) {
   lastFollowerInfo = &cell;
   follower.skinColorType = static_cast<int>(clothColorType);
   engine::Vector3 forward = exitZoneTrigger ? exitZoneTrigger->transform().up() : transform().forward();
-  WalkIntoCell(cell, follower, {follower.transform().position(), BesideDoor(exitDoor.get(), cell.CellPosition), cell.CellPosition},
+  WalkIntoCell(cell, follower,
+               {follower.transform().position(), BesideDoor(exitDoor.get(), cell.CellPosition), cell.CellPosition},
                forward);
   OpenDoors();
   RefreshFullMark();
@@ -458,7 +462,8 @@ void Dorm::RestoreSavedDormCells() {
   if (auto exits = record->find("ExitCells"); exits != record->end() && exits->is_object() && exitZoneTrigger) {
     engine::Vector3 forward = exitZoneTrigger->transform().up();
     for (auto& [key, value] : exits->items()) {
-      if (value.is_string()) CreateFollower(std::atoi(key.c_str()), exitZoneFollowerCells, value.get<std::string>(), forward);
+      if (value.is_string())
+        CreateFollower(std::atoi(key.c_str()), exitZoneFollowerCells, value.get<std::string>(), forward);
     }
   }
   if (auto beds = record->find("RoomCells"); beds != record->end() && beds->is_object()) RestoreSavedBeds(*beds);

@@ -88,8 +88,7 @@ class GameRoomBase : public UpgradableUnlockable {
   float hideDeadPlayerDelay = 3;
   engine::Ref<engine::GameObject> buffSign;
   bool isVipFocusEnable = false;
-  std::vector<engine::Vector3> vipFocusPosition{
-      {0.06f, 8.62f, -6.96f}, {0.06f, 8.62f, -1.24f}, {0.06f, 8.62f, 3.83f}};
+  std::vector<engine::Vector3> vipFocusPosition{{0.06f, 8.62f, -6.96f}, {0.06f, 8.62f, -1.24f}, {0.06f, 8.62f, 3.83f}};
   engine::Vector3 vipFocusAngle{32.401f, 83.125f, 0};
   float vipFocusTime = 1;
   std::string moneyStackFormat = "<size=120%><sprite name=CashStack_{0}></size>${1}";

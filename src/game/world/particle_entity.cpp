@@ -15,7 +15,8 @@ void ParticleEntity::OnShow(const framework::UserData& userData) {
     if (lifeTime <= 0) autoHide = false;
   }
   if (auto* order = FindParam<int>(EntityParms(), "SortLayer")) {
-    for (auto* system : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) system->sortingOrder = *order;
+    for (auto* system : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+      system->sortingOrder = *order;
   }
   if (auto* onShow = FindParam<ShowCallback>(EntityParms(), "OnShow"); onShow && *onShow) (*onShow)(*this);
 }

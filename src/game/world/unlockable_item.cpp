@@ -12,20 +12,20 @@
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
+#include "framework/entity_manager.h"
 #include "framework/event_pool.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/level_table.h"
+#include "game/input/camera_follower.h"
+#include "game/input/camera_switcher.h"
 #include "game/progress/user_data_component.h"
-#include "framework/entity_manager.h"
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
 #include "game/util/valuer.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
-#include "game/input/camera_follower.h"
-#include "game/input/camera_switcher.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
@@ -38,7 +38,8 @@ namespace {
 constexpr int kUnlockExpDots = 50;
 
 void SetCollidersEnabled(engine::GameObject& object, bool enabled) {
-  for (engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(enabled);
+  for (engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>(true))
+    collider->SetEnabled(enabled);
 }
 
 int CurrentXUnlockTimes() {
@@ -173,7 +174,8 @@ void UnlockableItem::MoneyStep(TriggerHelper& zone) {
   // drain and is not given back.
   SetUnlockRemainCount(mUnlockRemainNum_ - amount, true, false, true);
   if (GF::Entity) {
-    EntityExtension::ShowParticle("CashBurst", zone.transform().position() + engine::Vector3(0, popMoneyFxDistanceY * 0.3f, 0),
+    EntityExtension::ShowParticle("CashBurst",
+                                  zone.transform().position() + engine::Vector3(0, popMoneyFxDistanceY * 0.3f, 0),
                                   popMoneyFxDuration + 0.5f);
   }
   if (mUnlockRemainNum_ <= 0) SendUnlockEvent();
@@ -209,8 +211,8 @@ void UnlockableItem::OnUnlockSelectionExit(TriggerHelper&, engine::Collider& oth
 void UnlockableItem::SendUnlockEvent() {
   if (!GF::AD) return;
   const LevelTable* row = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
-  GF::AD->SendEvent("Unlock", {{"Value", engine::Format("{0}-{1}", row ? row->LvPfbName : std::string(),
-                                                        gameObject().name())}});
+  GF::AD->SendEvent("Unlock",
+                    {{"Value", engine::Format("{0}-{1}", row ? row->LvPfbName : std::string(), gameObject().name())}});
 }
 
 void UnlockableItem::SetUnlockRemainCount(int value, bool refreshStateImmediate, bool forceNotify, bool anim) {

@@ -14,32 +14,32 @@
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
-#include "framework/data_table_manager.h"
-#include "framework/settings_store.h"
 #include "framework/config_manager.h"
-#include "framework/entity_manager.h"
-#include "game/ads/ad_component.h"
+#include "framework/data_table_manager.h"
 #include "framework/entity.h"
+#include "framework/entity_manager.h"
+#include "framework/resource_manager.h"
+#include "framework/settings_store.h"
+#include "framework/ui_manager.h"
+#include "game/ads/ad_component.h"
+#include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
-#include "game/util/entity_extension.h"
-#include "game/boot/gf.h"
+#include "game/data/const.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/util/enum_names.h"
-#include "game/data/const.h"
-#include "game/ui/ui_extension.h"
-#include "game/ui/ui_actions.h"
-#include "framework/ui_manager.h"
-#include "framework/resource_manager.h"
-#include "game/world/experience_award.h"
-#include "game/world/game_blocks_manager.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/hud_ads.h"
+#include "game/ui/ui_actions.h"
+#include "game/ui/ui_extension.h"
+#include "game/util/entity_extension.h"
+#include "game/util/enum_names.h"
+#include "game/world/experience_award.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
@@ -133,8 +133,7 @@ void UpgradableUnlockable::InitCells() {
   if (selectionZoneTrigger) followerCells = BuildCells(selectionZoneTrigger->transform(), cellRowCol, cellSize);
 }
 
-std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Transform& anchor,
-                                                               engine::Vector2Int grid,
+std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Transform& anchor, engine::Vector2Int grid,
                                                                engine::Vector2 spacing) const {
   std::vector<FollowerCellInfo> cells(static_cast<std::size_t>(std::max(0, grid.x * grid.y)));
   engine::Quaternion rotation = transform().rotation();
@@ -155,8 +154,8 @@ void UpgradableUnlockable::OnStart() {
   if (GF::Event) {
     playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
         [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
-    userDataEvents_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
-        [this](const void*, const UserDataChangedEventArgs& e) {
+    userDataEvents_ =
+        GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
           if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
         });
   }
@@ -358,10 +357,11 @@ void UpgradableUnlockable::OnCellsCapacityChanged() {
   if (selectionZoneTrigger) {
     engine::Transform& zone = selectionZoneTrigger->transform();
     zone.SetPosition(initSelectionZonePos + ZonePosOffset);
-    if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) GrowZoneSprite(*sprite);
+    if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>())
+      GrowZoneSprite(*sprite);
     if (auto* box = selectionZoneTrigger->gameObject().GetComponent<engine::BoxCollider>()) {
-      box->SetSize(engine::Vector3(ZoneSize.x + triggerZoneExtendSize.x, ZoneSize.y + triggerZoneExtendSize.y,
-                                   box->size().z));
+      box->SetSize(
+          engine::Vector3(ZoneSize.x + triggerZoneExtendSize.x, ZoneSize.y + triggerZoneExtendSize.y, box->size().z));
     }
   }
   RefreshFollowerCountText();
@@ -381,8 +381,8 @@ void UpgradableUnlockable::UpgradeLevel(int itemId, bool useAd) {
     GF::AD->SendEvent("Upgrade", {{"Summary", engine::Format("{0}_{1}_{2}", level, gameObject().name(), itemId)}});
   }
   if (gameObject().CompareTag("LogRoom")) {
-    GF::AD->SendEvent("Upgrade", {{"Details", engine::Format("{0}_{1}_{2}_{3}", level, gameObject().name(), itemId,
-                                                             before + 1)}});
+    GF::AD->SendEvent("Upgrade",
+                      {{"Details", engine::Format("{0}_{1}_{2}_{3}", level, gameObject().name(), itemId, before + 1)}});
   }
 }
 
@@ -489,12 +489,15 @@ void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerEntity& follower,
   forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : transform().forward();
   engine::Ref<UpgradableUnlockable> self(this);
   int entityId = cell.EntityId;
-  follower.MoveTo(cell.CellPosition, forward, [self, &target, freeIdx, entityId] {
-    // The cell may have been emptied and handed to another follower on the way.
-    if (self && freeIdx < static_cast<int>(target.size()) && target[freeIdx].EntityId == entityId) {
-      target[freeIdx].Moving = false;
-    }
-  }, kCellWalkSpeed);
+  follower.MoveTo(
+      cell.CellPosition, forward,
+      [self, &target, freeIdx, entityId] {
+        // The cell may have been emptied and handed to another follower on the way.
+        if (self && freeIdx < static_cast<int>(target.size()) && target[freeIdx].EntityId == entityId) {
+          target[freeIdx].Moving = false;
+        }
+      },
+      kCellWalkSpeed);
   if (&target == &followerCells) RefreshFollowerCountText();
 }
 
@@ -539,7 +542,8 @@ void UpgradableUnlockable::CreateFollower(int freeIdx, std::vector<FollowerCellI
                   {"rotation", engine::EulerAngles(engine::LookRotation(followerForward))},
                   {"ActData", row},
                   {"clothType", colorId}};
-  cell.EntityId = EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item, std::move(params));
+  cell.EntityId =
+      EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item, std::move(params));
   cell.ActorId = actId;
   cell.ColorId = colorId;
   cell.Moving = false;

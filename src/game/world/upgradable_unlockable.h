@@ -21,7 +21,7 @@
 namespace engine {
 class ParticleSystem;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 

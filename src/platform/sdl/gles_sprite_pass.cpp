@@ -60,7 +60,8 @@ void GlesSpritePass::Draw(const render::DrawList& list, std::size_t first, std::
   glUniform1i(program_.Uniform("uSprites"), 0);
   glUniform2f(program_.Uniform("uSpriteSize"), static_cast<float>(atlas.width()), static_cast<float>(atlas.height()));
   quads_.Bind();
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT, GlesQuadBuffer::IndexOffset(from));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,
+                 GlesQuadBuffer::IndexOffset(from));
   glBindVertexArray(0);
 }
 

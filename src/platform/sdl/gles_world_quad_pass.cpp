@@ -9,9 +9,7 @@
 
 namespace platform {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 GlesWorldQuadPass::GlesWorldQuadPass()
     : program_(shaders::kWorldQuadVertex, shaders::kWorldQuadFragment, "world quads"),
@@ -22,7 +20,8 @@ GlesWorldQuadPass::GlesWorldQuadPass()
               {shaders::kQuadOutline, 4, offsetof(render::WorldQuadVertex, outline)},
               // The shape and the rim's field value sit side by side, read as one pair.
               {shaders::kQuadShape, 2, offsetof(render::WorldQuadVertex, shape)}}) {
-  static_assert(offsetof(render::WorldQuadVertex, outlineEdge) == offsetof(render::WorldQuadVertex, shape) + sizeof(float));
+  static_assert(offsetof(render::WorldQuadVertex, outlineEdge) ==
+                offsetof(render::WorldQuadVertex, shape) + sizeof(float));
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -29,8 +29,9 @@ LocalAdNetwork::~LocalAdNetwork() {
 void LocalAdNetwork::SetListener(LocalAdNetworkListener listener) { listener_ = std::move(listener); }
 
 void LocalAdNetwork::ValidateIntegration() const {
-  engine::Log::Info("Local ad network: integration checked: interstitial, rewarded video and banner ads, shown by "
-                    "the game's ad overlay.");
+  engine::Log::Info(
+      "Local ad network: integration checked: interstitial, rewarded video and banner ads, shown by "
+      "the game's ad overlay.");
 }
 
 void LocalAdNetwork::Init(std::string appKey) {

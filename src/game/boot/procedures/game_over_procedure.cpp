@@ -27,7 +27,7 @@ void GameOverProcedure::OnEnter(framework::ProcedureManager& fsm) {
   GF::AD->SendEvent(isWin_ ? "finish" : "fail", {{"levelID", std::to_string(level)}});
   if (isWin_) {
     auto* levels = GF::DataTable->GetDataTable<LevelTable>();
-  const LevelTable* last = levels ? levels->GetMaxIdDataRow() : nullptr;
+    const LevelTable* last = levels ? levels->GetMaxIdDataRow() : nullptr;
     if (GF::Setting->GetBool(NewLevelKey(level), true) && last && level <= last->Id) {
       GF::AD->SendEvent("firstFinish", {{"levelID", std::to_string(level)}});
     }

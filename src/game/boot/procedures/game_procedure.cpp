@@ -44,8 +44,8 @@ void GameProcedure::OnEnter(framework::ProcedureManager& fsm) {
     }
     CheckPause();
   });
-  formClosed_ = GF::Event->Subscribe<framework::CloseUIFormCompleteEventArgs>(
-      [this](const void*, const auto&) { CheckPause(); });
+  formClosed_ =
+      GF::Event->Subscribe<framework::CloseUIFormCompleteEventArgs>([this](const void*, const auto&) { CheckPause(); });
 
   framework::Entity* entity = GF::Entity->GetEntity(fsm.data().Get<int>("LevelId"));
   level_ = entity ? dynamic_cast<LevelEntity*>(entity->logic()) : nullptr;

@@ -19,8 +19,8 @@ void LunchProcedure::OnEnter(framework::ProcedureManager& fsm) {
   SettingExtension settings(*GF::Setting, *GF::Sound, *GF::Localization);
   settings.SetLanguage("English", false);
 
-  for (Const::SoundGroup group : {Const::SoundGroup::Music, Const::SoundGroup::Sound, Const::SoundGroup::Vibrate,
-                                  Const::SoundGroup::Joystick}) {
+  for (Const::SoundGroup group :
+       {Const::SoundGroup::Music, Const::SoundGroup::Sound, Const::SoundGroup::Vibrate, Const::SoundGroup::Joystick}) {
     settings.SetMediaMute(group, settings.GetMediaMute(group));
   }
   for (Const::SoundGroup group : {Const::SoundGroup::Music, Const::SoundGroup::Sound}) {

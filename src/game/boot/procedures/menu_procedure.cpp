@@ -64,7 +64,8 @@ void MenuProcedure::ShowLevel() {
   params["localScale"] = engine::Vector3(1);
   params["LevelData"] = row;
   params["LevelReadyCallback"] = std::function<void()>([] { GF::BuiltinView->HideLoadingProgress(); });
-  levelEntityId_ = EntityExtension::ShowEntity<LevelEntity>(row->LvPfbName, Const::EntityGroup::Level, std::move(params));
+  levelEntityId_ =
+      EntityExtension::ShowEntity<LevelEntity>(row->LvPfbName, Const::EntityGroup::Level, std::move(params));
 }
 
 bool MenuProcedure::IsReadyForPlay() const {

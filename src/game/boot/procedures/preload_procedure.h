@@ -15,9 +15,9 @@ namespace game {
 class PreloadProcedure : public framework::Procedure {
  public:
   static constexpr std::array<std::string_view, 12> kDataTableNames = {
-      "UITable",     "LevelTable",         "ColorTable",       "CameraViewTable",
-      "CarTable",    "CharacterTable",     "EmployeesShopTable", "UpgradeShopTable",
-      "BuffTable",   "ShopCategoryTable",  "ShopItemTable",    "PetTable"};
+      "UITable",   "LevelTable",        "ColorTable",         "CameraViewTable",
+      "CarTable",  "CharacterTable",    "EmployeesShopTable", "UpgradeShopTable",
+      "BuffTable", "ShopCategoryTable", "ShopItemTable",      "PetTable"};
   static constexpr std::array<std::string_view, 1> kConfigNames = {"GameConfig"};
 
   void OnEnter(framework::ProcedureManager& fsm) override;
