@@ -7,11 +7,23 @@ set(ARENA_PRECOMPILED_HEADERS <algorithm> <cmath> <cstdint> <functional> <map> <
   <string> <string_view> <unordered_map> <vector> <nlohmann/json.hpp> <glm/glm.hpp>
   <glm/gtc/quaternion.hpp> <glm/gtx/norm.hpp>)
 
+# The sanitizer build: undefined behaviour (a float too big for its integer too, which GCC leaves
+# out of "undefined") stops the program as a memory error does, so a finding fails its test. -O1
+# keeps the instrumented build quick to compile and its stacks whole whatever the build type asks
+# for; line tables alone give the reports their file:line.
+set(ARENA_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+
+# Mesa's GL driver and the D-Bus and ICU libraries SDL's window pulls in leak at exit; the driver
+# is unloaded before the leak check runs and none of them keeps frame pointers, so their leaks come
+# with one-frame stacks that no suppression can name. Windowed runs keep the address and
+# undefined-behaviour checks and go without the leak check.
+set(ARENA_WINDOWED_LEAK_CHECK "ASAN_OPTIONS=string_append::detect_leaks=0")
+
 function(arena_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   if(ARENA_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    target_compile_options(${target} PRIVATE ${ARENA_SANITIZERS} -O1 -g1 -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE ${ARENA_SANITIZERS})
   endif()
 endfunction()
 
@@ -25,20 +37,26 @@ function(arena_layer_library target folder)
   arena_warnings(${target})
 endfunction()
 
-# One test program per tests/ folder, each case registered with CTest.
+# One test program per tests/ folder, each case registered with CTest; the arguments after the
+# folder are the libraries it links. WINDOWED marks a program whose cases open windows under Xvfb.
 function(arena_test_program target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "WINDOWED" "" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_precompile_headers(${target} PRIVATE ${ARENA_PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
   # The tests' own code is glue around the game's libraries, which keep their full optimisation;
   # optimising the glue hard only slows the build.
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
   arena_warnings(${target})
+  set(leak_check)
+  if(arg_WINDOWED)
+    set(leak_check ENVIRONMENT_MODIFICATION ${ARENA_WINDOWED_LEAK_CHECK})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ARENA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "ARENA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${leak_check})
 endfunction()
