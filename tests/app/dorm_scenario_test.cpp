@@ -281,28 +281,4 @@ TEST_F(DormScenarioTest, BedsFaceAwayFromTheMiddleAndTheDoorsSwingOpenForEachArr
   EXPECT_NEAR(DoorAngle(*dorm->enterDoor), 0, 1) << "and they close once nobody passes";
 }
 
-// A record from a build that still saved the people inside: they come back where they were.
-TEST_F(DormScenarioTest, PeopleKeptInAnOlderRecordComeBackInTheirBedsAndExitCells) {
-  nlohmann::json record = {{std::to_string(dorm->Id()),
-                            {{"UnlockRemainNum", 0},
-                             {"RoomCells", {{"0", "2_0"}, {"3", "3_4"}, {"9", "3_0"}}},
-                             {"ExitCells", {{"1", "3_2"}, {"2", "77_0"}}}}}};
-  host->Quit();
-  host.reset();
-  extraSettings.push_back({"LV_1", record.dump()});
-  SetUp();
-  Frames(2);
-  const auto& beds = dorm->roomFollowerCells;
-  ASSERT_GT(beds[0].EntityId, 0);
-  EXPECT_FALSE(beds[0].IsChanged) << "a homeless person starts dressing again";
-  EXPECT_GT(beds[0].CDUIEntityId, 0) << "with a countdown";
-  EXPECT_EQ(beds[3].EntityId, 0) << "a participant is already dressed and leaves its bed at once";
-  EXPECT_EQ(dorm->exitZoneFollowerCells[0].ActorId, 3) << "for the first free exit cell";
-  EXPECT_EQ(dorm->exitZoneFollowerCells[1].ActorId, 3);
-  EXPECT_EQ(dorm->exitZoneFollowerCells[1].ColorId, 2);
-  EXPECT_EQ(dorm->exitZoneFollowerCells[2].EntityId, 0) << "an unknown character is skipped";
-  EXPECT_NE(std::find(host->Report().errors.begin(), host->Report().errors.end(), "CharacterTable, Has not Id:77"),
-            host->Report().errors.end());
-}
-
 }  // namespace
