@@ -24,6 +24,7 @@
 #include "game/util/entity_extension.h"
 #include "game/world/circle_progress_bar.h"
 #include "game/world/dorm.h"
+#include "game/world/facility_doors.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
@@ -262,7 +263,7 @@ TEST_F(DormScenarioTest, UpgradesSetTheCapacityOfBothZonesAndTheDressingTimeAndJ
   EXPECT_EQ(dorm->GetExitFollowerCount(), 4) << "a smaller capacity frees the cells beyond it";
 }
 
-TEST_F(DormScenarioTest, BedsFaceAwayFromTheMiddleAndTheDoorsSwingOpenForEachArrival) {
+TEST_F(DormScenarioTest, BedsFaceAwayFromTheMiddleAndTheDoorsSwingOpenForEachFollowerUntilItArrives) {
   engine::Vector3 right = dorm->transform().right();
   for (int i = 0; i < static_cast<int>(dorm->roomFollowerCells.size()); ++i) {
     engine::Vector3 d = dorm->roomFollowerCells[i].CellPosition - dorm->transform().position();
@@ -277,8 +278,14 @@ TEST_F(DormScenarioTest, BedsFaceAwayFromTheMiddleAndTheDoorsSwingOpenForEachArr
   EXPECT_GT(DoorAngle(*dorm->exitDoor), -dorm->openedAngle + 10) << "the exit waits";
   Run(0.6f);
   EXPECT_NEAR(DoorAngle(*dorm->exitDoor), -dorm->openedAngle, 1) << "the exit half a second later";
-  Run(2.8f);
+  const game::DormRoomCellInfo& bed = dorm->roomFollowerCells[0];
+  ASSERT_TRUE(RunUntil([&] { return !bed.Moving; }, 5));
+  Run(game::FacilityDoors::kCloseDelay - 0.2f);
+  EXPECT_NEAR(DoorAngle(*dorm->enterDoor), -dorm->openedAngle, 1) << "open for a while after the arrival";
+  Run(0.6f);
   EXPECT_NEAR(DoorAngle(*dorm->enterDoor), 0, 1) << "and they close once nobody passes";
+  Run(0.5f);
+  EXPECT_NEAR(DoorAngle(*dorm->exitDoor), 0, 1) << "the exit half a second after the entrance";
 }
 
 }  // namespace

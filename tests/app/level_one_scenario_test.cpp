@@ -204,6 +204,7 @@ TEST_F(LevelOneScenarioTest, AFollowerWrittenAsActIdColorIdStandsInItsCellAtOnce
   EXPECT_GT(stop->followerCells[0].EntityId, 0);
   EXPECT_EQ(stop->followerCells[0].ColorId, 1);
   EXPECT_FALSE(stop->followerCells[0].Moving) << "it stands there, not on its way";
+  Frames(host, 5);
   EXPECT_TRUE(game::GF::Entity->HasEntity(stop->followerCells[0].EntityId));
   EXPECT_EQ(stop->followerCells[1].EntityId, 0) << "a kind the character table lacks is skipped";
   EXPECT_EQ(stop->followerCells[2].EntityId, 0) << "so is text that names no follower";

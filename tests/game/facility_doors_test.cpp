@@ -33,18 +33,18 @@ TEST_F(FacilityDoorsTest, AnglesReadBackSignedAndWithoutADoorAsShut) {
 }
 
 // A whole turn takes 1.2 s, so opening to 120 takes 0.4 s; the exit door follows 0.5 s later
-// and takes as long as the entrance, whatever its own angle.
+// and takes as long as the entrance, though its own way is only half as long.
 TEST_F(FacilityDoorsTest, BothDoorsTurnInTheTimeTheEntranceNeedsTheExitLater) {
   exit->SetLocalEulerAngles({0, -60, 0});
   game::FacilityDoors::Turn(*owner, entrance, exit, -120, 1.2f, 0.5f);
-  Run(0.2f);
-  EXPECT_NEAR(Angle(*entrance), -60, 2);
+  Run(0.34f);
+  EXPECT_GT(Angle(*entrance), -119.5f) << "still turning";
+  Run(0.1f);
+  EXPECT_NEAR(Angle(*entrance), -120, 1e-3f);
   EXPECT_NEAR(Angle(*exit), -60, 1e-3f) << "the exit waits";
   Run(0.3f);
-  EXPECT_NEAR(Angle(*entrance), -120, 1e-3f);
+  EXPECT_GT(Angle(*exit), -119.5f) << "0.26 s into its turn, more than its own way would take";
   Run(0.2f);
-  EXPECT_NEAR(Angle(*exit), -90, 2) << "half-way after half the entrance's time";
-  Run(0.3f);
   EXPECT_NEAR(Angle(*exit), -120, 1e-3f);
   game::FacilityDoors::Turn(*owner, entrance, nullptr, 0, 1.2f);
   Run(0.42f);

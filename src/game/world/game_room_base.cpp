@@ -45,6 +45,8 @@ namespace {
 
 // Followers pass the door this far to its left, so they never walk through its leaf.
 constexpr float kDoorSideOffset = 1.2f;
+// Followers step into the room's line at once.
+constexpr float kQueueStepSpeed = 0;
 // Thrown bundles leave from a ball of this radius around the VIP's hands.
 constexpr float kThrowRadius = 2;
 // Collected bundles fly to a point this high above the player.
@@ -536,7 +538,9 @@ void GameRoomBase::FillFromCollector(PlayerEntity& player) {
   if (!follower) return;
   lastFillFollowerTime = now;
   const engine::Vector3 look = selectionZoneTrigger ? selectionZoneTrigger->transform().up() : transform().forward();
-  AppendFollower(freeIdx, followerCells, *follower, look);
+  // The follower takes its place in the line at once rather than walking there: the rooms'
+  // pace (how soon participants play and pay) is balanced on it.
+  AppendFollower(freeIdx, followerCells, *follower, look, {}, nullptr, kQueueStepSpeed);
   if (!player.IsAIPlayer()) ExperienceAward::PutPeople(follower->transform().position());
 }
 

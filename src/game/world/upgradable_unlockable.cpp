@@ -443,7 +443,7 @@ PlayerEntity* UpgradableUnlockable::PlayerOf(ZonePayer& payer) {
 template <class Cell>
 void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerCellsOf<Cell>& cells, FollowerEntity& follower,
                                           const engine::Vector3& lookForward, std::vector<engine::Vector3> path,
-                                          std::function<void()> onArrived) {
+                                          std::function<void()> onArrived, float walkSpeed) {
   if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size())) return;
   const Cell& cell =
       cells.Occupy(freeIdx, follower.Id(), static_cast<int>(follower.RoleType()), follower.skinColorType);
@@ -457,21 +457,21 @@ void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerCellsOf<Cell>& ce
     if (self && cells.Settle(freeIdx, entityId) && onArrived) onArrived();
   };
   if (path.empty()) {
-    follower.MoveTo(cell.CellPosition, look, std::move(arrive), kCellWalkSpeed);
+    follower.MoveTo(cell.CellPosition, look, std::move(arrive), walkSpeed);
     return;
   }
   path.push_back(cell.CellPosition);
-  follower.MoveTo(path, look, std::move(arrive), kCellWalkSpeed);
+  follower.MoveTo(path, look, std::move(arrive), walkSpeed);
 }
 
 template void UpgradableUnlockable::AppendFollower<FollowerCellInfo>(int, FollowerCells&, FollowerEntity&,
                                                                      const engine::Vector3&,
                                                                      std::vector<engine::Vector3>,
-                                                                     std::function<void()>);
+                                                                     std::function<void()>, float);
 template void UpgradableUnlockable::AppendFollower<DormRoomCellInfo>(int, DormBeds&, FollowerEntity&,
                                                                      const engine::Vector3&,
                                                                      std::vector<engine::Vector3>,
-                                                                     std::function<void()>);
+                                                                     std::function<void()>, float);
 
 FollowerEntity* UpgradableUnlockable::PopFollower(int& cellIdx, FollowerCells& cells) {
   cellIdx = cells.LastSettled([](const FollowerCellInfo& cell) { return ShownFollower(cell.EntityId) != nullptr; });

@@ -102,14 +102,13 @@ class UpgradableUnlockable : public UnlockableItem {
 
   // --- cells ---
   // Puts `follower` into cell `freeIdx` of `cells`, marked as on its way: it walks at
-  // kCellWalkSpeed along `path` (straight when empty) to the cell and turns to `lookForward`
-  // laid flat. On arrival the cell settles and `onArrived` runs, unless the cell was emptied
-  // meanwhile: a cell handed on is the new follower's. The counter follows the facility's own
-  // cells.
+  // `walkSpeed` along `path` (straight when empty) to the cell and turns to `lookForward` laid
+  // flat; a speed of 0 puts it there at once. On arrival the cell settles and `onArrived` runs, unless the cell was
+  // emptied meanwhile: a cell handed on is the new follower's. The counter follows the facility's own cells.
   template <class Cell>
   void AppendFollower(int freeIdx, FollowerCellsOf<Cell>& cells, FollowerEntity& follower,
                       const engine::Vector3& lookForward, std::vector<engine::Vector3> path = {},
-                      std::function<void()> onArrived = nullptr);
+                      std::function<void()> onArrived = nullptr, float walkSpeed = kCellWalkSpeed);
   // Takes the follower out of the highest settled cell of `cells` whose follower is still
   // shown, with that cell's index in `cellIdx`; null and -1 when there is none.
   FollowerEntity* PopFollower(int& cellIdx, FollowerCells& cells);
