@@ -142,7 +142,12 @@ TEST_F(GameRoomScenarioTest, TheLineHandsOutSettledFollowersOnly) {
   StandAt(room->selectionZoneTrigger->transform());
   for (int i = 0; i < 30 && room->FollowerCount() < 1; ++i) host->Frame(kDt);
   ASSERT_EQ(room->FollowerCount(), 1);
-  ASSERT_TRUE(room->followerCells[0].Moving);
+  ASSERT_TRUE(room->followerCells[0].Moving) << "still turning to face the room";
+  const framework::Entity* first = game::GF::Entity->GetEntity(room->followerCells[0].EntityId);
+  ASSERT_NE(first, nullptr);
+  host->Frame(kDt);
+  EXPECT_LT(engine::Distance(first->transform().position(), room->followerCells[0].CellPosition), 1e-3f)
+      << "it stepped into its place in the line at once";
   int cell = 99;
   EXPECT_EQ(room->PopFollower(cell, room->followerCells), nullptr) << "still walking to its place";
   EXPECT_EQ(cell, -1);

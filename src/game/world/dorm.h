@@ -113,7 +113,7 @@ class Dorm : public UpgradableUnlockable {
   void UpdateBeds(float dt);
   void UpdateBed(int idx, float dt);
   void OnExitZoneStay(engine::Collider& other);
-  // Offers more capacity for an ad when the dorm is jammed; true when the offer was made.
+  // Whether a jammed dorm (`full`) may offer more capacity for an ad now.
   bool TryOfferCapacity(bool full, bool checkRefuses);
   engine::Vector3 BesideDoor(const engine::Transform* door, const engine::Vector3& fallback) const;
   CircleProgressBar* ProgressBar(int entityId) const;

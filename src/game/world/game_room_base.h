@@ -7,6 +7,9 @@
 // the queue capacity, the VIP seats and, through the game mode, the players in the arena. The
 // bundles on the table join the room's part of the level record.
 //
+// Followers step into the queue at once; the door swings open for each one sent into the arena
+// and closes once the last has arrived (FacilityDoors).
+//
 // It does not play any game: when a participant is eliminated and when arena cells are freed is
 // the game mode's business (GameModeA ...). Followers in the queue or the arena, the VIPs and an
 // open capacity offer are not saved; VIPs are re-seated from the upgrade levels at load.
@@ -120,7 +123,6 @@ class GameRoomBase : public UpgradableUnlockable {
   int KillOneBonus() const { return addMoneyCount * mVipCount_; }
   engine::Transform* MoneyTableNode() const;
   int MoneyStackTriggerInstanceId() const;
-  int UpgradeGuardId() const { return upgradeGuardId_; }
 
   // --- the game mode's part ---
   virtual GameRoomType GameType() const = 0;
@@ -169,7 +171,7 @@ class GameRoomBase : public UpgradableUnlockable {
   ActType FillFollowerType() const override;
   void ReloadFromRecord() override;
   nlohmann::json RecordJsonData() const override;
-  void SaveUpgradeGuardId(int actId) override { upgradeGuardId_ = actId; }
+  void SaveUpgradeGuardId(int actId) override { upgradeCharacterId = actId; }
   void OnUnlockTarget() override;
   void OnAwake() override;
   void OnStart() override;
@@ -199,7 +201,6 @@ class GameRoomBase : public UpgradableUnlockable {
   int mRevenueMultiNum_ = 1;
   float bonusMutli_ = 1;
   int mVipCount_ = 0;
-  int upgradeGuardId_ = 0;
   std::vector<engine::Ref<engine::Transform>> vipSeats_;
 };
 

@@ -96,9 +96,8 @@ int UpgradableUnlockable::UpgradeTriggerInstanceId() const {
 }
 
 engine::Vector3 UpgradableUnlockable::EnterZonePosition() const {
-  engine::Vector3 p = selectionZoneTrigger ? selectionZoneTrigger->transform().position() : transform().position();
-  p.y = 0;
-  return p;
+  return GroundPlane::Point(selectionZoneTrigger ? selectionZoneTrigger->transform().position()
+                                                 : transform().position());
 }
 
 void UpgradableUnlockable::OnAwake() {

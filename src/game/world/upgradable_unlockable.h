@@ -1,11 +1,13 @@
 #pragma once
 // UpgradableUnlockable: an unlockable item that, once bought, is a facility — it holds followers
-// in a grid of cells on its floor zone, shows how full it is, and is upgraded line by line
-// (capacity, speed, revenue ...), each line a ladder of priced levels. Capacity upgrades open
-// more cells and grow the floor zone with them. Upgrade levels join the item's record.
+// in a queue of cells on its floor zone (FollowerCells), shows how full it is, and is upgraded
+// line by line (capacity, speed, revenue ...), each line a ladder of priced levels. Capacity
+// upgrades open more cells and grow the floor zone with them. It walks followers into any of
+// its cell zones and takes them out again, the same way for every facility. Upgrade levels join
+// the item's record; the followers in its cells are not saved.
 //
-// What the cells are for, and how followers walk in and out, is the subclasses' (rooms, dorms,
-// bus stops, statues, sleep zones); this class keeps the cells and the counts.
+// Which followers come and go, and what the facility's other zones are for, is the subclasses'
+// (rooms, dorms, bus stops, and the statues, sleep zones and shops to come).
 
 #include <functional>
 #include <map>
@@ -56,6 +58,7 @@ class UpgradableUnlockable : public UnlockableItem {
   engine::Color fullRichTextColor{1, 0, 0, 1};
   engine::Ref<engine::ParticleSystem> upgradeFx;
   int CapacityItemId = 2;
+  // The entity id of the facility's upgrade guard; -1 without one.
   int upgradeCharacterId = -1;
 
   // --- state ---
