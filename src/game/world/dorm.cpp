@@ -229,11 +229,9 @@ void Dorm::AppendFollowerToRoom(int freeIdx, FollowerEntity& follower) {
   if (freeIdx < 0 || freeIdx >= static_cast<int>(roomFollowerCells.size())) return;
   const DormRoomCellInfo& bed = roomFollowerCells[static_cast<std::size_t>(freeIdx)];
   lastFollowerInfo = &bed;
-  engine::Ref<Dorm> self(this);
   AppendFollower(freeIdx, roomFollowerCells, follower, GetDormFollowerForward(freeIdx),
-                 {follower.transform().position(), BesideDoor(enterDoor.get(), bed.CellPosition)}, [self] {
-                   if (self) self->CheckAndCloseDoor();
-                 });
+                 {follower.transform().position(), BesideDoor(enterDoor.get(), bed.CellPosition)},
+                 [this] { CheckAndCloseDoor(); });
   OpenDoors();
 }
 
@@ -243,11 +241,9 @@ void Dorm::AppendFollowerToExitZone(int freeIdx, FollowerEntity& follower) {
   lastFollowerInfo = &cell;
   follower.skinColorType = static_cast<int>(clothColorType);
   engine::Vector3 forward = exitZoneTrigger ? exitZoneTrigger->transform().up() : transform().forward();
-  engine::Ref<Dorm> self(this);
   AppendFollower(freeIdx, exitZoneFollowerCells, follower, forward,
-                 {follower.transform().position(), BesideDoor(exitDoor.get(), cell.CellPosition)}, [self] {
-                   if (self) self->CheckAndCloseDoor();
-                 });
+                 {follower.transform().position(), BesideDoor(exitDoor.get(), cell.CellPosition)},
+                 [this] { CheckAndCloseDoor(); });
   OpenDoors();
   RefreshFullMark();
 }

@@ -81,7 +81,8 @@ class Dorm : public UpgradableUnlockable {
 
   void AppendFollowerToRoom(int freeIdx, FollowerEntity& follower);
   void AppendFollowerToExitZone(int freeIdx, FollowerEntity& follower);
-  // The follower of bed `idx` is done: a character of `actType` in the dorm's colour takes its place.
+  // The follower of bed `idx` is done: a character of `actType` in the dorm's colour takes its
+  // place.
   void ChangeCellFollower(int idx, DormBeds& cells, ActType actType);
   int SpawnProgressBarEntity(DormRoomCellInfo& cell);
   engine::Vector3 GetDormFollowerForward(int idx) const;
@@ -119,8 +120,6 @@ class Dorm : public UpgradableUnlockable {
   CircleProgressBar* ProgressBar(int entityId) const;
   void HideProgressBar(DormRoomCellInfo& cell);
   void ShowBedCharacter(int idx, const CharacterTable& row, int colorId);
-
-  engine::Vector2 exitZoneDrawnSize_{0};
 };
 
 }  // namespace game

@@ -106,8 +106,9 @@ class UpgradableUnlockable : public UnlockableItem {
   // --- cells ---
   // Puts `follower` into cell `freeIdx` of `cells`, marked as on its way: it walks at
   // `walkSpeed` along `path` (straight when empty) to the cell and turns to `lookForward` laid
-  // flat; a speed of 0 puts it there at once. On arrival the cell settles and `onArrived` runs, unless the cell was
-  // emptied meanwhile: a cell handed on is the new follower's. The counter follows the facility's own cells.
+  // flat; a speed of 0 puts it there at once. On arrival the cell settles and `onArrived` runs,
+  // unless the cell was emptied meanwhile: a cell handed on is the new follower's. The counter
+  // follows the facility's own queue.
   template <class Cell>
   void AppendFollower(int freeIdx, FollowerCellsOf<Cell>& cells, FollowerEntity& follower,
                       const engine::Vector3& lookForward, std::vector<engine::Vector3> path = {},
