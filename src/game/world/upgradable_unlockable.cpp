@@ -32,11 +32,11 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
+#include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/hud_ads.h"
-#include "game/ui/ui_actions.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
@@ -505,10 +505,9 @@ void UpgradableUnlockable::CreateFollower(int freeIdx, FollowerCells& cells, con
   }
   FollowerCellInfo& cell = cells[static_cast<std::size_t>(freeIdx)];
   const engine::Vector3 forward = GroundPlane::Direction(followerForward, transform().forward());
-  ParamMap params{{"position", cell.CellPosition},
-                  {"rotation", engine::EulerAngles(engine::LookRotation(forward))},
-                  {"ActData", row},
-                  {"clothType", colorId}};
+  ParamMap params{ShowParams::Position(cell.CellPosition),
+                  ShowParams::Rotation(engine::EulerAngles(engine::LookRotation(forward))), ShowParams::ActData(row),
+                  FollowerEntity::Params::ClothType(colorId)};
   cell.EntityId =
       EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item, std::move(params));
   if (onShowEntity) EntityExtension::WhenShown(cell.EntityId, std::move(onShowEntity));
@@ -541,11 +540,9 @@ bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
   return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
 }
 
-void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
+void UpgradableUnlockable::ShowCapacityOffer() {
   GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
   if (!blocks) return;
-  const UpgradeData* next = GetNextLevelRow(CapacityItemId);
-  const int nextCapacity = next ? std::min(next->ValueA, MaxCapacity()) : Capacity();
   isShowFullAdsDialog = true;
   blocks->RefreshCapacityFullAdsTime();
   engine::Ref<UpgradableUnlockable> self(this);
@@ -556,11 +553,7 @@ void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
       LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
     }
   };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog, {{"RoomFrom", std::string(roomFrom)},
-                                                          {"CurCapcity", Capacity()},
-                                                          {"NextCapcity", nextCapacity},
-                                                          {"UpgradableUnlockable", this},
-                                                          {std::string(Const::UIParmKey::OnHide), onHide}});
+  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog, {Const::UIParmKey::OnHide(std::move(onHide))});
 }
 
 void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {
