@@ -176,12 +176,22 @@ TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne
   }
   Frames(host, 5);
   ASSERT_EQ(shown.size(), 2u);
-  stop->AppendFollower(stop->followerCells.FreeCell(), stop->followerCells, *shown[0], engine::Vector3(0, 0, -1));
-  stop->AppendFollower(stop->followerCells.FreeCell(), stop->followerCells, *shown[1], engine::Vector3(0, 0, -1));
+  int arrivals[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    stop->AppendFollower(stop->followerCells.FreeCell(), stop->followerCells, *shown[i], engine::Vector3(0, 0, -1), {},
+                         [&arrivals, i] { ++arrivals[i]; });
+  }
   EXPECT_EQ(stop->FollowerCount(), 2);
   int cell = -2;
   EXPECT_EQ(stop->PopFollower(cell, stop->followerCells), nullptr) << "both are still walking in";
+  // The first one's cell is emptied on its way and handed to a newcomer still walking in.
+  stop->followerCells[0].Reset();
+  stop->followerCells.Occupy(0, 999, 2, 0);
   Frames(host, 120);
+  EXPECT_EQ(arrivals[0], 0) << "a follower whose cell was handed on does not settle it";
+  EXPECT_TRUE(stop->followerCells[0].Moving);
+  EXPECT_EQ(stop->followerCells[0].EntityId, 999);
+  EXPECT_EQ(arrivals[1], 1);
   EXPECT_FALSE(stop->followerCells[1].Moving);
   EXPECT_NEAR(glm::distance(shown[1]->transform().position(), stop->followerCells[1].CellPosition), 0.0f, 0.05f);
   EXPECT_EQ(stop->PopFollower(cell, stop->followerCells), shown[1]);
