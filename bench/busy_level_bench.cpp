@@ -136,7 +136,7 @@ class BusyLevel {
     for (game::GameRoomBase* room : rooms_) {
       game::ActType type =
           room->fillFollowerTypes.empty() ? game::ActType::HomelessCharacter : room->fillFollowerTypes.front();
-      for (int i = 0; i < room->GamePlayerCapacity && i < static_cast<int>(room->arenaZoneFollowerCells.size()); ++i) {
+      for (int i = 0; i < room->arenaZoneFollowerCells.Usable(); ++i) {
         if (room->arenaZoneFollowerCells[i].EntityId > 0) continue;
         if (auto* f = ShowFollower(host_, type, room->EnterZonePosition())) room->AppendFollowerToArena(i, *f);
       }

@@ -169,7 +169,7 @@ TEST_F(SeatedShootingTest, TheArenaPlayersOfEachLevelAreClampedToTheSeats) {
   for (const Case& c : {Case{5, 5}, Case{-2, 0}, Case{40, seats}}) {
     room->upgradeShopTable[3][0].ValueB = c.valueB;
     room->SetLevel(3, 0);
-    EXPECT_EQ(room->GamePlayerCapacity, c.expected) << "ValueB " << c.valueB;
+    EXPECT_EQ(room->arenaZoneFollowerCells.Capacity(), c.expected) << "ValueB " << c.valueB;
   }
 }
 

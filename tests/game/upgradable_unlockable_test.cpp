@@ -86,14 +86,31 @@ TEST_F(UpgradableTest, CellsFillAGridCentredOnTheZoneAndTakenOutInReverse) {
   EXPECT_NEAR(glm::distance(dorm->followerCells[0].CellPosition, engine::Vector3(-6, 0, 2)), 0.0f, 1e-5f);
   EXPECT_NEAR(glm::distance(dorm->followerCells[20].CellPosition, engine::Vector3(6, 0, 6)), 0.0f, 1e-5f);
 
-  EXPECT_EQ(dorm->GetFreeCellIdx(false), 0);
+  EXPECT_EQ(dorm->followerCells.FreeCell(), 0);
   for (int i = 0; i < 3; ++i) dorm->followerCells[i] = FollowerCellInfo{10 + i, {}, false, 2, 0};
   dorm->followerCells[2].Moving = true;
-  EXPECT_EQ(dorm->GetFreeCellIdx(false), 3);
+  EXPECT_EQ(dorm->followerCells.FreeCell(), 3);
   EXPECT_EQ(dorm->FollowerCount(), 3) << "a follower still walking in counts";
-  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), 1) << "the walking one is skipped";
-  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), 0);
-  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), -1);
+  EXPECT_EQ(dorm->followerCells.LastSettled(), 1) << "the walking one is skipped";
+}
+
+// The queue's capacity is the facility's: a smaller one empties the cells beyond it, and the
+// facility is full once no cell within it is free.
+TEST_F(UpgradableTest, TheQueueFollowsTheFacilityCapacity) {
+  UpgradableUnlockable* dorm = Facility({4, 2});
+  Run(0.02f);
+  ASSERT_EQ(dorm->Capacity(), 4);
+  for (int i = 0; i < 4; ++i) dorm->followerCells[i] = FollowerCellInfo{10 + i, {}, false, 2, 0};
+  EXPECT_TRUE(dorm->FollowerCellsIsFull());
+  dorm->SetLevel(1, 1);
+  EXPECT_EQ(dorm->followerCells.Capacity(), 2);
+  EXPECT_EQ(dorm->followerCells[2].EntityId, 0);
+  EXPECT_EQ(dorm->followerCells[3].EntityId, 0);
+  EXPECT_TRUE(dorm->FollowerCellsIsFull());
+  EXPECT_EQ(dorm->FollowerCount(), 2);
+  dorm->ReloadFromRecord();
+  EXPECT_EQ(dorm->followerCells.size(), 21u) << "a rebuilt grid";
+  EXPECT_EQ(dorm->FollowerCount(), 0);
 }
 
 TEST_F(UpgradableTest, TheCounterTurnsToTheFullColourAtCapacity) {

@@ -19,11 +19,11 @@
 #include "game/data/level_table.h"
 #include "game/data/show_params.h"
 #include "game/input/camera_follower.h"
-#include "game/minigames/game_logic_base.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/entity_extension.h"
 #include "game/world/character_spawn_point.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/game_logic_base.h"
 #include "game/world/manager_base.h"
 #include "game/world/player_zone_payer.h"
 

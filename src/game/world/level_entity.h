@@ -65,7 +65,6 @@ class LevelEntity : public framework::EntityLogic {
   // The character whose place is saved as "Player" and put back when the level is shown again;
   // normally the player entity shown from the level's Master marker.
   void SetPlayer(engine::Transform* player);
-  engine::Transform* playerTransform() const { return player_.get(); }
   PlayerEntity* player() const;
   int playerEntityId = 0;
 

@@ -1,4 +1,4 @@
-#include "game/minigames/game_logic_base.h"
+#include "game/world/game_logic_base.h"
 
 #include "engine/field_visitor.h"
 #include "engine/game_object.h"
