@@ -11,8 +11,8 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
+#include "game/ads/hud_ads.h"
 #include "game/data/upgrade_shop_table.h"
-#include "game/ui/hud_ads.h"
 #include "level_world_fixture.h"
 
 using game::FollowerCellInfo;

@@ -11,7 +11,7 @@
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/ui/ui_actions.h"
+#include "game/data/ui_actions.h"
 #include "game/ui/ui_form_base.h"
 
 namespace game {

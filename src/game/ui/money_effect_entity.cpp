@@ -4,7 +4,7 @@
 #include "engine/tween_manager.h"
 #include "engine/world.h"
 #include "game/data/param_map.h"
-#include "game/ui/ui_actions.h"
+#include "game/data/ui_actions.h"
 
 namespace game {
 

@@ -11,9 +11,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/rect_transform.h"
+#include "framework/event_pool.h"
 #include "framework/ui_form.h"
 #include "framework/ui_form_logic.h"
 #include "game/data/param_map.h"
@@ -66,6 +68,8 @@ class UIFormBase : public framework::UIFormLogic {
   void Reflect(engine::FieldVisitor& v) override;
 
  protected:
+  // Holds the event subscription until the form closes; closing unsubscribes it first.
+  void KeepWhileOpen(framework::EventSubscription subscription);
   void InitLocalization();
   void AdaptHoleScreen();
 
@@ -73,6 +77,7 @@ class UIFormBase : public framework::UIFormLogic {
   void WireButtons();
 
   ParamMap uiParms_;
+  std::vector<framework::EventSubscription> openSubscriptions_;
   bool isOnEscape_ = false;
   bool closing_ = false;
   engine::Ref<engine::ui::CanvasGroup> canvasGroup_;
