@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/box_collider.h"
 #include "engine/format.h"
@@ -13,6 +15,7 @@
 #include "engine/transform.h"
 #include "game/ads/hud_ads.h"
 #include "game/data/upgrade_shop_table.h"
+#include "game/world/level_hud.h"
 #include "level_world_fixture.h"
 
 using game::FollowerCellInfo;
@@ -174,6 +177,94 @@ TEST_F(UpgradableTest, AnOfferedRowShortOfMoneyUpgradesForAnEarnedAd) {
     settings.RemoveSetting(mark);
     game::HudAds::SetNetwork({});
   }
+}
+
+// Stands in for the HUD: notes the experience a facility hands it and the rows it flies from.
+class FakeHud : public game::LevelHud {
+ public:
+  struct Dots {
+    int showCount;
+    int realCount;
+    engine::Vector3 from;
+  };
+  std::vector<Dots> dots;
+  std::vector<std::size_t> rowsAsked;
+
+  engine::Vector3 WorldToHud(const engine::Vector3& worldPos) override { return worldPos; }
+  std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) override {
+    EXPECT_EQ(panel, Panel::Upgrade);
+    rowsAsked.push_back(index);
+    return engine::Vector3(100.0f * static_cast<float>(index), 7, 0);
+  }
+  void FlyExpDots(int showCount, int realCount, const engine::Vector3& hudPos, float, float, float) override {
+    dots.push_back({showCount, realCount, hudPos});
+  }
+  void AddOneExp(const engine::Vector3&, int) override {}
+  bool HasDialog(game::UIViews) const override { return false; }
+  int ShowDialog(game::UIViews, game::ParamMap) override { return -1; }
+};
+
+// A bought level flies the upgrade's experience from the panel's first row for odd lines and
+// its second for even ones; with no HUD open the level is still bought and nothing flies.
+TEST_F(UpgradableTest, ABoughtLevelHandsItsExperienceToTheOpenHudFromItsRow) {
+  UpgradableUnlockable* dorm = Facility({4, 8});
+  Run(0.02f);
+  userData.SetMONEY(1000);
+  FakeHud hud;
+  game::LevelHud::SetOpen(&hud);
+  dorm->RequestUpgrade(1);
+  dorm->RequestUpgrade(2);
+  game::LevelHud::SetOpen(nullptr);
+  EXPECT_EQ(hud.rowsAsked, (std::vector<std::size_t>{0, 1}));
+  ASSERT_EQ(hud.dots.size(), 2u);
+  EXPECT_EQ(hud.dots[0].showCount, 40);
+  EXPECT_EQ(hud.dots[0].realCount, userData.GetUpgradeRoomExp());
+  EXPECT_EQ(hud.dots[1].from, engine::Vector3(100, 7, 0));
+
+  UpgradableUnlockable* other = Facility({4, 8});
+  Run(0.02f);
+  other->RequestUpgrade(1);
+  EXPECT_EQ(other->GetLevel(1), 1);
+  EXPECT_EQ(hud.dots.size(), 2u);
+}
+
+// After a level bought with money, the next level is offered for an ad only when the money falls
+// short of it and no other row of the facility already carries an offer.
+TEST_F(UpgradableTest, TheNextLevelIsOfferedForAnAdOnlyWhenUnaffordableAndNoOtherRowOffers) {
+  struct Case {
+    const char* name;
+    int money;
+    bool otherOffer;
+    int level;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"short of money", 50, false, 0, true},
+      {"affordable", 500, false, 0, false},
+      {"another row offers", 50, true, 0, false},
+      {"at the top", 0, false, 1, false},
+  };
+  int offersFired = 0;
+  framework::EventSubscription offers =
+      events.Subscribe<game::PlayerEventArgs>([&](const void*, const game::PlayerEventArgs& e) {
+        if (e.Is(game::PlayerEventType::UpgradeByAd)) ++offersFired;
+      });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpgradableUnlockable* dorm = Facility({4, 8});
+    Run(0.02f);
+    dorm->SetLevel(1, c.level);
+    userData.SetMONEY(c.money);
+    if (c.otherOffer) settings.SetBool(dorm->UpgradeByAdKey(2), true);
+    offersFired = 0;
+    EXPECT_EQ(dorm->OfferNextLevelForAd(1), c.offered);
+    events.Update();
+    EXPECT_EQ(settings.GetBool(dorm->UpgradeByAdKey(1), false), c.offered);
+    EXPECT_EQ(offersFired, c.offered ? 1 : 0);
+    settings.RemoveSetting(dorm->UpgradeByAdKey(1));
+    settings.RemoveSetting(dorm->UpgradeByAdKey(2));
+  }
+  events.Unsubscribe(offers);
 }
 
 TEST_F(UpgradableTest, UpgradesAreAskedForThroughThePlayerEventWithTheFacilityAsSender) {
