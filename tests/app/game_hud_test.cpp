@@ -30,6 +30,7 @@
 #include "game/world/level_entity.h"
 #include "game/world/upgradable_unlockable.h"
 #include "level_one_host.h"
+#include "list_price_shop.h"
 
 namespace {
 
@@ -267,6 +268,17 @@ TEST_F(HudTest, WhileTheFirstGuideRunsNoPadOpensThePanelUntilItsLastStep) {
   StandOnPad(*item, true);
   game::GameUIForm::isGuideAtLastStep = nullptr;
   EXPECT_TRUE(hud->upgradePanel->gameObject().activeSelf());
+}
+
+// The hire panel shows what the shop will charge, not the list price.
+TEST_F(HudTest, TheHirePanelShowsTheShopsOwnPrice) {
+  struct DoublePriceShop : game_test::ListPriceShop {
+    int GetItemPrice(int rawPrice) const override { return 2 * rawPrice; }
+  } shop;
+  game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
+  Run(0.5f);
+  engine::GameObject& row = hud->shopContent->GetChild(0)->gameObject();
+  EXPECT_EQ(TextAt(row, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(1000));
 }
 
 TEST_F(HudTest, TheHirePanelShowsTheShopsOffersAndBuysThroughTheShop) {

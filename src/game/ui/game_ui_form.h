@@ -44,7 +44,7 @@ class UserDataChangedEventArgs;
 class GameUIForm : public UIFormBase, public LevelHud {
  public:
   static constexpr std::string_view kTypeName = "GameUIForm";
-  // The open HUD; set on open and kept, so facilities reach the last HUD.
+  // The HUD opened last, kept after it closes; the level reaches the open one through LevelHud.
   static inline GameUIForm* Instance = nullptr;
   static constexpr int kDiamondUpgradePrice = 50;
   static constexpr int kMaxExpDots = 30;
@@ -79,10 +79,9 @@ class GameUIForm : public UIFormBase, public LevelHud {
   std::vector<engine::Ref<engine::ui::Text>> followerAmountTextArr;
 
   // --- what the panels show ---
-  // The employee shop whose hire panel is open (the sender of its panel event), and the price
-  // ratio it charges.
+  // The employee shop whose hire panel is open (the sender of its panel event); a sender that is
+  // no live shop shows the listed prices.
   const void* targetShop = nullptr;
-  float targetShopPriceRatio = 1;
   engine::Ref<UpgradableUnlockable> curUpgradableItem;
   // The ad-offer key of the upgrade row pressed last: the row a failed purchase offers for an ad.
   std::string lastUpgradeItemKey;

@@ -2,7 +2,6 @@
 // offer and gem upgrade, and the employee hire rows.
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -17,6 +16,7 @@
 #include "framework/settings_store.h"
 #include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
+#include "game/characters/follower_shop.h"
 #include "game/data/employees_shop_table.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/upgrade_shop_table.h"
@@ -276,6 +276,7 @@ void GameUIForm::RefreshShopView() {
   std::vector<int> ids;
   for (const auto& [id, prices] : blocks->ShopItemsList) ids.push_back(id);
   std::sort(ids.begin(), ids.end());
+  const FollowerShop* seller = FollowerShop::FromSender(targetShop);
   std::vector<engine::GameObject*> rows = Rows(*content, static_cast<int>(ids.size()), "hire panel");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     engine::GameObject& row = *rows[i];
@@ -292,7 +293,8 @@ void GameUIForm::RefreshShopView() {
     Show(row, "Toggle/Label", !available);
     Show(row, "Toggle/MoneyBar", available);
     if (available) {
-      int price = static_cast<int>(std::ceil(targetShopPriceRatio * static_cast<float>(blocks->GetItemPrice(id))));
+      const int listed = blocks->GetItemPrice(id);
+      const int price = seller ? seller->GetItemPrice(listed) : listed;
       Label(row, "Toggle/MoneyBar/Label", Valuer::ToCoins(price));
       Label(row, "Toggle/MoneyBar/Icon", TopBar::CashIcon());
     } else {

@@ -59,7 +59,6 @@ class UIFormBase : public framework::UIFormLogic {
 
   int serialId() const { return uiForm() ? uiForm()->serialId() : -1; }
   const ParamMap& UIParms() const { return uiParms_; }
-  bool isOnEscape() const { return isOnEscape_; }
   engine::ui::CanvasGroup* canvasGroup() const { return canvasGroup_.get(); }
   engine::ui::Canvas* UICanvas() const { return canvas_.get(); }
   bool Interactable() const;
