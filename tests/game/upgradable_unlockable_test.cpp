@@ -267,6 +267,24 @@ TEST_F(UpgradableTest, TheNextLevelIsOfferedForAnAdOnlyWhenUnaffordableAndNoOthe
   events.Unsubscribe(offers);
 }
 
+// The pad lights up for a row short of money exactly when the upgrade would go through: the
+// row is offered and the same ad network the purchase asks has an ad ready.
+TEST_F(UpgradableTest, AnOfferedRowLightsThePadOnlyWithAnAdReady) {
+  for (bool ready : {true, false}) {
+    SCOPED_TRACE(ready);
+    game::HudAds::SetNetwork(
+        {[&] { return ready; }, [](game::ADTriggerPoint, std::function<void()>) {}, [](game::ADTriggerPoint) {}});
+    UpgradableUnlockable* dorm = Facility({4, 8});
+    Run(0.02f);
+    userData.SetMONEY(0);
+    settings.SetBool(dorm->UpgradeByAdKey(1), true);
+    EXPECT_EQ(dorm->HasUpgradableItem(), ready);
+    settings.RemoveSetting(dorm->UpgradeByAdKey(1));
+    EXPECT_FALSE(dorm->HasUpgradableItem());
+    game::HudAds::SetNetwork({});
+  }
+}
+
 TEST_F(UpgradableTest, UpgradesAreAskedForThroughThePlayerEventWithTheFacilityAsSender) {
   UpgradableUnlockable* dorm = Facility({4, 8});
   UpgradableUnlockable* other = Facility({4, 8});

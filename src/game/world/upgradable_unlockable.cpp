@@ -430,7 +430,7 @@ void UpgradableUnlockable::ShowOutOfMoney() const {
 
 bool UpgradableUnlockable::HasUpgradableItem() const {
   int money = GF::UserData ? GF::UserData->MONEY() : 0;
-  bool adReady = GF::AD && GF::AD->IsRewardedAdReady();
+  bool adReady = HudAds::IsRewardedAdReady();
   for (auto& [id, levels] : upgradeShopTable) {
     if (IsMaxLevel(id)) continue;
     const UpgradeData* next = GetNextLevelRow(id);
