@@ -8,9 +8,9 @@
 //
 // It is the level's LevelHud while it is open. It performs no purchase: rows fire player events
 // and the facility or shop that sent the panel buys, upgrades, charges and makes its ad offers
-// (the gem upgrade's 50 gems excepted). Rows, buff slots and
-// follower labels are the ones its layout holds; a list longer than the layout's rows shows as
-// many as there are and says so in the log.
+// (the gem upgrade's 50 gems excepted). Rows, buff slots and follower labels are the ones its
+// layout holds; a list longer than the layout's rows shows as many as there are and says so in
+// the log.
 
 #include <functional>
 #include <map>
