@@ -1,6 +1,7 @@
 #pragma once
-// A world with character rows and a helper that builds shown characters the way the entity
-// manager would (init, then show with a parameter map), without the manager or the framework.
+// A world with the game's services and character rows, and a helper that builds shown
+// characters the way the entity manager would (init, then show with a parameter map) without
+// going through the manager.
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/data/character_table.h"
 #include "game/data/enums.h"
 #include "game/data/param_map.h"
+#include "game_services.h"
 
 namespace game_test {
 
@@ -68,6 +70,7 @@ class CharacterScene {
   }
 
   engine::World world;
+  GameServices services{world};
   std::vector<std::unique_ptr<game::CharacterTable>> rows;
 };
 

@@ -26,7 +26,7 @@ namespace {
 // people follow; later maps and any ride keep them close.
 float TrailFactor() {
   if (PlayerEntity::IsPlayerOnSkate) return 20;
-  int mapLevel = GF::UserData ? GF::UserData->GAME_LEVEL() : 1;
+  int mapLevel = GF::UserData->GAME_LEVEL();
   return mapLevel == 1 ? 1.0f : 10.0f;
 }
 

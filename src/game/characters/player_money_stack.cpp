@@ -35,7 +35,7 @@ constexpr float kGrowSeconds = 0.4f;
 void PlayerEntity::InitMoneyStack() {
   moneyStackQueue.clear();
   moneyStackAttachNode.reset();
-  moneyStackModeOn = !IsAIPlayer() && GF::Config && GF::Config->GetBool("MoneyStackModeOn", false);
+  moneyStackModeOn = !IsAIPlayer() && GF::Config->GetBool("MoneyStackModeOn", false);
   if (!moneyStackModeOn) return;
   moneyStackRowCol = GF::Config->GetVector2Int("MoneyStackRowCol", moneyStackRowCol);
   moneyStackRatio = GF::Config->GetInt("MoneyStackRatio", moneyStackRatio);
@@ -60,26 +60,24 @@ void PlayerEntity::InitMoneyStack() {
 void PlayerEntity::ShowMoneyStack() {
   if (!moneyStackModeOn) return;
   moneyStackQueue.clear();
-  cashPfbName = GF::UserData ? GF::UserData->GetCashAssetName() : "Effect/Cash_1";
-  if (GF::Event) {
-    moneyChanged_ =
-        GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
-          if (e.Is(UserDataType::MONEY)) RefreshMoneyStack();
-        });
-  }
+  cashPfbName = GF::UserData->GetCashAssetName();
+  moneyChanged_ =
+      GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
+        if (e.Is(UserDataType::MONEY)) RefreshMoneyStack();
+      });
   RefreshMoneyStack();
 }
 
 void PlayerEntity::HideMoneyStack() {
   if (!moneyStackModeOn) return;
-  if (GF::Event) GF::Event->Unsubscribe(moneyChanged_);
+  GF::Event->Unsubscribe(moneyChanged_);
   while (int id = PopMoneyStack()) {
-    if (GF::Entity) EntityExtension::HideEntitySafe(id);
+    EntityExtension::HideEntitySafe(id);
   }
 }
 
 void PlayerEntity::RefreshMoneyStack() {
-  if (!moneyStackModeOn || !GF::UserData || !GF::Entity) return;
+  if (!moneyStackModeOn) return;
   // The notes stand for the money, up to a few full piles: a rich player would otherwise carry
   // hundreds of thousands of entities and the game would stall showing them.
   const int pile = std::max(1, moneyStackRowCol.x * moneyStackRowCol.y);
