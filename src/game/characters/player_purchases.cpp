@@ -20,7 +20,6 @@
 #include "game/data/event_types.h"
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/game_ui_form.h"
 #include "game/util/entity_extension.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
@@ -51,11 +50,9 @@ const CharacterTable* ActRow(int actType) {
 }
 
 void AwardHireExp(int shopItmId) {
-  GameUIForm* hud = ExperienceAward::OpenHud();
-  if (!hud) return;
   // The dots rise from the hire panel's button of what was bought.
-  ExperienceAward::FromHudChild(hud->shopContent.get(), static_cast<std::size_t>(std::max(shopItmId - 1, 0)),
-                                kHireExpDots, GF::UserData->GetHirePeopleExp());
+  ExperienceAward::FromHudRow(LevelHud::Panel::Hire, static_cast<std::size_t>(std::max(shopItmId - 1, 0)), kHireExpDots,
+                              GF::UserData->GetHirePeopleExp());
 }
 
 }  // namespace

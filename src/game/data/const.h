@@ -32,6 +32,11 @@ struct Const {
 
   struct Setting {
     static constexpr std::string_view Language = "Setting.Language";
+    // Set while the next level of upgrade row `rowId` of facility `facilityId` on level `levelId`
+    // is offered for a rewarded ad.
+    static std::string UpgradeByAd(int levelId, int facilityId, int rowId) {
+      return "UpgradeByAd_" + std::to_string(levelId) + "_" + std::to_string(facilityId) + "_" + std::to_string(rowId);
+    }
   };
 
   struct UserData {

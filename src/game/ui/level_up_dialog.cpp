@@ -8,10 +8,10 @@
 #include "engine/scheduler.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/data/param_map.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/hud_ads.h"
 #include "game/ui/localization_extension.h"
 #include "game/ui/ui_extension.h"
 

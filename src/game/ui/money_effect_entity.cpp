@@ -4,6 +4,7 @@
 #include "engine/tween_manager.h"
 #include "engine/world.h"
 #include "game/data/show_params.h"
+#include "game/data/ui_actions.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/data/ui_actions.h"
 #include "game/ui/localization_extension.h"
 #include "game/ui/localization_key.h"
-#include "game/ui/sound_extension.h"
 #include "game/ui/ui_extension.h"
+#include "game/util/sound_extension.h"
 
 namespace game {
 
@@ -90,7 +90,13 @@ void UIFormBase::OnOpen(const framework::UserData& userData) {
   }
 }
 
+void UIFormBase::KeepWhileOpen(framework::EventSubscription subscription) {
+  openSubscriptions_.push_back(subscription);
+}
+
 void UIFormBase::OnClose(bool isShutdown, const framework::UserData&) {
+  for (framework::EventSubscription subscription : openSubscriptions_) GF::Event->Unsubscribe(subscription);
+  openSubscriptions_.clear();
   world().tweens().Kill(*this);
   if (isShutdown) return;
   if (const auto* onHide = uiParms_.Find(Const::UIParmKey::OnHide); onHide && *onHide) (*onHide)();

@@ -18,7 +18,6 @@
 #include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/ui_extension.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
@@ -29,7 +28,7 @@ namespace game {
 namespace {
 
 // Upgrade lines of this operation type set how many cars serve the stop.
-constexpr int kCarsCountOpType = 1;
+constexpr UpgradeOpType kCarsCountOpType = UpgradeOpType::SecondValue;
 // On the first map the capacity offer waits until the tutorial is done and the player has made
 // this many bus-stop-to-dorm trips.
 constexpr int kFirstMapTripsBeforeOffer = 4;

@@ -21,9 +21,9 @@
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
+#include "game/data/param_map.h"
 #include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
-#include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/world/circle_progress_bar.h"
 #include "game/world/experience_award.h"
@@ -148,7 +148,8 @@ void Dorm::InitClothColor() {
 
 void Dorm::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
   UpgradableUnlockable::OnLevelChanged(row, levelRow);
-  if (row && levelRow && row->ItemOPType == 1) convertDuration = static_cast<float>(levelRow->ValueA) * 0.001f;
+  if (row && levelRow && row->ItemOPType == UpgradeOpType::SecondValue)
+    convertDuration = static_cast<float>(levelRow->ValueA) * 0.001f;
 }
 
 void Dorm::OnCellsCapacityChanged() {

@@ -24,10 +24,9 @@
 #include "game/data/upgrade_shop_table.h"
 #include "game/input/camera_switcher.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/sound_extension.h"
-#include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
+#include "game/util/sound_extension.h"
 #include "game/util/valuer.h"
 #include "game/world/experience_award.h"
 #include "game/world/facility_doors.h"
@@ -265,7 +264,7 @@ void GameRoomBase::OnUnlockTarget() {
 
 void GameRoomBase::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
   UpgradableUnlockable::OnLevelChanged(row, levelRow);
-  if (row && levelRow && row->ItemOPType == 1) SetVipCount(levelRow->ValueA);
+  if (row && levelRow && row->ItemOPType == UpgradeOpType::SecondValue) SetVipCount(levelRow->ValueA);
 }
 
 void GameRoomBase::SetVipCount(int count) {

@@ -24,6 +24,7 @@
 #include "framework/settings_store.h"
 #include "framework/ui_manager.h"
 #include "game/ads/ad_component.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
@@ -35,15 +36,13 @@
 #include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/game_ui_form.h"
-#include "game/ui/hud_ads.h"
-#include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/ground_plane.h"
 #include "game/world/level_entity.h"
+#include "game/world/level_hud.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
 #include "game/world/zone_payer.h"
@@ -60,11 +59,10 @@ FollowerEntity* ShownFollower(int entityId) {
 }
 
 void AwardUpgradeExp(int itemId) {
-  GameUIForm* hud = ExperienceAward::OpenHud();
-  if (!hud || !GF::UserData) return;
+  if (!GF::UserData) return;
   // The dots rise from the panel's first row for odd lines and its second for even ones.
-  ExperienceAward::FromHudChild(hud->upgradeContent.get(), itemId % 2 != 0 ? 0 : 1, kUpgradeExpDots,
-                                GF::UserData->GetUpgradeRoomExp());
+  ExperienceAward::FromHudRow(LevelHud::Panel::Upgrade, itemId % 2 != 0 ? 0 : 1, kUpgradeExpDots,
+                              GF::UserData->GetUpgradeRoomExp());
 }
 
 }  // namespace
@@ -307,7 +305,7 @@ void UpgradableUnlockable::InitUpgradeLevel() {
 }
 
 void UpgradableUnlockable::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
-  if (!row || !levelRow || row->ItemOPType != 0) return;
+  if (!row || !levelRow || row->ItemOPType != UpgradeOpType::Capacity) return;
   SetCapacity(std::min(levelRow->ValueA, MaxCapacity()));
 }
 
@@ -373,10 +371,7 @@ void UpgradableUnlockable::RequestUpgrade(int itemId) {
   const UpgradeData* next = GetNextLevelRow(itemId);
   int price = GetUpgradePrice(next ? next->Price : 0);
   int money = GF::UserData->MONEY();
-  const std::string adKey = UpgradeByAdKey(itemId);
-  // The HUD makes its next ad offer on the row asked for last.
-  if (GameUIForm* hud = ExperienceAward::OpenHud()) hud->lastUpgradeItemKey = adKey;
-  const bool byAd = GF::Setting && GF::Setting->GetBool(adKey, false) && HudAds::IsRewardedAdReady();
+  const bool byAd = GF::Setting && GF::Setting->GetBool(UpgradeByAdKey(itemId), false) && HudAds::IsRewardedAdReady();
   if (money < price && byAd) {
     UpgradeForAd(itemId);
     return;
@@ -417,7 +412,7 @@ void UpgradableUnlockable::ShowOutOfMoney() const {
 
 bool UpgradableUnlockable::HasUpgradableItem() const {
   int money = GF::UserData ? GF::UserData->MONEY() : 0;
-  bool adReady = GF::AD && GF::AD->IsRewardedAdReady();
+  bool adReady = HudAds::IsRewardedAdReady();
   for (auto& [id, levels] : upgradeShopTable) {
     if (IsMaxLevel(id)) continue;
     const UpgradeData* next = GetNextLevelRow(id);
@@ -427,9 +422,21 @@ bool UpgradableUnlockable::HasUpgradableItem() const {
   return false;
 }
 
+bool UpgradableUnlockable::OfferNextLevelForAd(int itemId) {
+  const UpgradeData* next = GetNextLevelRow(itemId);
+  if (IsMaxLevel(itemId) || !next || !GF::UserData || !GF::Setting) return false;
+  if (GF::UserData->MONEY() >= GetUpgradePrice(next->Price)) return false;
+  const bool otherOffer = std::any_of(UpgradeShopRows.begin(), UpgradeShopRows.end(), [&](const UpgradeShopTable* r) {
+    return r->Id != itemId && GF::Setting->GetBool(UpgradeByAdKey(r->Id), false);
+  });
+  if (otherOffer) return false;
+  GF::Setting->SetBool(UpgradeByAdKey(itemId), true);
+  if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::UpgradeByAd));
+  return true;
+}
+
 std::string UpgradableUnlockable::UpgradeByAdKey(int itemId) const {
-  int level = GF::UserData ? GF::UserData->GetCurrentLevelId() : 0;
-  return engine::Format("UpgradeByAd_{0}_{1}_{2}", level, Id(), itemId);
+  return Const::Setting::UpgradeByAd(GF::UserData ? GF::UserData->GetCurrentLevelId() : 0, Id(), itemId);
 }
 
 // --- cells ---
@@ -536,13 +543,14 @@ bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
   if (!blocks || IsMaxLevel(CapacityItemId) || Capacity() >= MaxCapacity()) return false;
   if (!blocks->CouldShowRoomCapacityDialog()) return false;
   if (checkRefuses && !Check_UpgradeCapacityDialog_RefuseTimes()) return false;
-  std::string dialog = UIExtension::GetUIFormAssetName(UIViews::RoomUpgradeAdsDialog);
-  return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
+  const LevelHud* hud = LevelHud::Open();
+  return hud && hud->HasDialog(UIViews::RoomUpgradeAdsDialog);
 }
 
 void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
   GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
-  if (!blocks) return;
+  LevelHud* hud = LevelHud::Open();
+  if (!blocks || !hud) return;
   const UpgradeData* next = GetNextLevelRow(CapacityItemId);
   const int nextCapacity = next ? std::min(next->ValueA, MaxCapacity()) : Capacity();
   isShowFullAdsDialog = true;
@@ -555,10 +563,10 @@ void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
       LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
     }
   };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog,
-                          {CapacityOfferParams::RoomFrom(std::string(roomFrom)),
-                           CapacityOfferParams::CurCapcity(Capacity()), CapacityOfferParams::NextCapcity(nextCapacity),
-                           CapacityOfferParams::Facility(this), Const::UIParmKey::OnHide(std::move(onHide))});
+  hud->ShowDialog(UIViews::RoomUpgradeAdsDialog,
+                  {CapacityOfferParams::RoomFrom(std::string(roomFrom)), CapacityOfferParams::CurCapcity(Capacity()),
+                   CapacityOfferParams::NextCapcity(nextCapacity), CapacityOfferParams::Facility(this),
+                   Const::UIParmKey::OnHide(std::move(onHide))});
 }
 
 void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {

@@ -109,6 +109,12 @@ class UpgradableUnlockable : public UnlockableItem {
   void InitUpgradeLevel();
   void UpgradeLevel(int itemId, bool useAd);
   bool HasUpgradableItem() const;
+  // The settings key that offers the next level of `itemId` for a rewarded ad.
+  std::string UpgradeByAdKey(int itemId) const;
+  // Right after a level bought with money: offers the next level of `itemId` for an ad when the
+  // money falls short of it and no other row of this facility carries an offer. True when it
+  // made the offer.
+  bool OfferNextLevelForAd(int itemId);
   // The player asked for the next level of `itemId`: paid with money, or for a rewarded ad when
   // the money falls short and the row carries the ad offer.
   void RequestUpgrade(int itemId);
@@ -178,7 +184,6 @@ class UpgradableUnlockable : public UnlockableItem {
 
  private:
   static std::string RefuseTimesKey();
-  std::string UpgradeByAdKey(int itemId) const;
   // The floating "Out of Money" over the player's head.
   void ShowOutOfMoney() const;
   // Shows the rewarded ad and, once it is earned, gives the level and clears the offer.
