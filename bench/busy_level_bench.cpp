@@ -70,8 +70,8 @@ void StartGame(app::GameHost& host) {
 game::FollowerEntity* ShowFollower(app::GameHost& host, game::ActType type, const engine::Vector3& at) {
   const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(static_cast<int>(type));
   if (!row) return nullptr;
-  int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                   {{"position", at}, {"ActData", row}});
+  int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+      row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
   host.Frame(kDt);
   framework::Entity* entity = game::GF::Entity->GetEntity(id);
   return entity ? dynamic_cast<game::FollowerEntity*>(entity->logic()) : nullptr;

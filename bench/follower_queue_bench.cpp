@@ -61,7 +61,7 @@ T* MakeCharacter(engine::World& world, const game::CharacterTable& row, engine::
   }
   T* logic = go->AddComponent<T>();
   logic->OnInit(framework::UserData());
-  logic->OnShow(framework::UserData(game::ParamMap{{"ActData", &row}, {"position", at}}));
+  logic->OnShow(framework::UserData(game::ParamMap{game::ShowParams::ActData(&row), game::ShowParams::Position(at)}));
   return logic;
 }
 

@@ -79,8 +79,8 @@ class DormScenarioTest : public ::testing::Test {
 
   game::FollowerEntity* ShowFollower(game::ActType type, engine::Vector3 at) {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(static_cast<int>(type));
-    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                     {{"position", at}, {"ActData", row}});
+    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+        row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
     Frames(2);
     return Follower(id);
   }

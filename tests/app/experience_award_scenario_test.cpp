@@ -80,7 +80,7 @@ class ExperienceAwardScenarioTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) {
       int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
           row->SkinPfb, game::Const::EntityGroup::Item,
-          {{"position", player->transform().position()}, {"ActData", row}});
+          {game::ShowParams::Position(player->transform().position()), game::ShowParams::ActData(row)});
       Run(2 * kDt);
       framework::Entity* entity = game::GF::Entity->GetEntity(id);
       auto* follower = entity ? dynamic_cast<game::FollowerEntity*>(entity->logic()) : nullptr;

@@ -411,10 +411,8 @@ TEST_F(HudTest, GemsFlyIntoTheCounterOneByOneAndTheRestAtTheEnd) {
 class LevelUpDialogTest : public HudTest {
  protected:
   game::LevelUpDialog* Open(std::string type, int count) {
-    game::ParamMap parms;
-    parms["addType"] = type;
-    parms["addCount"] = count;
-    game::UIExtension::ShowDialog(game::UIViews::LevelUpDialog, std::move(parms));
+    game::UIExtension::ShowDialog(game::UIViews::LevelUpDialog, {game::LevelUpDialog::Params::AddType(std::move(type)),
+                                                                 game::LevelUpDialog::Params::AddCount(count)});
     Run(0.2f);
     return Running<game::LevelUpDialog>();
   }

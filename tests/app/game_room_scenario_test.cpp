@@ -62,8 +62,8 @@ class GameRoomScenarioTest : public ::testing::Test {
   game::FollowerEntity* GiveParticipant() {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(3);
     engine::Vector3 at = player->transform().position() + engine::Vector3(0.5f, 0, -0.5f);
-    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                     {{"position", at}, {"ActData", row}});
+    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+        row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
     host->Frame(kDt);
     auto* follower = dynamic_cast<game::FollowerEntity*>(game::GF::Entity->GetEntity(id)->logic());
     player->AppendExistFollower(*follower);
@@ -79,8 +79,8 @@ class GameRoomScenarioTest : public ::testing::Test {
   // One participant stood in arena cell 0, ready for the game's own entry to hand it over.
   game::FollowerEntity* Walker(engine::Vector3 at) {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(3);
-    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                     {{"position", at}, {"ActData", row}});
+    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+        row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
     host->Frame(kDt);
     return dynamic_cast<game::FollowerEntity*>(game::GF::Entity->GetEntity(id)->logic());
   }

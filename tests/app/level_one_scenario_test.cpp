@@ -129,9 +129,9 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
   ASSERT_NE(player, nullptr);
   const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
   for (int i = 0; i < 3; ++i) {
-    int id =
-        game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Player,
-                                          {{"position", engine::Vector3(2.0f + i, 0, 3)}, {"ActData", homeless}});
+    int id = game::EntityExtension::ShowEntity(
+        homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Player,
+        {game::ShowParams::Position(engine::Vector3(2.0f + i, 0, 3)), game::ShowParams::ActData(homeless)});
     game::EntityExtension::WhenShown(id, [player](framework::EntityLogic& logic) {
       player->AppendExistFollower(dynamic_cast<game::FollowerEntity&>(logic));
     });
@@ -167,8 +167,9 @@ TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne
   const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
   std::vector<game::FollowerEntity*> shown;
   for (int i = 0; i < 2; ++i) {
-    int id = game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Item,
-                                               {{"position", engine::Vector3(3, 0, 4)}, {"ActData", homeless}});
+    int id = game::EntityExtension::ShowEntity(
+        homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Item,
+        {game::ShowParams::Position(engine::Vector3(3, 0, 4)), game::ShowParams::ActData(homeless)});
     game::EntityExtension::WhenShown(
         id, [&shown](framework::EntityLogic& logic) { shown.push_back(&dynamic_cast<game::FollowerEntity&>(logic)); });
   }

@@ -14,7 +14,7 @@
 #include "game/characters/character_rig.h"
 #include "game/data/character_table.h"
 #include "game/data/enums.h"
-#include "game/data/param_map.h"
+#include "game/data/show_params.h"
 #include "game_services.h"
 
 namespace game_test {
@@ -56,8 +56,8 @@ class CharacterScene {
     go->AddComponent<game::Animator>();
     T* logic = go->AddComponent<T>();
     logic->OnInit(framework::UserData());
-    extra["ActData"] = Row(type);
-    extra["position"] = position;
+    extra.Set(game::ShowParams::ActData, Row(type));
+    extra.Set(game::ShowParams::Position, position);
     logic->OnShow(framework::UserData(extra));
     return logic;
   }

@@ -82,7 +82,7 @@ void PlayerEntity::OnShow(const framework::UserData& userData) {
   followerCacheDataList_.clear();
   loadingFollowerList_.clear();
   followerCounter_.clear();
-  if (auto* saved = FindParam<std::vector<FollowerCacheData>>(EntityParms(), "Followers")) InitFollowers(*saved);
+  if (auto* saved = EntityParms().Find(Params::Followers)) InitFollowers(*saved);
   ShowMoneyStack();
 }
 
@@ -317,11 +317,9 @@ void PlayerEntity::InitFollowers(const std::vector<FollowerCacheData>& saved) {
                             ? engine::Format("HomelessMultiColour/Homeless_{0}",
                                              engine::EnumName(static_cast<CarColorType>(slot.colorType)))
                             : row->SkinPfb;
-    ParamMap params{{"position", slot.position},
-                    {"rotation", engine::EulerAngles(slot.rotation)},
-                    {"localScale", engine::Vector3(1)},
-                    {"clothType", slot.colorType},
-                    {"ActData", row}};
+    ParamMap params{ShowParams::Position(slot.position), ShowParams::Rotation(engine::EulerAngles(slot.rotation)),
+                    ShowParams::LocalScale(engine::Vector3(1)), FollowerEntity::Params::ClothType(slot.colorType),
+                    ShowParams::ActData(row)};
     loadingFollowerList_.push_back(
         EntityExtension::ShowEntity<FollowerEntity>(asset, Const::EntityGroup::Item, std::move(params)));
   }

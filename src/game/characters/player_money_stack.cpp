@@ -103,7 +103,7 @@ void PlayerEntity::PushMoneyStack() {
   const engine::Vector3 p = CalculateMoneyStackPosition();
   engine::Ref<engine::Transform> attachNode(node);
   const int owner = EntityId();
-  SampleEntity::ShowCallback onShow = [attachNode, owner, p](SampleEntity& note) {
+  EntityShowAction onShow = [attachNode, owner, p](framework::EntityLogic& note) {
     engine::Transform* at = attachNode.get();
     if (!at || !GF::Entity->AttachEntity(note.Id(), owner, *at)) return;
     engine::Transform& t = note.transform();
@@ -114,11 +114,8 @@ void PlayerEntity::PushMoneyStack() {
     t.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
     tweens.Scale(t, 1.0f, kGrowSeconds).SetEase(engine::Ease::InCubic);
   };
-  ParamMap params{{"position", node->TransformPoint(p)},
-                  {"rotation", engine::Vector3(0)},
-                  {"localScale", engine::Vector3(0)},
-                  {"IsCollected", true},
-                  {"OnShow", std::move(onShow)}};
+  ParamMap params{ShowParams::Position(node->TransformPoint(p)), ShowParams::Rotation(engine::Vector3(0)),
+                  ShowParams::LocalScale(engine::Vector3(0)), ShowParams::OnShow(std::move(onShow))};
   moneyStackQueue.push_back(
       EntityExtension::ShowEntity<SampleEntity>(cashPfbName, Const::EntityGroup::Item, std::move(params)));
 }

@@ -121,8 +121,8 @@ void PlayerEntity::RequestFollower(const CharacterTable& actRow, const engine::V
   int followId = -1;
   engine::Vector3 fromPlayer{0}, offset{0};
   CalculateFollowData(FollowerCount() + 1, followId, fromPlayer, offset);
-  ParamMap params{
-      {"position", pos}, {"rotation", eulerAngles}, {"localScale", engine::Vector3(1)}, {"ActData", &actRow}};
+  ParamMap params{ShowParams::Position(pos), ShowParams::Rotation(eulerAngles),
+                  ShowParams::LocalScale(engine::Vector3(1)), ShowParams::ActData(&actRow)};
   loadingFollowerList_.push_back(
       EntityExtension::ShowEntity<FollowerEntity>(actRow.SkinPfb, Const::EntityGroup::Item, std::move(params)));
   AppendFollowerCacheData(static_cast<ActType>(actRow.Id), pos, engine::Euler(eulerAngles), fromPlayer, offset,

@@ -17,10 +17,11 @@
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/data/const.h"
+#include "game/data/ui_actions.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/hud_ads.h"
-#include "game/ui/ui_actions.h"
+#include "game/ui/level_up_dialog.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
@@ -257,13 +258,12 @@ void GameUIForm::ShowLevelUpDialog() {
     std::size_t index = static_cast<std::size_t>(std::max(m - 1, 0));
     amount = index < amounts.size() ? amounts[index] : amounts.back();
   }
-  ParamMap parms;
-  parms["addType"] = std::string(kind != 0 ? "diamond" : "money");
-  parms["addCount"] = amount;
-  parms[std::string(Const::UIParmKey::OnHide)] = UIAction([self = engine::Ref<GameUIForm>(this)] {
+  UIAction onHide = [self = engine::Ref<GameUIForm>(this)] {
     if (self) self->ResumeAfterLevelUp();
-  });
-  UIExtension::ShowDialog(UIViews::LevelUpDialog, std::move(parms));
+  };
+  UIExtension::ShowDialog(UIViews::LevelUpDialog,
+                          {LevelUpDialog::Params::AddType(kind != 0 ? "diamond" : "money"),
+                           LevelUpDialog::Params::AddCount(amount), Const::UIParmKey::OnHide(std::move(onHide))});
   HudAds::HideBannerAd();
   isLevelUpDialogShown = true;
 }

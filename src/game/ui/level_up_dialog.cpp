@@ -49,8 +49,8 @@ int LevelUpDialog::MultiplierAt(float angle) {
 
 void LevelUpDialog::OnOpen(const framework::UserData& userData) {
   UIFormBase::OnOpen(userData);
-  addType = GetParam<std::string>(UIParms(), "addType");
-  addCount = GetParam<int>(UIParms(), "addCount");
+  addType = UIParms().Get(Params::AddType);
+  addCount = UIParms().Get(Params::AddCount);
   multi = 1;
   rewarded_ = false;
   const bool money = addType == "money";

@@ -120,11 +120,8 @@ void MenuUIForm::ShowGems(int gems) {
 void MenuUIForm::CheckOfflineBonus() {
   if (!GF::UserData->OfflineBonusTrigger) return;
   GF::UserData->OfflineBonusTrigger = false;
-  auto [base, withAd] = GF::UserData->GetOfflineBonus();
-  if (base < 1) return;
-  ParamMap parms;
-  parms["OfflineBonus"] = engine::Vector2Int(base, withAd);
-  UIExtension::ShowDialog(UIViews::OfflineBonusDialog, std::move(parms));
+  if (GF::UserData->GetOfflineBonus().first < 1) return;
+  UIExtension::ShowDialog(UIViews::OfflineBonusDialog);
 }
 
 void MenuUIForm::OnUserDataChanged(const UserDataChangedEventArgs& e) {

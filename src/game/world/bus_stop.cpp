@@ -15,9 +15,9 @@
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/ui_actions.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/game_blocks_manager.h"
@@ -173,7 +173,7 @@ bool BusStop::CapacityOfferAllowed() const {
 bool BusStop::OfferCapacity() {
   if (isShowFullAdsDialog) return true;
   if (!CapacityOfferAllowed()) return false;
-  ShowCapacityOffer("BusStop");
+  ShowCapacityOffer();
   return true;
 }
 

@@ -23,8 +23,8 @@
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
+#include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
-#include "game/ui/ui_actions.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/world/circle_progress_bar.h"
@@ -312,8 +312,7 @@ int Dorm::SpawnProgressBarEntity(DormRoomCellInfo& cell) {
   follower->SetMove(ActControllerBase::kOtherAnimMove);
   follower->SetOtherAnimType(static_cast<float>(ActAnimType::Dressing));
   return EntityExtension::ShowEntity(kProgressBarAsset, EntityExtension::kBillboardLogic, Const::EntityGroup::Default,
-                                     {{"position", follower->GetHeadTopPosition(progressUIOffsetY)},
-                                      {"CellInfo", static_cast<const DormRoomCellInfo*>(&cell)}});
+                                     {ShowParams::Position(follower->GetHeadTopPosition(progressUIOffsetY))});
 }
 
 CircleProgressBar* Dorm::ProgressBar(int entityId) const {
@@ -330,10 +329,9 @@ void Dorm::HideProgressBar(DormRoomCellInfo& cell) {
 void Dorm::ShowBedCharacter(int idx, const CharacterTable& row, int colorId) {
   DormRoomCellInfo& bed = roomFollowerCells[idx];
   engine::Vector3 forward = GetDormFollowerForward(idx);
-  ParamMap params{{"position", bed.CellPosition},
-                  {"rotation", engine::EulerAngles(engine::LookRotation(forward))},
-                  {"ActData", &row},
-                  {"clothType", colorId}};
+  ParamMap params{ShowParams::Position(bed.CellPosition),
+                  ShowParams::Rotation(engine::EulerAngles(engine::LookRotation(forward))), ShowParams::ActData(&row),
+                  FollowerEntity::Params::ClothType(colorId)};
   bed.EntityId = EntityExtension::ShowEntity(row.SkinPfb, row.EntityLogic, Const::EntityGroup::Item, std::move(params));
   bed.ActorId = row.Id;
   bed.ColorId = colorId;
@@ -365,7 +363,7 @@ void Dorm::OnPlayerStaySelectionZone(ZonePayer& payer) {
     if (TryOfferCapacity(FollowerCellsIsFull(), true)) {
       bool carries = std::any_of(fillFollowerType.begin(), fillFollowerType.end(),
                                  [player](ActType type) { return player->GetFollowerCount(type) > 0; });
-      if (carries) ShowCapacityOffer("Dorm");
+      if (carries) ShowCapacityOffer();
       return;
     }
   }
@@ -399,7 +397,7 @@ void Dorm::OnExitZoneStay(engine::Collider& other) {
   if (!player->IsAIPlayer()) {
     if (isShowFullAdsDialog) return;
     if (TryOfferCapacity(GetFreeCellIdx(exitZoneFollowerCells, Capacity()) < 0, false)) {
-      ShowCapacityOffer("Dorm");
+      ShowCapacityOffer();
       return;
     }
   }

@@ -259,9 +259,9 @@ void GameRoomBase::ShowRestoredBundle(int n) {
     moneyStack.push_back(0);
     return;
   }
-  moneyStack.push_back(
-      EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                  {{"position", PilePosition(n)}, {"rotation", moneyStackSpawnPoint->eulerAngles()}}));
+  moneyStack.push_back(EntityExtension::ShowEntity(
+      moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+      {ShowParams::Position(PilePosition(n)), ShowParams::Rotation(moneyStackSpawnPoint->eulerAngles())}));
 }
 
 void GameRoomBase::OnUnlockTarget() {
@@ -301,12 +301,11 @@ void GameRoomBase::RefreshVips(int count) {
         i < static_cast<int>(vipSeats_.size()) && vipSeats_[i] ? &vipSeats_[i]->gameObject() : nullptr;
     if (i < count) {
       if (vipEntityIdList[i] == 0 && row && GF::Entity) {
-        vipEntityIdList[i] = EntityExtension::ShowEntity(row->SkinPfb, row->EntityLogic, Const::EntityGroup::Item,
-                                                         {{"position", point->position()},
-                                                          {"rotation", point->eulerAngles()},
-                                                          {"localScale", point->localScale()},
-                                                          {"DefaultAnim", static_cast<int>(vipDefaultAnim)},
-                                                          {"ActData", row}});
+        vipEntityIdList[i] = EntityExtension::ShowEntity(
+            row->SkinPfb, row->EntityLogic, Const::EntityGroup::Item,
+            {ShowParams::Position(point->position()), ShowParams::Rotation(point->eulerAngles()),
+             ShowParams::LocalScale(point->localScale()), ShowParams::DefaultAnim(static_cast<int>(vipDefaultAnim)),
+             ShowParams::ActData(row)});
         EntityExtension::ShowParticle(vipSpawnFxName, point->position(), kVipFxLifeTime);
         vipSeatsPlacedAt_ = engine::Matrix4x4(0);
       }
@@ -397,8 +396,9 @@ void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::
     return;
   }
   const engine::Vector3 target = PilePosition(n);
-  const int id = EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                             {{"position", start}, {"rotation", engine::EulerAngles(rotation)}});
+  const int id =
+      EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+                                  {ShowParams::Position(start), ShowParams::Rotation(engine::EulerAngles(rotation))});
   moneyStack.push_back(id);
   engine::Ref<GameRoomBase> self(this);
   EntityExtension::WhenShown(id, [self, target](framework::EntityLogic& bundle) {
@@ -453,8 +453,9 @@ void GameRoomBase::CollectMoney(engine::Transform& playerNode) {
   }
   const engine::Vector3 top =
       moneyStackSpawnPoint->position() + engine::Vector3(0, 1, 0) * (moneyStackPadding.y * moneyStackSize.y);
-  const int fresh = EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                                {{"position", top}, {"rotation", moneyStackSpawnPoint->eulerAngles()}});
+  const int fresh = EntityExtension::ShowEntity(
+      moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+      {ShowParams::Position(top), ShowParams::Rotation(moneyStackSpawnPoint->eulerAngles())});
   engine::Ref<GameRoomBase> self(this);
   engine::Ref<engine::Transform> target(&playerNode);
   EntityExtension::WhenShown(fresh, [self, target](framework::EntityLogic& bundle) {
@@ -535,7 +536,7 @@ bool GameRoomBase::OfferCapacityUpgrade(PlayerEntity& player) {
   if (!FollowerCellsIsFull() || !CapacityOfferPossible()) return false;
   const bool carries = std::any_of(fillFollowerTypes.begin(), fillFollowerTypes.end(),
                                    [&player](ActType type) { return player.GetFollowerCount(type) > 0; });
-  if (carries) ShowCapacityOffer("GameRoomBase");
+  if (carries) ShowCapacityOffer();
   return true;
 }
 
@@ -639,12 +640,11 @@ void GameRoomBase::CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& ce
                                 ? engine::Format("HomelessMultiColour/Homeless_{0}",
                                                  std::string(engine::EnumName(static_cast<CarColorType>(colorId))))
                                 : row->SkinPfb;
-  cell.EntityId =
-      EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item,
-                                  {{"position", cell.CellPosition},
-                                   {"rotation", engine::EulerAngles(engine::LookRotation(Flat(followerForward)))},
-                                   {"ActData", row},
-                                   {"clothType", colorId}});
+  cell.EntityId = EntityExtension::ShowEntity(
+      asset, FollowerEntity::kTypeName, Const::EntityGroup::Item,
+      {ShowParams::Position(cell.CellPosition),
+       ShowParams::Rotation(engine::EulerAngles(engine::LookRotation(Flat(followerForward)))), ShowParams::ActData(row),
+       FollowerEntity::Params::ClothType(colorId)});
   if (onShowEntity) EntityExtension::WhenShown(cell.EntityId, std::move(onShowEntity));
   cell.ActorId = actId;
   cell.ColorId = colorId;

@@ -30,11 +30,11 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
+#include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/hud_ads.h"
-#include "game/ui/ui_actions.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
@@ -538,10 +538,9 @@ void UpgradableUnlockable::CreateFollower(int freeIdx, std::vector<FollowerCellI
                            std::string(engine::EnumName(static_cast<CarColorType>(colorId))));
   }
   FollowerCellInfo& cell = cells[freeIdx];
-  ParamMap params{{"position", cell.CellPosition},
-                  {"rotation", engine::EulerAngles(engine::LookRotation(followerForward))},
-                  {"ActData", row},
-                  {"clothType", colorId}};
+  ParamMap params{ShowParams::Position(cell.CellPosition),
+                  ShowParams::Rotation(engine::EulerAngles(engine::LookRotation(followerForward))),
+                  ShowParams::ActData(row), FollowerEntity::Params::ClothType(colorId)};
   cell.EntityId =
       EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item, std::move(params));
   cell.ActorId = actId;
@@ -573,11 +572,9 @@ bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
   return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
 }
 
-void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
+void UpgradableUnlockable::ShowCapacityOffer() {
   GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
   if (!blocks) return;
-  const UpgradeData* next = GetNextLevelRow(CapacityItemId);
-  const int nextCapacity = next ? std::min(next->ValueA, MaxCapacity()) : Capacity();
   isShowFullAdsDialog = true;
   blocks->RefreshCapacityFullAdsTime();
   engine::Ref<UpgradableUnlockable> self(this);
@@ -588,11 +585,7 @@ void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
       LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
     }
   };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog, {{"RoomFrom", std::string(roomFrom)},
-                                                          {"CurCapcity", Capacity()},
-                                                          {"NextCapcity", nextCapacity},
-                                                          {"UpgradableUnlockable", this},
-                                                          {std::string(Const::UIParmKey::OnHide), onHide}});
+  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog, {Const::UIParmKey::OnHide(std::move(onHide))});
 }
 
 void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {

@@ -112,9 +112,8 @@ class UpgradableUnlockable : public UnlockableItem {
   // dialog part of this build (without it nobody could close the offer, and the facility would
   // wait on it for good).
   bool CapacityOfferPossible(bool checkRefuses = true) const;
-  // Opens the offer for the next capacity level; `roomFrom` names the kind of facility to the
-  // dialog.
-  void ShowCapacityOffer(std::string_view roomFrom);
+  // Opens the offer for the next capacity level.
+  void ShowCapacityOffer();
   bool Check_UpgradeCapacityDialog_RefuseTimes() const;
   void CaculateCloseTime_CapacityAdsDialog();
   virtual void UpgradeCapacityByAdsDialog();
