@@ -173,7 +173,7 @@ bool BusStop::CapacityOfferAllowed() const {
 bool BusStop::OfferCapacity() {
   if (isShowFullAdsDialog) return true;
   if (!CapacityOfferAllowed()) return false;
-  ShowCapacityOffer();
+  ShowCapacityOffer("BusStop");
   return true;
 }
 

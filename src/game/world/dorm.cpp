@@ -363,7 +363,7 @@ void Dorm::OnPlayerStaySelectionZone(ZonePayer& payer) {
     if (TryOfferCapacity(FollowerCellsIsFull(), true)) {
       bool carries = std::any_of(fillFollowerType.begin(), fillFollowerType.end(),
                                  [player](ActType type) { return player->GetFollowerCount(type) > 0; });
-      if (carries) ShowCapacityOffer();
+      if (carries) ShowCapacityOffer("Dorm");
       return;
     }
   }
@@ -397,7 +397,7 @@ void Dorm::OnExitZoneStay(engine::Collider& other) {
   if (!player->IsAIPlayer()) {
     if (isShowFullAdsDialog) return;
     if (TryOfferCapacity(GetFreeCellIdx(exitZoneFollowerCells, Capacity()) < 0, false)) {
-      ShowCapacityOffer();
+      ShowCapacityOffer("Dorm");
       return;
     }
   }

@@ -536,7 +536,7 @@ bool GameRoomBase::OfferCapacityUpgrade(PlayerEntity& player) {
   if (!FollowerCellsIsFull() || !CapacityOfferPossible()) return false;
   const bool carries = std::any_of(fillFollowerTypes.begin(), fillFollowerTypes.end(),
                                    [&player](ActType type) { return player.GetFollowerCount(type) > 0; });
-  if (carries) ShowCapacityOffer();
+  if (carries) ShowCapacityOffer("GameRoomBase");
   return true;
 }
 

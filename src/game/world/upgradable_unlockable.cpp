@@ -572,9 +572,11 @@ bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
   return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
 }
 
-void UpgradableUnlockable::ShowCapacityOffer() {
+void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
   GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
   if (!blocks) return;
+  const UpgradeData* next = GetNextLevelRow(CapacityItemId);
+  const int nextCapacity = next ? std::min(next->ValueA, MaxCapacity()) : Capacity();
   isShowFullAdsDialog = true;
   blocks->RefreshCapacityFullAdsTime();
   engine::Ref<UpgradableUnlockable> self(this);
@@ -585,7 +587,10 @@ void UpgradableUnlockable::ShowCapacityOffer() {
       LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
     }
   };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog, {Const::UIParmKey::OnHide(std::move(onHide))});
+  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog,
+                          {CapacityOfferParams::RoomFrom(std::string(roomFrom)),
+                           CapacityOfferParams::CurCapcity(Capacity()), CapacityOfferParams::NextCapcity(nextCapacity),
+                           CapacityOfferParams::Facility(this), Const::UIParmKey::OnHide(std::move(onHide))});
 }
 
 void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {

@@ -14,6 +14,7 @@
 
 #include "engine/math.h"
 #include "framework/event_pool.h"
+#include "game/data/param_map.h"
 #include "game/world/follower_cell_info.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgrade_data.h"
@@ -26,8 +27,17 @@ class SpriteRenderer;
 namespace game {
 
 class FollowerEntity;
+class UpgradableUnlockable;
 class PlayerEventArgs;
 struct UpgradeShopTable;
+
+// What the capacity offer's dialog is opened with.
+struct CapacityOfferParams {
+  static constexpr ParamKey<std::string> RoomFrom{"RoomFrom"};
+  static constexpr ParamKey<int> CurCapcity{"CurCapcity"};
+  static constexpr ParamKey<int> NextCapcity{"NextCapcity"};
+  static constexpr ParamKey<UpgradableUnlockable*> Facility{"UpgradableUnlockable"};
+};
 
 class UpgradableUnlockable : public UnlockableItem {
  public:
@@ -112,8 +122,9 @@ class UpgradableUnlockable : public UnlockableItem {
   // dialog part of this build (without it nobody could close the offer, and the facility would
   // wait on it for good).
   bool CapacityOfferPossible(bool checkRefuses = true) const;
-  // Opens the offer for the next capacity level.
-  void ShowCapacityOffer();
+  // Opens the offer for the next capacity level; `roomFrom` names the kind of facility to the
+  // dialog ("BusStop", "Dorm", anything else for a game room).
+  void ShowCapacityOffer(std::string_view roomFrom);
   bool Check_UpgradeCapacityDialog_RefuseTimes() const;
   void CaculateCloseTime_CapacityAdsDialog();
   virtual void UpgradeCapacityByAdsDialog();
