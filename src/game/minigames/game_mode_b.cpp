@@ -57,8 +57,8 @@ void GameModeB::InitCells() {
 
 void GameModeB::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
   GameRoomBase::OnLevelChanged(row, levelRow);
-  if (!row || !levelRow || row->ItemOPType != 0) return;
-  GamePlayerCapacity = std::clamp(levelRow->ValueB, 0, static_cast<int>(arenaZoneFollowerCells.size()));
+  if (!row || !levelRow || row->ItemOPType != UpgradeOpType::Capacity) return;
+  arenaZoneFollowerCells.SetCapacity(std::clamp(levelRow->ValueB, 0, static_cast<int>(arenaZoneFollowerCells.size())));
 }
 
 void GameModeB::OnFollowerArrivedArena(int, FollowerEntity& follower) {
@@ -96,7 +96,7 @@ void GameModeB::ControllerUpdate() {
 void GameModeB::KillPlayer(int idx) {
   if (idx < 0 || idx >= static_cast<int>(arenaZoneFollowerCells.size())) return;
   FollowerCellInfo& cell = arenaZoneFollowerCells[idx];
-  framework::Entity* entity = GF::Entity ? GF::Entity->GetEntity(cell.EntityId) : nullptr;
+  framework::Entity* entity = GF::Entity->GetEntity(cell.EntityId);
   auto* follower = entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
   if (!follower) return;
   cell.Reset();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "engine/box_collider.h"
 #include "engine/field_visitor.h"
@@ -22,6 +24,7 @@
 #include "framework/settings_store.h"
 #include "framework/ui_manager.h"
 #include "game/ads/ad_component.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
@@ -30,17 +33,16 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
+#include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/game_ui_form.h"
-#include "game/ui/hud_ads.h"
-#include "game/ui/ui_actions.h"
-#include "game/ui/ui_extension.h"
 #include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/ground_plane.h"
 #include "game/world/level_entity.h"
+#include "game/world/level_hud.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
 #include "game/world/zone_payer.h"
@@ -51,12 +53,15 @@ namespace {
 
 constexpr int kUpgradeExpDots = 40;
 
+FollowerEntity* ShownFollower(int entityId) {
+  framework::Entity* entity = entityId > 0 ? GF::Entity->GetEntity(entityId) : nullptr;
+  return entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
+}
+
 void AwardUpgradeExp(int itemId) {
-  GameUIForm* hud = ExperienceAward::OpenHud();
-  if (!hud || !GF::UserData) return;
   // The dots rise from the panel's first row for odd lines and its second for even ones.
-  ExperienceAward::FromHudChild(hud->upgradeContent.get(), itemId % 2 != 0 ? 0 : 1, kUpgradeExpDots,
-                                GF::UserData->GetUpgradeRoomExp());
+  ExperienceAward::FromHudRow(LevelHud::Panel::Upgrade, itemId % 2 != 0 ? 0 : 1, kUpgradeExpDots,
+                              GF::UserData->GetUpgradeRoomExp());
 }
 
 }  // namespace
@@ -88,26 +93,13 @@ int UpgradableUnlockable::UpgradeTriggerInstanceId() const {
 }
 
 engine::Vector3 UpgradableUnlockable::EnterZonePosition() const {
-  engine::Vector3 p = selectionZoneTrigger ? selectionZoneTrigger->transform().position() : transform().position();
-  p.y = 0;
-  return p;
-}
-
-int UpgradableUnlockable::FollowerCount() const {
-  int count = 0;
-  int usable = std::min<int>(mCapacity_, static_cast<int>(followerCells.size()));
-  for (int i = 0; i < usable; ++i) count += followerCells[i].EntityId > 0 ? 1 : 0;
-  return count;
+  return GroundPlane::Point(selectionZoneTrigger ? selectionZoneTrigger->transform().position()
+                                                 : transform().position());
 }
 
 void UpgradableUnlockable::OnAwake() {
   UnlockableItem::OnAwake();
-  if (selectionZoneTrigger) {
-    initSelectionZonePos = selectionZoneTrigger->transform().position();
-    if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) {
-      zoneDrawnSize_ = sprite->size();
-    }
-  }
+  if (selectionZoneTrigger) initSelectionZonePos = selectionZoneTrigger->transform().position();
   InitCells();
   if (upgradeFx) upgradeFx->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
   if (selectionZoneTrigger) {
@@ -118,7 +110,7 @@ void UpgradableUnlockable::OnAwake() {
   if (fullSelectionZoneFx) fullSelectionZoneFx->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
   UpgradeShopRows.clear();
   curUpgradeLevels.clear();
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<UpgradeShopTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<UpgradeShopTable>();
   for (auto& [id, levels] : upgradeShopTable) {
     if (const UpgradeShopTable* row = table ? table->GetDataRow(id) : nullptr) {
       UpgradeShopRows.push_back(row);
@@ -130,7 +122,7 @@ void UpgradableUnlockable::OnAwake() {
 }
 
 void UpgradableUnlockable::InitCells() {
-  if (selectionZoneTrigger) followerCells = BuildCells(selectionZoneTrigger->transform(), cellRowCol, cellSize);
+  if (selectionZoneTrigger) followerCells.Assign(BuildCells(selectionZoneTrigger->transform(), cellRowCol, cellSize));
 }
 
 std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Transform& anchor, engine::Vector2Int grid,
@@ -151,14 +143,12 @@ std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Tra
 
 void UpgradableUnlockable::OnStart() {
   UnlockableItem::OnStart();
-  if (GF::Event) {
-    playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
-        [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
-    userDataEvents_ =
-        GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
-          if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
-        });
-  }
+  playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
+      [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
+  userDataEvents_ =
+      GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
+        if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
+      });
   if (selectionZoneTrigger) {
     selectionZoneTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) {
       if (ZonePayer* payer = PayerAllowed(other, TriggerInstanceId())) OnPlayerStaySelectionZone(*payer);
@@ -169,12 +159,12 @@ void UpgradableUnlockable::OnStart() {
   }
   if (upgradeSelectionTrigger) {
     upgradeSelectionTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) {
-      if (GF::Event && other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
+      if (other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, true));
       }
     };
     upgradeSelectionTrigger->onExit = [this](TriggerHelper&, engine::Collider& other) {
-      if (GF::Event && other.gameObject().CompareTag("Player")) {
+      if (other.gameObject().CompareTag("Player")) {
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, false));
       }
     };
@@ -186,18 +176,6 @@ void UpgradableUnlockable::OnStart() {
       if (self) self->RefreshUpgradeSystemState();
     });
   }
-  RestoreSavedCells();
-}
-
-void UpgradableUnlockable::RestoreSavedCells() {
-  // No facility writes its cells any more; records from builds that did still read.
-  const nlohmann::json* record = GetItemJsonData();
-  if (!record || !record->is_object() || !selectionZoneTrigger) return;
-  engine::Vector3 forward = selectionZoneTrigger->transform().up();
-  for (auto& [key, value] : record->items()) {
-    if (!value.is_string() || key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
-    CreateFollower(std::atoi(key.c_str()), followerCells, value.get<std::string>(), forward);
-  }
 }
 
 void UpgradableUnlockable::ReloadFromRecord() {
@@ -207,6 +185,7 @@ void UpgradableUnlockable::ReloadFromRecord() {
 }
 
 void UpgradableUnlockable::OnDestroy() {
+  // At quit the root has cleared the slots before the level's objects go.
   if (!GF::Event) return;
   GF::Event->Unsubscribe(playerEvents_);
   GF::Event->Unsubscribe(userDataEvents_);
@@ -324,13 +303,12 @@ void UpgradableUnlockable::InitUpgradeLevel() {
 }
 
 void UpgradableUnlockable::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
-  if (!row || !levelRow || row->ItemOPType != 0) return;
+  if (!row || !levelRow || row->ItemOPType != UpgradeOpType::Capacity) return;
   SetCapacity(std::min(levelRow->ValueA, MaxCapacity()));
 }
 
 void UpgradableUnlockable::SetCapacity(int capacity) {
-  mCapacity_ = capacity;
-  for (int i = std::max(capacity, 0); i < static_cast<int>(followerCells.size()); ++i) followerCells[i].Reset();
+  followerCells.SetCapacity(capacity);
   OnCellsCapacityChanged();
 }
 
@@ -350,7 +328,7 @@ void UpgradableUnlockable::GrowZoneSprite(engine::SpriteRenderer& sprite) {
 }
 
 void UpgradableUnlockable::OnCellsCapacityChanged() {
-  int rows = (mCapacity_ + cellRowCol.x - 1) / std::max(cellRowCol.x, 1);
+  int rows = (Capacity() + cellRowCol.x - 1) / std::max(cellRowCol.x, 1);
   ZoneSize = engine::Vector2(cellSize.x * cellRowCol.x + 1, cellSize.y * rows + 1);
   float c = (cellSize.y * cellRowCol.y + 1) * 0.5f - ZoneSize.y * 0.5f;
   ZonePosOffset = -transform().forward() * c;
@@ -368,13 +346,12 @@ void UpgradableUnlockable::OnCellsCapacityChanged() {
 }
 
 void UpgradableUnlockable::UpgradeLevel(int itemId, bool useAd) {
-  if (GF::Setting) GF::Setting->RemoveSetting(UpgradeByAdKey(itemId));
+  GF::Setting->RemoveSetting(UpgradeByAdKey(itemId));
   int before = GetLevel(itemId);
   SetLevel(itemId, before + 1);
   if (upgradeFx) upgradeFx->Play(true);
-  if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::NotifyFreshUpgradeView, useAd));
+  GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::NotifyFreshUpgradeView, useAd));
   AwardUpgradeExp(itemId);
-  if (!GF::AD) return;
   const LevelTable* row = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
   std::string level = row ? row->LvPfbName : std::string();
   if (before == 0) {
@@ -387,14 +364,11 @@ void UpgradableUnlockable::UpgradeLevel(int itemId, bool useAd) {
 }
 
 void UpgradableUnlockable::RequestUpgrade(int itemId) {
-  if (IsMaxLevel(itemId) || !GF::UserData) return;
+  if (IsMaxLevel(itemId)) return;
   const UpgradeData* next = GetNextLevelRow(itemId);
   int price = GetUpgradePrice(next ? next->Price : 0);
   int money = GF::UserData->MONEY();
-  const std::string adKey = UpgradeByAdKey(itemId);
-  // The HUD makes its next ad offer on the row asked for last.
-  if (GameUIForm* hud = ExperienceAward::OpenHud()) hud->lastUpgradeItemKey = adKey;
-  const bool byAd = GF::Setting && GF::Setting->GetBool(adKey, false) && HudAds::IsRewardedAdReady();
+  const bool byAd = GF::Setting->GetBool(UpgradeByAdKey(itemId), false) && HudAds::IsRewardedAdReady();
   if (money < price && byAd) {
     UpgradeForAd(itemId);
     return;
@@ -416,7 +390,7 @@ void UpgradableUnlockable::UpgradeForAd(int itemId) {
         kAdRewardDelay,
         [self, itemId] {
           if (!self) return;
-          if (GF::Setting) GF::Setting->RemoveSetting(self->UpgradeByAdKey(itemId));
+          GF::Setting->RemoveSetting(self->UpgradeByAdKey(itemId));
           self->RefreshUpgradableState();
           self->UpgradeLevel(itemId, true);
         },
@@ -426,106 +400,102 @@ void UpgradableUnlockable::UpgradeForAd(int itemId) {
 
 void UpgradableUnlockable::ShowOutOfMoney() const {
   PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
-  if (!player || !GF::Entity) return;
-  float offsetY = GF::Config ? GF::Config->GetFloat("PopTextOffsetY", 0) : 0;
-  float distance = GF::Config ? GF::Config->GetFloat("PopTextDistance", 1) : 1;
-  float duration = GF::Config ? GF::Config->GetFloat("PopTextDuration", 1) : 1;
+  if (!player) return;
+  float offsetY = GF::Config->GetFloat("PopTextOffsetY", 0);
+  float distance = GF::Config->GetFloat("PopTextDistance", 1);
+  float duration = GF::Config->GetFloat("PopTextDuration", 1);
   EntityExtension::PopScreenText("Out of Money", player->GetHeadTopPosition(offsetY), distance, duration);
 }
 
 bool UpgradableUnlockable::HasUpgradableItem() const {
-  int money = GF::UserData ? GF::UserData->MONEY() : 0;
-  bool adReady = GF::AD && GF::AD->IsRewardedAdReady();
+  int money = GF::UserData->MONEY();
+  bool adReady = HudAds::IsRewardedAdReady();
   for (auto& [id, levels] : upgradeShopTable) {
     if (IsMaxLevel(id)) continue;
     const UpgradeData* next = GetNextLevelRow(id);
     if (next && GetUpgradePrice(next->Price) <= money) return true;
-    if (adReady && GF::Setting && GF::Setting->GetBool(UpgradeByAdKey(id), false)) return true;
+    if (adReady && GF::Setting->GetBool(UpgradeByAdKey(id), false)) return true;
   }
   return false;
 }
 
+bool UpgradableUnlockable::OfferNextLevelForAd(int itemId) {
+  const UpgradeData* next = GetNextLevelRow(itemId);
+  if (IsMaxLevel(itemId) || !next) return false;
+  if (GF::UserData->MONEY() >= GetUpgradePrice(next->Price)) return false;
+  const bool otherOffer = std::any_of(UpgradeShopRows.begin(), UpgradeShopRows.end(), [&](const UpgradeShopTable* r) {
+    return r->Id != itemId && GF::Setting->GetBool(UpgradeByAdKey(r->Id), false);
+  });
+  if (otherOffer) return false;
+  GF::Setting->SetBool(UpgradeByAdKey(itemId), true);
+  GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::UpgradeByAd));
+  return true;
+}
+
 std::string UpgradableUnlockable::UpgradeByAdKey(int itemId) const {
-  int level = GF::UserData ? GF::UserData->GetCurrentLevelId() : 0;
-  return engine::Format("UpgradeByAd_{0}_{1}_{2}", level, Id(), itemId);
+  return Const::Setting::UpgradeByAd(GF::UserData->GetCurrentLevelId(), Id(), itemId);
 }
 
 // --- cells ---
 
-int UpgradableUnlockable::GetFreeCellIdx(const std::vector<FollowerCellInfo>& cells, int capacityNum) const {
-  int usable = std::min(capacityNum, static_cast<int>(cells.size()));
-  for (int i = 0; i < usable; ++i) {
-    if (cells[i].EntityId == 0) return i;
-  }
-  return -1;
+PlayerEntity* UpgradableUnlockable::PlayerOf(ZonePayer& payer) {
+  auto* component = dynamic_cast<engine::Component*>(&payer);
+  return component ? component->gameObject().GetComponent<PlayerEntity>() : nullptr;
 }
 
-int UpgradableUnlockable::GetFreeCellIdx(bool ignoreCapacity) const {
-  return GetFreeCellIdx(followerCells, ignoreCapacity ? static_cast<int>(followerCells.size()) : mCapacity_);
-}
-
-int UpgradableUnlockable::PopFollowerCell(std::vector<FollowerCellInfo>& cells, bool ignoreCapacity) {
-  int last = (ignoreCapacity ? static_cast<int>(cells.size()) : std::min<int>(mCapacity_, cells.size())) - 1;
-  for (int i = last; i >= 0; --i) {
-    FollowerCellInfo& cell = cells[i];
-    if (cell.EntityId <= 0 || cell.Moving) continue;
-    cell.Reset();
-    if (&cells == &followerCells) RefreshFollowerCountText();
-    return i;
-  }
-  return -1;
-}
-
-void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerEntity& follower, const engine::Vector3& lookForward,
-                                          std::vector<FollowerCellInfo>* cells) {
-  std::vector<FollowerCellInfo>& target = cells ? *cells : followerCells;
-  if (freeIdx < 0 || freeIdx >= static_cast<int>(target.size())) return;
-  FollowerCellInfo& cell = target[freeIdx];
-  cell.EntityId = follower.Id();
-  cell.ActorId = static_cast<int>(follower.RoleType());
-  cell.ColorId = follower.skinColorType;
-  cell.Moving = true;
-  engine::Vector3 forward(lookForward.x, 0, lookForward.z);
-  forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : transform().forward();
+template <class Cell>
+void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerCellsOf<Cell>& cells, FollowerEntity& follower,
+                                          const engine::Vector3& lookForward, std::vector<engine::Vector3> path,
+                                          std::function<void()> onArrived, float walkSpeed) {
+  if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size())) return;
+  const Cell& cell =
+      cells.Occupy(freeIdx, follower.Id(), static_cast<int>(follower.RoleType()), follower.skinColorType);
+  bool own = false;
+  if constexpr (std::is_same_v<Cell, FollowerCellInfo>) own = &cells == &followerCells;
+  if (own) RefreshFollowerCountText();
+  const engine::Vector3 look = GroundPlane::Direction(lookForward, transform().forward());
   engine::Ref<UpgradableUnlockable> self(this);
-  int entityId = cell.EntityId;
-  follower.MoveTo(
-      cell.CellPosition, forward,
-      [self, &target, freeIdx, entityId] {
-        // The cell may have been emptied and handed to another follower on the way.
-        if (self && freeIdx < static_cast<int>(target.size()) && target[freeIdx].EntityId == entityId) {
-          target[freeIdx].Moving = false;
-        }
-      },
-      kCellWalkSpeed);
-  if (&target == &followerCells) RefreshFollowerCountText();
-}
-
-FollowerEntity* UpgradableUnlockable::PopFollower(int& cellIdx, std::vector<FollowerCellInfo>* cells,
-                                                  bool ignoreCapacity) {
-  std::vector<FollowerCellInfo>& target = cells ? *cells : followerCells;
-  int last = (ignoreCapacity ? static_cast<int>(target.size()) : std::min<int>(mCapacity_, target.size())) - 1;
-  cellIdx = -1;
-  for (int i = last; i >= 0; --i) {
-    FollowerCellInfo& cell = target[i];
-    if (cell.EntityId <= 0 || cell.Moving) continue;
-    framework::Entity* entity = GF::Entity ? GF::Entity->GetEntity(cell.EntityId) : nullptr;
-    auto* follower = entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
-    if (!follower) continue;
-    cell.Reset();
-    cellIdx = i;
-    if (&target == &followerCells) RefreshFollowerCountText();
-    return follower;
+  const int entityId = cell.EntityId;
+  auto arrive = [self, &cells, freeIdx, entityId, onArrived = std::move(onArrived)] {
+    if (self && cells.Settle(freeIdx, entityId) && onArrived) onArrived();
+  };
+  if (path.empty()) {
+    follower.MoveTo(cell.CellPosition, look, std::move(arrive), walkSpeed);
+    return;
   }
-  return nullptr;
+  path.push_back(cell.CellPosition);
+  follower.MoveTo(path, look, std::move(arrive), walkSpeed);
 }
 
-void UpgradableUnlockable::CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells,
-                                          const std::string& actIdColorId, const engine::Vector3& followerForward) {
-  if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size()) || !GF::DataTable || !GF::Entity) return;
-  std::size_t split = actIdColorId.find('_');
-  int actId = std::atoi(actIdColorId.substr(0, split).c_str());
-  int colorId = split == std::string::npos ? 0 : std::atoi(actIdColorId.substr(split + 1).c_str());
+template void UpgradableUnlockable::AppendFollower<FollowerCellInfo>(int, FollowerCells&, FollowerEntity&,
+                                                                     const engine::Vector3&,
+                                                                     std::vector<engine::Vector3>,
+                                                                     std::function<void()>, float);
+template void UpgradableUnlockable::AppendFollower<DormRoomCellInfo>(int, DormBeds&, FollowerEntity&,
+                                                                     const engine::Vector3&,
+                                                                     std::vector<engine::Vector3>,
+                                                                     std::function<void()>, float);
+
+FollowerEntity* UpgradableUnlockable::PopFollower(int& cellIdx, FollowerCells& cells) {
+  cellIdx = cells.LastSettled([](const FollowerCellInfo& cell) { return ShownFollower(cell.EntityId) != nullptr; });
+  if (cellIdx < 0) return nullptr;
+  FollowerEntity* follower = ShownFollower(cells[static_cast<std::size_t>(cellIdx)].EntityId);
+  cells[static_cast<std::size_t>(cellIdx)].Reset();
+  if (&cells == &followerCells) RefreshFollowerCountText();
+  return follower;
+}
+
+void UpgradableUnlockable::CreateFollower(int freeIdx, FollowerCells& cells, const std::string& actIdColorId,
+                                          const engine::Vector3& followerForward,
+                                          std::function<void(framework::EntityLogic&)> onShowEntity) {
+  if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size())) return;
+  const std::optional<FollowerCellInfo::Occupant> occupant = FollowerCellInfo::ParseActIdColorId(actIdColorId);
+  if (!occupant) {
+    engine::Log::Error("A follower written as '{0}' is not actId_colorId", actIdColorId);
+    return;
+  }
+  const int actId = occupant->ActorId;
+  const int colorId = occupant->ColorId;
   auto* table = GF::DataTable->GetDataTable<CharacterTable>();
   const CharacterTable* row = table ? table->GetDataRow(actId) : nullptr;
   if (!row) {
@@ -537,13 +507,14 @@ void UpgradableUnlockable::CreateFollower(int freeIdx, std::vector<FollowerCellI
     asset = engine::Format("HomelessMultiColour/Homeless_{0}",
                            std::string(engine::EnumName(static_cast<CarColorType>(colorId))));
   }
-  FollowerCellInfo& cell = cells[freeIdx];
-  ParamMap params{{"position", cell.CellPosition},
-                  {"rotation", engine::EulerAngles(engine::LookRotation(followerForward))},
-                  {"ActData", row},
-                  {"clothType", colorId}};
+  FollowerCellInfo& cell = cells[static_cast<std::size_t>(freeIdx)];
+  const engine::Vector3 forward = GroundPlane::Direction(followerForward, transform().forward());
+  ParamMap params{ShowParams::Position(cell.CellPosition),
+                  ShowParams::Rotation(engine::EulerAngles(engine::LookRotation(forward))), ShowParams::ActData(row),
+                  FollowerEntity::Params::ClothType(colorId)};
   cell.EntityId =
       EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item, std::move(params));
+  if (onShowEntity) EntityExtension::WhenShown(cell.EntityId, std::move(onShowEntity));
   cell.ActorId = actId;
   cell.ColorId = colorId;
   cell.Moving = false;
@@ -552,7 +523,7 @@ void UpgradableUnlockable::CreateFollower(int freeIdx, std::vector<FollowerCellI
 // --- capacity offer ---
 
 std::string UpgradableUnlockable::RefuseTimesKey() {
-  int level = GF::UserData ? GF::UserData->GetCurrentLevelId() : 0;
+  int level = GF::UserData->GetCurrentLevelId();
   return engine::Format("UpgradeCapacityDialog_Refuse_Times_Level_{0}", level);
 }
 
@@ -561,7 +532,7 @@ bool UpgradableUnlockable::Check_UpgradeCapacityDialog_RefuseTimes() const {
   if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
     limit = LevelEntity::Instance->BlocksManager()->closeUpgradeAdsTimes;
   }
-  return GF::Setting && GF::Setting->GetInt(RefuseTimesKey(), 0) < limit;
+  return GF::Setting->GetInt(RefuseTimesKey(), 0) < limit;
 }
 
 bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
@@ -569,13 +540,14 @@ bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
   if (!blocks || IsMaxLevel(CapacityItemId) || Capacity() >= MaxCapacity()) return false;
   if (!blocks->CouldShowRoomCapacityDialog()) return false;
   if (checkRefuses && !Check_UpgradeCapacityDialog_RefuseTimes()) return false;
-  std::string dialog = UIExtension::GetUIFormAssetName(UIViews::RoomUpgradeAdsDialog);
-  return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
+  const LevelHud* hud = LevelHud::Open();
+  return hud && hud->HasDialog(UIViews::RoomUpgradeAdsDialog);
 }
 
 void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
   GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
-  if (!blocks) return;
+  LevelHud* hud = LevelHud::Open();
+  if (!blocks || !hud) return;
   const UpgradeData* next = GetNextLevelRow(CapacityItemId);
   const int nextCapacity = next ? std::min(next->ValueA, MaxCapacity()) : Capacity();
   isShowFullAdsDialog = true;
@@ -588,20 +560,19 @@ void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
       LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
     }
   };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog, {{"RoomFrom", std::string(roomFrom)},
-                                                          {"CurCapcity", Capacity()},
-                                                          {"NextCapcity", nextCapacity},
-                                                          {"UpgradableUnlockable", this},
-                                                          {std::string(Const::UIParmKey::OnHide), onHide}});
+  hud->ShowDialog(UIViews::RoomUpgradeAdsDialog,
+                  {CapacityOfferParams::RoomFrom(std::string(roomFrom)), CapacityOfferParams::CurCapcity(Capacity()),
+                   CapacityOfferParams::NextCapcity(nextCapacity), CapacityOfferParams::Facility(this),
+                   Const::UIParmKey::OnHide(std::move(onHide))});
 }
 
 void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {
-  if (GF::Setting) GF::Setting->SetInt(RefuseTimesKey(), GF::Setting->GetInt(RefuseTimesKey(), 0) + 1);
+  GF::Setting->SetInt(RefuseTimesKey(), GF::Setting->GetInt(RefuseTimesKey(), 0) + 1);
 }
 
 void UpgradableUnlockable::UpgradeCapacityByAdsDialog() {
   if (!IsMaxLevel(CapacityItemId)) UpgradeLevel(CapacityItemId, false);
-  if (GF::Setting) GF::Setting->SetInt(RefuseTimesKey(), 0);
+  GF::Setting->SetInt(RefuseTimesKey(), 0);
 }
 
 // --- views ---
@@ -609,11 +580,11 @@ void UpgradableUnlockable::UpgradeCapacityByAdsDialog() {
 std::string UpgradableUnlockable::FollowerCountText() const {
   int fontSize = selectionZoneTrigger ? ZoneLabel::FontSize(selectionZoneTrigger->gameObject()) : 0;
   return engine::Format(followerRichTextFormat, fontSize + richTextIconOffsetSize,
-                        std::string(engine::EnumName(FillFollowerType())), FollowerCount(), mCapacity_);
+                        std::string(engine::EnumName(FillFollowerType())), FollowerCount(), Capacity());
 }
 
 engine::Color UpgradableUnlockable::FollowerCountColor() const {
-  return FollowerCount() < mCapacity_ ? defaultRichTextColor : fullRichTextColor;
+  return followerCells.IsFull() ? fullRichTextColor : defaultRichTextColor;
 }
 
 void UpgradableUnlockable::RefreshFollowerCountText() {
@@ -622,7 +593,7 @@ void UpgradableUnlockable::RefreshFollowerCountText() {
   ZoneLabel::SetText(zone, FollowerCountText());
   ZoneLabel::SetColor(zone, FollowerCountColor());
   if (!fullSelectionZoneFx) return;
-  bool full = FollowerCount() >= mCapacity_;
+  bool full = followerCells.IsFull();
   if (full && !fullSelectionZoneFx->isPlaying()) fullSelectionZoneFx->Play(true);
   if (!full && fullSelectionZoneFx->isPlaying()) fullSelectionZoneFx->Stop(true);
 }
