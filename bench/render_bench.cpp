@@ -28,10 +28,15 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "game/boot/game_sprite_table.h"
 #include "render/draw_list_builder.h"
+#include "render/sprite_table.h"
 #include "render/ui_draw_list_builder.h"
 
 namespace {
+
+// The benches draw the game's own sprites, as the program does.
+[[maybe_unused]] const bool kGameSprites = (render::UseSpriteTable(game::GameSpriteTable()), true);
 
 using engine::Color;
 using engine::GameObject;

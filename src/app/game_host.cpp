@@ -17,6 +17,7 @@
 #include "framework/ui_form.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/game_components.h"
+#include "game/boot/game_sprite_table.h"
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
@@ -27,6 +28,7 @@
 #include "platform/sdl/sdl_sound_output.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/image.h"
+#include "render/sprite_table.h"
 #include "render/ui_draw_list_builder.h"
 #include "render/world_renderer.h"
 
@@ -190,6 +192,8 @@ int GameHost::RunWindowed() {
   std::unique_ptr<platform::SdlWindow> window =
       platform::SdlWindow::Open(options_.windowWidth, options_.windowHeight, "Arena Idle");
   if (!window) return 2;
+  // The renderer paints the game's sprites the first time it draws.
+  render::UseSpriteTable(game::GameSpriteTable());
   // The window manager may not grant the size asked for; the game fits to what it got.
   world_->input().screenSize = {static_cast<float>(window->width()), static_cast<float>(window->height())};
   int status = 0;

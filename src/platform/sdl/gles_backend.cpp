@@ -7,9 +7,9 @@
 
 #include "engine/log.h"
 #include "platform/sdl/gles_shaders.h"
-#include "render/game_sprites.h"
 #include "render/glyph_atlas.h"
 #include "render/primitive_meshes.h"
+#include "render/sprite_table.h"
 
 namespace platform {
 
@@ -146,7 +146,7 @@ void GlesBackend::Draw(const render::DrawList& list) {
   DrawShadows(list);
   DrawTransparent(list);
   if (!list.quadVertices.empty()) {
-    const render::SpriteAtlas& sprites = render::GameSprites();
+    const render::SpriteAtlas& sprites = render::Sprites();
     spritePass_.BindAtlas(sprites, kWorldQuadSpriteUnit);
     frameDrawCalls_ += worldQuads_.Draw(list, kWorldQuadSpriteUnit,
                                         {static_cast<float>(sprites.width()), static_cast<float>(sprites.height())});

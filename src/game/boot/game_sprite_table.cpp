@@ -1,19 +1,27 @@
-#include "render/game_sprites.h"
+#include "game/boot/game_sprite_table.h"
 
 #include <array>
-#include <string_view>
+#include <string>
 
+#include "engine/field_visitor.h"
+#include "game/data/enums.h"
+#include "game/util/enum_names.h"
 #include "render/icon_painters.h"
+#include "render/sprite_table.h"
 #include "render/ui_shape_painters.h"
 #include "render/upgrade_icon_painters.h"
 
-namespace render {
+namespace game {
 
 namespace {
 
-using icons::Headwear;
-using icons::Hex;
-using icons::Outfit;
+using render::SpritePainter;
+using render::SpriteRecipe;
+using render::icons::Headwear;
+using render::icons::Hex;
+using render::icons::Outfit;
+namespace icons = render::icons;
+namespace ui_shapes = render::ui_shapes;
 
 // Money styles 1 to 4: gold, green, blue and purple.
 constexpr std::array<icons::MoneyTones, 4> kMoneyStyles = {{
@@ -26,24 +34,24 @@ constexpr std::array<icons::MoneyTones, 4> kMoneyStyles = {{
 constexpr engine::Color kSkin = Hex(0xF1C29A);
 
 struct PersonEntry {
-  std::string_view actType;  // the member's name in ActType
+  ActType actType;
   icons::PersonLook look;
 };
 
 // One person per act type, tinted by kind: homeless in browns, participants in the tracksuit
 // teal, guards in red and pink with their shape masks, VIPs in black with gold.
 const PersonEntry kPeople[] = {
-    {"Ads", {Hex(0xF5B800), kSkin, Hex(0xE53935), Headwear::None, Outfit::AdBadge}},
-    {"None", {Hex(0x90A4AE), kSkin, Hex(0x607D8B), Headwear::None, Outfit::Plain}},
-    {"Master", {Hex(0x30363D), kSkin, Hex(0x9AA3AD), Headwear::DarkMask, Outfit::Suit}},
-    {"HomelessCharacter", {Hex(0x8D6E63), Hex(0xE0B48E), Hex(0x5D4037), Headwear::Beanie, Outfit::Plain}},
-    {"Participant", {Hex(0x1FA58F), kSkin, Hex(0xFFFFFF), Headwear::None, Outfit::Tracksuit}},
-    {"Recruiter", {Hex(0x3C4A55), kSkin, Hex(0x1E88E5), Headwear::None, Outfit::Suit}},
-    {"SquidGuard", {Hex(0xEC407A), kSkin, Hex(0xFFFFFF), Headwear::GuardMaskCircle, Outfit::Plain}},
-    {"TopGuard", {Hex(0xD32F2F), kSkin, Hex(0xFFFFFF), Headwear::GuardMaskSquare, Outfit::Plain}},
-    {"Vip", {Hex(0x24262B), kSkin, Hex(0xFFC107), Headwear::GoldMask, Outfit::Suit}},
-    {"UpgradeGuard", {Hex(0xF4511E), kSkin, Hex(0xFFFFFF), Headwear::GuardMaskTriangle, Outfit::Plain}},
-    {"HomelessBeggar", {Hex(0xA1887F), Hex(0xE0B48E), Hex(0x6D4C41), Headwear::Beanie, Outfit::Bowl}},
+    {ActType::Ads, {Hex(0xF5B800), kSkin, Hex(0xE53935), Headwear::None, Outfit::AdBadge}},
+    {ActType::None, {Hex(0x90A4AE), kSkin, Hex(0x607D8B), Headwear::None, Outfit::Plain}},
+    {ActType::Master, {Hex(0x30363D), kSkin, Hex(0x9AA3AD), Headwear::DarkMask, Outfit::Suit}},
+    {ActType::HomelessCharacter, {Hex(0x8D6E63), Hex(0xE0B48E), Hex(0x5D4037), Headwear::Beanie, Outfit::Plain}},
+    {ActType::Participant, {Hex(0x1FA58F), kSkin, Hex(0xFFFFFF), Headwear::None, Outfit::Tracksuit}},
+    {ActType::Recruiter, {Hex(0x3C4A55), kSkin, Hex(0x1E88E5), Headwear::None, Outfit::Suit}},
+    {ActType::SquidGuard, {Hex(0xEC407A), kSkin, Hex(0xFFFFFF), Headwear::GuardMaskCircle, Outfit::Plain}},
+    {ActType::TopGuard, {Hex(0xD32F2F), kSkin, Hex(0xFFFFFF), Headwear::GuardMaskSquare, Outfit::Plain}},
+    {ActType::Vip, {Hex(0x24262B), kSkin, Hex(0xFFC107), Headwear::GoldMask, Outfit::Suit}},
+    {ActType::UpgradeGuard, {Hex(0xF4511E), kSkin, Hex(0xFFFFFF), Headwear::GuardMaskTriangle, Outfit::Plain}},
+    {ActType::HomelessBeggar, {Hex(0xA1887F), Hex(0xE0B48E), Hex(0x6D4C41), Headwear::Beanie, Outfit::Bowl}},
 };
 
 SpriteRecipe Icon(std::string name, std::function<void(SpritePainter&)> paint) {
@@ -53,7 +61,7 @@ SpriteRecipe Icon(std::string name, std::function<void(SpritePainter&)> paint) {
   return r;
 }
 
-const icons::PersonLook& LookOf(std::string_view actType) {
+const icons::PersonLook& LookOf(ActType actType) {
   for (const PersonEntry& person : kPeople) {
     if (person.actType == actType) return person.look;
   }
@@ -67,7 +75,7 @@ SpriteRecipe Texels(std::string name, int width, int height, engine::Vector4 bor
 
 }  // namespace
 
-std::vector<SpriteRecipe> GameSpriteRecipes() {
+std::vector<SpriteRecipe> GameSpriteTable() {
   std::vector<SpriteRecipe> recipes;
   for (int n = 1; n <= static_cast<int>(kMoneyStyles.size()); ++n) {
     const icons::MoneyTones& tones = kMoneyStyles[n - 1];
@@ -78,7 +86,8 @@ std::vector<SpriteRecipe> GameSpriteRecipes() {
   recipes.push_back(Icon("Gem", icons::PaintGem));
   for (const PersonEntry& person : kPeople) {
     const icons::PersonLook look = person.look;
-    recipes.push_back(Icon(std::string(person.actType), [look](SpritePainter& p) { icons::PaintPerson(p, look); }));
+    recipes.push_back(
+        Icon(std::string(engine::EnumName(person.actType)), [look](SpritePainter& p) { icons::PaintPerson(p, look); }));
   }
   // The upgrade panel's rows, named as the upgrade table names their icons.
   recipes.push_back(Icon("Icon_Bed", icons::PaintBedIcon));
@@ -86,7 +95,7 @@ std::vector<SpriteRecipe> GameSpriteRecipes() {
   recipes.push_back(Icon("Icon_Queue", icons::PaintQueueIcon));
   recipes.push_back(Icon("Icon_Speed", icons::PaintSpeedIcon));
   recipes.push_back(Icon("Icon_Capacity", icons::PaintCapacityIcon));
-  const icons::PersonLook vip = LookOf("Vip");
+  const icons::PersonLook vip = LookOf(ActType::Vip);
   recipes.push_back(Icon("Icon_Vip", [vip](SpritePainter& p) { icons::PaintPerson(p, vip); }));
   const icons::MoneyTones gold = kMoneyStyles[0];
   recipes.push_back(Icon("Icon_Money", [gold](SpritePainter& p) { icons::PaintCashStack(p, gold); }));
@@ -102,7 +111,7 @@ std::vector<SpriteRecipe> GameSpriteRecipes() {
   recipes.push_back(Texels("Zone", 128, 128, {40, 40, 40, 40}, ui_shapes::PaintZone, true));
   recipes.push_back(Texels("ProgressBarBack", 64, 64, {28, 28, 28, 28}, ui_shapes::PaintProgressBarBack));
   recipes.push_back(Texels("ProgressBarFill", 64, 64, {28, 28, 28, 28}, ui_shapes::PaintProgressBarFill));
-  recipes.push_back(Texels("Shine", 64, 128, {0, 0, 0, 0}, ui_shapes::PaintShine));
+  recipes.push_back(Texels(std::string(render::kShineSprite), 64, 128, {0, 0, 0, 0}, ui_shapes::PaintShine));
   // The one big sprite goes last, on a shelf of its own.
   SpriteRecipe ring = Icon("JoystickRing", ui_shapes::PaintJoystickRing);
   ring.width = ring.height = 256;
@@ -111,22 +120,4 @@ std::vector<SpriteRecipe> GameSpriteRecipes() {
   return recipes;
 }
 
-void PaintSprites(const std::vector<SpriteRecipe>& recipes, SpriteAtlas& atlas) {
-  for (const SpriteRecipe& recipe : recipes) {
-    const SpriteRegion& region = atlas.Add(recipe.name, recipe.width, recipe.height, recipe.border, recipe.tiledEdges);
-    SpritePainter painter(recipe.width, recipe.height, recipe.unit);
-    recipe.paint(painter);
-    painter.CopyTo(atlas, region);
-  }
-}
-
-const SpriteAtlas& GameSprites() {
-  struct Painted {
-    SpriteAtlas atlas;
-    Painted() { PaintSprites(GameSpriteRecipes(), atlas); }
-  };
-  static const Painted painted;
-  return painted.atlas;
-}
-
-}  // namespace render
+}  // namespace game
