@@ -30,10 +30,10 @@
 #include "game/data/character_table.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/util/entity_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/car_entity.h"
+#include "game/world/entity_extension.h"
 #include "game/world/trigger_helper.h"
 #include "test_clock.h"
 

@@ -17,7 +17,7 @@
 #include "framework/log_capture.h"
 #include "game/boot/gf.h"
 #include "game/data/param_map.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 
 using engine::Vector3;
 using game::ParamMap;

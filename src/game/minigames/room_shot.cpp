@@ -10,7 +10,7 @@
 #include "framework/entity_logic.h"
 #include "game/characters/follower_entity.h"
 #include "game/ui/sound_extension.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 #include "game/world/game_room_base.h"
 #include "game/world/sample_entity.h"
 

@@ -11,7 +11,7 @@
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/sound_extension.h"
 #include "game/ui/ui_extension.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 
 namespace game::UIExtension {
 

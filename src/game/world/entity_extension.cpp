@@ -1,4 +1,4 @@
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 
 #include <memory>
 #include <typeinfo>
