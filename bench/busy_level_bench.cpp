@@ -70,8 +70,8 @@ void StartGame(app::GameHost& host) {
 game::FollowerEntity* ShowFollower(app::GameHost& host, game::ActType type, const engine::Vector3& at) {
   const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(static_cast<int>(type));
   if (!row) return nullptr;
-  int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                   {{"position", at}, {"ActData", row}});
+  int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+      row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
   host.Frame(kDt);
   framework::Entity* entity = game::GF::Entity->GetEntity(id);
   return entity ? dynamic_cast<game::FollowerEntity*>(entity->logic()) : nullptr;
@@ -136,7 +136,7 @@ class BusyLevel {
     for (game::GameRoomBase* room : rooms_) {
       game::ActType type =
           room->fillFollowerTypes.empty() ? game::ActType::HomelessCharacter : room->fillFollowerTypes.front();
-      for (int i = 0; i < room->GamePlayerCapacity && i < static_cast<int>(room->arenaZoneFollowerCells.size()); ++i) {
+      for (int i = 0; i < room->arenaZoneFollowerCells.Usable(); ++i) {
         if (room->arenaZoneFollowerCells[i].EntityId > 0) continue;
         if (auto* f = ShowFollower(host_, type, room->EnterZonePosition())) room->AppendFollowerToArena(i, *f);
       }

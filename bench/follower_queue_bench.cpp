@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../tests/game/game_services.h"
 #include "allocation_counter.h"
 #include "engine/character_controller.h"
 #include "engine/game_object.h"
@@ -61,13 +62,14 @@ T* MakeCharacter(engine::World& world, const game::CharacterTable& row, engine::
   }
   T* logic = go->AddComponent<T>();
   logic->OnInit(framework::UserData());
-  logic->OnShow(framework::UserData(game::ParamMap{{"ActData", &row}, {"position", at}}));
+  logic->OnShow(framework::UserData(game::ParamMap{game::ShowParams::ActData(&row), game::ShowParams::Position(at)}));
   return logic;
 }
 
 void BM_QueueFrame(benchmark::State& state) {
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   engine::World world;
+  game_test::GameServices services(world);
   game::CharacterTable master = Row(game::ActType::Master), homeless = Row(game::ActType::HomelessCharacter);
   auto* player = MakeCharacter<game::PlayerEntity>(world, master, {0, 0, 0}, false);
   float clock = 0;
@@ -93,6 +95,7 @@ BENCHMARK(BM_QueueFrame)->Arg(10)->Arg(50)->Arg(150)->Unit(benchmark::kMicroseco
 void BM_RigCrowd(benchmark::State& state) {
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   engine::World world;
+  game_test::GameServices services(world);
   game::CharacterTable homeless = Row(game::ActType::HomelessCharacter);
   std::vector<game::CharacterRig*> rigs;
   for (int i = 0; i < state.range(0); ++i) {

@@ -106,6 +106,7 @@ void Autoplay::Update() {
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
   if (WatchAd()) return;
+  // Between a restart's teardown and the new root's start the game has no services.
   if (!game::GF::Fsm) return;
   if (game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>()) {
     StartFromMenu();
@@ -117,7 +118,7 @@ void Autoplay::Update() {
 }
 
 bool Autoplay::AnswerDialog() {
-  const framework::UIForm* top = game::GF::UI ? game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId()) : nullptr;
+  const framework::UIForm* top = game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId());
   if (!top || !top->uiGroup() || top->uiGroup()->name() != "Dialog") return false;
   if (driver_.busy()) return true;
   for (const char* answer : kDialogAnswers) {
@@ -202,14 +203,14 @@ engine::GameObject* Autoplay::ChooseTarget(game::PlayerEntity& player) {
 int Autoplay::SpareMoney() const {
   // Money saved for a facility its income will soon pay is not spent on upgrades or hires, and
   // one dearer than the next facility waits for it: the facility brings more.
-  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  const int money = game::GF::UserData->MONEY();
   const std::optional<int> next = NextFacilityPrice();
   if (!next) return money;
   return SavingFor(*next) ? money - KeptForNextFacility(*next) : std::min(money, *next);
 }
 
 bool Autoplay::HireOnPanel(game::LevelEntity& level) {
-  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  const int money = game::GF::UserData->MONEY();
   if (!driver_.CanClick(HireRowId(1))) {
     hireRows_.Reset();
     return false;
@@ -245,7 +246,7 @@ std::optional<int> Autoplay::NextFacilityPrice() const {
 }
 
 bool Autoplay::SavingFor(int price) const {
-  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  const int money = game::GF::UserData->MONEY();
   return price - money <= IncomeRate() * kSaveHorizonSeconds;
 }
 
@@ -287,7 +288,7 @@ engine::GameObject* Autoplay::AffordableUpgrade(int ceiling) {
 bool Autoplay::BuyUpgradeOnPanel() {
   if (!upgradePad_ || driver_.walking()) return false;
   const double now = world_.time().time;
-  const int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  const int money = game::GF::UserData->MONEY();
   if (padArrival_ < 0) {
     padArrival_ = now;
     upgradeRows_.Reset();
@@ -366,7 +367,7 @@ engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
 }
 
 engine::GameObject* Autoplay::AffordableUnlock(game::PlayerEntity& player) {
-  int money = game::GF::UserData ? game::GF::UserData->MONEY() : 0;
+  int money = game::GF::UserData->MONEY();
   game::UnlockableItem* best = nullptr;
   int bestPrice = std::numeric_limits<int>::max();
   for (game::UnlockableItem* item : parts_.Items()) {
@@ -395,7 +396,7 @@ bool Autoplay::StillPaying(game::PlayerEntity& player) const {
   const engine::Transform* zone = item->UnlockZone();
   if (!zone || engine::Distance(player.transform().position(), zone->position()) > kZoneReach) return false;
   // Standing in the zone: stay while there is something left to pay with.
-  if (item->unlockItemType == game::ActType::None) return game::GF::UserData && game::GF::UserData->MONEY() > 0;
+  if (item->unlockItemType == game::ActType::None) return game::GF::UserData->MONEY() > 0;
   return player.GetFollowerCount(item->unlockItemType) > 0;
 }
 
@@ -426,11 +427,9 @@ void Autoplay::Observe(game::LevelEntity* level) {
     lastMoney_ = -1;
     return;
   }
-  if (game::GF::UserData) {
-    int money = game::GF::UserData->MONEY();
-    if (lastMoney_ >= 0 && money > lastMoney_) earned_ += money - lastMoney_;
-    lastMoney_ = money;
-  }
+  int money = game::GF::UserData->MONEY();
+  if (lastMoney_ >= 0 && money > lastMoney_) earned_ += money - lastMoney_;
+  lastMoney_ = money;
   ObserveIncome();
   parts_.Watch(*level);
   for (game::UnlockableItem* item : parts_.allItems()) {

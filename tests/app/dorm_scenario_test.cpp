@@ -24,6 +24,7 @@
 #include "game/world/circle_progress_bar.h"
 #include "game/world/dorm.h"
 #include "game/world/entity_extension.h"
+#include "game/world/facility_doors.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
@@ -79,8 +80,8 @@ class DormScenarioTest : public ::testing::Test {
 
   game::FollowerEntity* ShowFollower(game::ActType type, engine::Vector3 at) {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(static_cast<int>(type));
-    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                     {{"position", at}, {"ActData", row}});
+    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+        row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
     Frames(2);
     return Follower(id);
   }
@@ -262,7 +263,7 @@ TEST_F(DormScenarioTest, UpgradesSetTheCapacityOfBothZonesAndTheDressingTimeAndJ
   EXPECT_EQ(dorm->GetExitFollowerCount(), 4) << "a smaller capacity frees the cells beyond it";
 }
 
-TEST_F(DormScenarioTest, BedsFaceAwayFromTheMiddleAndTheDoorsSwingOpenForEachArrival) {
+TEST_F(DormScenarioTest, BedsFaceAwayFromTheMiddleAndTheDoorsSwingOpenForEachFollowerUntilItArrives) {
   engine::Vector3 right = dorm->transform().right();
   for (int i = 0; i < static_cast<int>(dorm->roomFollowerCells.size()); ++i) {
     engine::Vector3 d = dorm->roomFollowerCells[i].CellPosition - dorm->transform().position();
@@ -277,32 +278,14 @@ TEST_F(DormScenarioTest, BedsFaceAwayFromTheMiddleAndTheDoorsSwingOpenForEachArr
   EXPECT_GT(DoorAngle(*dorm->exitDoor), -dorm->openedAngle + 10) << "the exit waits";
   Run(0.6f);
   EXPECT_NEAR(DoorAngle(*dorm->exitDoor), -dorm->openedAngle, 1) << "the exit half a second later";
-  Run(2.8f);
+  const game::DormRoomCellInfo& bed = dorm->roomFollowerCells[0];
+  ASSERT_TRUE(RunUntil([&] { return !bed.Moving; }, 5));
+  Run(game::FacilityDoors::kCloseDelay - 0.2f);
+  EXPECT_NEAR(DoorAngle(*dorm->enterDoor), -dorm->openedAngle, 1) << "open for a while after the arrival";
+  Run(0.6f);
   EXPECT_NEAR(DoorAngle(*dorm->enterDoor), 0, 1) << "and they close once nobody passes";
-}
-
-// A record from a build that still saved the people inside: they come back where they were.
-TEST_F(DormScenarioTest, PeopleKeptInAnOlderRecordComeBackInTheirBedsAndExitCells) {
-  nlohmann::json record = {{std::to_string(dorm->Id()),
-                            {{"UnlockRemainNum", 0},
-                             {"RoomCells", {{"0", "2_0"}, {"3", "3_4"}, {"9", "3_0"}}},
-                             {"ExitCells", {{"1", "3_2"}, {"2", "77_0"}}}}}};
-  host->Quit();
-  host.reset();
-  extraSettings.push_back({"LV_1", record.dump()});
-  SetUp();
-  Frames(2);
-  const auto& beds = dorm->roomFollowerCells;
-  ASSERT_GT(beds[0].EntityId, 0);
-  EXPECT_FALSE(beds[0].IsChanged) << "a homeless person starts dressing again";
-  EXPECT_GT(beds[0].CDUIEntityId, 0) << "with a countdown";
-  EXPECT_EQ(beds[3].EntityId, 0) << "a participant is already dressed and leaves its bed at once";
-  EXPECT_EQ(dorm->exitZoneFollowerCells[0].ActorId, 3) << "for the first free exit cell";
-  EXPECT_EQ(dorm->exitZoneFollowerCells[1].ActorId, 3);
-  EXPECT_EQ(dorm->exitZoneFollowerCells[1].ColorId, 2);
-  EXPECT_EQ(dorm->exitZoneFollowerCells[2].EntityId, 0) << "an unknown character is skipped";
-  EXPECT_NE(std::find(host->Report().errors.begin(), host->Report().errors.end(), "CharacterTable, Has not Id:77"),
-            host->Report().errors.end());
+  Run(0.5f);
+  EXPECT_NEAR(DoorAngle(*dorm->exitDoor), 0, 1) << "the exit half a second after the entrance";
 }
 
 }  // namespace

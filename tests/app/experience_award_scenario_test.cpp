@@ -46,7 +46,7 @@ class ExperienceAwardScenarioTest : public ::testing::Test {
   void SetUp() override {
     host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
     ASSERT_TRUE(game_test::StartGame(*host));
-    hud = game::ExperienceAward::OpenHud();
+    hud = dynamic_cast<game::GameUIForm*>(game::LevelHud::Open());
     ASSERT_NE(hud, nullptr) << "the game procedure opens the HUD";
     player = game::LevelEntity::Instance->player();
     ASSERT_NE(player, nullptr);
@@ -80,7 +80,7 @@ class ExperienceAwardScenarioTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) {
       int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
           row->SkinPfb, game::Const::EntityGroup::Item,
-          {{"position", player->transform().position()}, {"ActData", row}});
+          {game::ShowParams::Position(player->transform().position()), game::ShowParams::ActData(row)});
       Run(2 * kDt);
       framework::Entity* entity = game::GF::Entity->GetEntity(id);
       auto* follower = entity ? dynamic_cast<game::FollowerEntity*>(entity->logic()) : nullptr;
@@ -160,7 +160,7 @@ TEST_F(ExperienceAwardScenarioTest, WithoutTheHudPuttingPeopleInEarnsNothing) {
   const int stored = game::GF::UserData->Exp_CurLevelExp();
   ASSERT_TRUE(game::GF::UI->CloseUIForm(hud->uiForm()));
   Run(2 * kDt);
-  ASSERT_EQ(game::ExperienceAward::OpenHud(), nullptr);
+  ASSERT_EQ(game::LevelHud::Open(), nullptr);
   // The game pauses while its HUD is not on top; played on here, the facilities still work.
   game::GF::Base->ResumeGame();
 

@@ -17,19 +17,20 @@
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
 #include "game/ads/ad_component.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
-#include "game/ui/hud_ads.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/valuer.h"
 #include "game/world/level_entity.h"
 #include "game/world/upgradable_unlockable.h"
 #include "level_one_host.h"
+#include "list_price_shop.h"
 
 namespace {
 
@@ -161,27 +162,32 @@ TEST_F(HudTest, OneRowPerUpgradeLineShowsMaxOrItsPriceAndTheSpareRowStaysHidden)
   EXPECT_TRUE(Row(1).GetComponent<engine::ui::Button>()->enabled());
 }
 
-// After a bought level the player cannot afford the next one: that row alone offers a free
-// upgrade, once, unless another row of the facility already offers one.
-TEST_F(HudTest, AnUnaffordableNextLevelOffersTheRowForAnAdOnlyWhenNoOtherRowDoes) {
+// After a level bought with money the player cannot afford the next one: the row pressed last
+// alone offers a free upgrade, once, unless another row of the facility already offers one; a
+// level the player got for an ad offers nothing new.
+TEST_F(HudTest, AnUnaffordableNextLevelOffersThePressedRowForAnAdOnlyWhenNoOtherRowDoes) {
   game::UpgradableUnlockable* item = FacilityWithThreeLines();
   ASSERT_NE(item, nullptr);
   const int first = item->UpgradeShopRows[0]->Id, second = item->UpgradeShopRows[1]->Id;
   struct Case {
+    const char* name;
     bool otherOffer;
+    bool byAd;
     bool offered;
   };
-  for (Case c : {Case{false, true}, Case{true, false}}) {
-    SCOPED_TRACE(c.otherOffer);
-    game::GF::Setting->SetBool(game::GameUIForm::UpgradeByAdKey(*item, first), c.otherOffer);
-    game::GF::Setting->RemoveSetting(game::GameUIForm::UpgradeByAdKey(*item, second));
+  for (Case c : {Case{"bought", false, false, true}, Case{"another row offers", true, false, false},
+                 Case{"got for an ad", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    game::GF::Setting->SetBool(item->UpgradeByAdKey(first), c.otherOffer);
+    game::GF::Setting->RemoveSetting(item->UpgradeByAdKey(second));
     game::GF::UserData->SetMONEY(0);
     StandOnPad(*item, true);
     fired.clear();
-    hud->lastUpgradeItemKey = game::GameUIForm::UpgradeByAdKey(*item, second);
-    game::GF::Event->Fire(item, game::PlayerEventArgs::Fill(game::PlayerEventType::NotifyFreshUpgradeView, false));
+    hud->OnClickUpgradeShopItem(second);  // too little money: no level, but the press is noted
     Run(0.1f);
-    EXPECT_EQ(game::GF::Setting->GetBool(game::GameUIForm::UpgradeByAdKey(*item, second)), c.offered);
+    game::GF::Event->Fire(item, game::PlayerEventArgs::Fill(game::PlayerEventType::NotifyFreshUpgradeView, c.byAd));
+    Run(0.1f);
+    EXPECT_EQ(game::GF::Setting->GetBool(item->UpgradeByAdKey(second)), c.offered);
     EXPECT_EQ(Fired(game::PlayerEventType::UpgradeByAd), c.offered ? 1 : 0);
     EXPECT_EQ(ShownAt(Row(1), "Bottom/DiamondBtn"), c.offered);
     if (c.offered) {
@@ -206,7 +212,7 @@ TEST_F(HudTest, APanelOpeningWithAFreeOfferReportsItsPopOnce) {
   EXPECT_EQ(pops(), 0);  // no row offers anything
   StandOnPad(*item, false);
   Run(1);
-  game::GF::Setting->SetBool(game::GameUIForm::UpgradeByAdKey(*item, item->UpgradeShopRows[2]->Id), true);
+  game::GF::Setting->SetBool(item->UpgradeByAdKey(item->UpgradeShopRows[2]->Id), true);
   StandOnPad(*item, true);
   EXPECT_EQ(pops(), 1);
   EXPECT_TRUE(ShownAt(Row(2), "Bottom/DiamondBtn"));
@@ -262,6 +268,17 @@ TEST_F(HudTest, WhileTheFirstGuideRunsNoPadOpensThePanelUntilItsLastStep) {
   StandOnPad(*item, true);
   game::GameUIForm::isGuideAtLastStep = nullptr;
   EXPECT_TRUE(hud->upgradePanel->gameObject().activeSelf());
+}
+
+// The hire panel shows what the shop will charge, not the list price.
+TEST_F(HudTest, TheHirePanelShowsTheShopsOwnPrice) {
+  struct DoublePriceShop : game_test::ListPriceShop {
+    int GetItemPrice(int rawPrice) const override { return 2 * rawPrice; }
+  } shop;
+  game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
+  Run(0.5f);
+  engine::GameObject& row = hud->shopContent->GetChild(0)->gameObject();
+  EXPECT_EQ(TextAt(row, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(1000));
 }
 
 TEST_F(HudTest, TheHirePanelShowsTheShopsOffersAndBuysThroughTheShop) {
@@ -411,10 +428,8 @@ TEST_F(HudTest, GemsFlyIntoTheCounterOneByOneAndTheRestAtTheEnd) {
 class LevelUpDialogTest : public HudTest {
  protected:
   game::LevelUpDialog* Open(std::string type, int count) {
-    game::ParamMap parms;
-    parms["addType"] = type;
-    parms["addCount"] = count;
-    game::UIExtension::ShowDialog(game::UIViews::LevelUpDialog, std::move(parms));
+    game::UIExtension::ShowDialog(game::UIViews::LevelUpDialog, {game::LevelUpDialog::Params::AddType(std::move(type)),
+                                                                 game::LevelUpDialog::Params::AddCount(count)});
     Run(0.2f);
     return Running<game::LevelUpDialog>();
   }

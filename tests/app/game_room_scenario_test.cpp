@@ -62,8 +62,8 @@ class GameRoomScenarioTest : public ::testing::Test {
   game::FollowerEntity* GiveParticipant() {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(3);
     engine::Vector3 at = player->transform().position() + engine::Vector3(0.5f, 0, -0.5f);
-    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                     {{"position", at}, {"ActData", row}});
+    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+        row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
     host->Frame(kDt);
     auto* follower = dynamic_cast<game::FollowerEntity*>(game::GF::Entity->GetEntity(id)->logic());
     player->AppendExistFollower(*follower);
@@ -79,8 +79,8 @@ class GameRoomScenarioTest : public ::testing::Test {
   // One participant stood in arena cell 0, ready for the game's own entry to hand it over.
   game::FollowerEntity* Walker(engine::Vector3 at) {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(3);
-    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                     {{"position", at}, {"ActData", row}});
+    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+        row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
     host->Frame(kDt);
     return dynamic_cast<game::FollowerEntity*>(game::GF::Entity->GetEntity(id)->logic());
   }
@@ -96,7 +96,7 @@ class GameRoomScenarioTest : public ::testing::Test {
 TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollected) {
   EXPECT_EQ(room->GameType(), game::GameRoomType::A);
   EXPECT_EQ(room->Capacity(), 4);
-  EXPECT_EQ(room->GamePlayerCapacity, 4);
+  EXPECT_EQ(room->arenaZoneFollowerCells.Capacity(), 4);
   EXPECT_EQ(room->VipCount(), 1);
   ASSERT_NE(room->vipEntityIdList[0], 0) << "the first VIP is seated on unlock";
   auto* vip = dynamic_cast<game::ActControllerBase*>(game::GF::Entity->GetEntity(room->vipEntityIdList[0])->logic());
@@ -137,23 +137,28 @@ TEST_F(GameRoomScenarioTest, ParticipantsEnterPlayAreShotAndTheirMoneyIsCollecte
 }
 
 TEST_F(GameRoomScenarioTest, TheLineHandsOutSettledFollowersOnly) {
-  room->GamePlayerCapacity = 0;
+  room->arenaZoneFollowerCells.SetCapacity(0);
   for (int i = 0; i < 2; ++i) GiveParticipant();
   StandAt(room->selectionZoneTrigger->transform());
   for (int i = 0; i < 30 && room->FollowerCount() < 1; ++i) host->Frame(kDt);
   ASSERT_EQ(room->FollowerCount(), 1);
-  ASSERT_TRUE(room->followerCells[0].Moving);
+  ASSERT_TRUE(room->followerCells[0].Moving) << "still turning to face the room";
+  const framework::Entity* first = game::GF::Entity->GetEntity(room->followerCells[0].EntityId);
+  ASSERT_NE(first, nullptr);
+  host->Frame(kDt);
+  EXPECT_LT(engine::Distance(first->transform().position(), room->followerCells[0].CellPosition), 1e-3f)
+      << "it stepped into its place in the line at once";
   int cell = 99;
-  EXPECT_EQ(room->PopFollower(cell, room->followerCells, false), nullptr) << "still walking to its place";
+  EXPECT_EQ(room->PopFollower(cell, room->followerCells), nullptr) << "still walking to its place";
   EXPECT_EQ(cell, -1);
   Run(0.3f);
   player->transform().SetPosition({-20, 0, 0});
   Run(3.0f);
   ASSERT_EQ(room->FollowerCount(), 2);
-  EXPECT_NE(room->GetAvailableFollower(room->followerCells, false, cell), nullptr);
+  EXPECT_NE(room->GetAvailableFollower(room->followerCells, cell), nullptr);
   EXPECT_EQ(cell, 0) << "the lowest settled cell is offered";
   const int lastId = room->followerCells[1].EntityId;
-  game::FollowerEntity* last = room->PopFollower(cell, room->followerCells, false);
+  game::FollowerEntity* last = room->PopFollower(cell, room->followerCells);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(cell, 1) << "the line empties from its end";
   EXPECT_EQ(last->EntityId(), lastId);
@@ -254,7 +259,7 @@ TEST_F(GameRoomScenarioTest, TheBundlesOnTheTableAreSavedAndPutBack) {
 }
 
 TEST_F(GameRoomScenarioTest, NoCapacityOfferWhileThePlayerCarriesNoParticipantNorWithoutItsDialog) {
-  room->GamePlayerCapacity = 0;
+  room->arenaZoneFollowerCells.SetCapacity(0);
   for (int i = 0; i < 4; ++i) GiveParticipant();
   StandAt(room->selectionZoneTrigger->transform());
   Run(1.0f);

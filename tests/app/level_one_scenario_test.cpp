@@ -25,6 +25,7 @@
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
+#include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
 #include "level_one_host.h"
@@ -129,9 +130,9 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
   ASSERT_NE(player, nullptr);
   const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
   for (int i = 0; i < 3; ++i) {
-    int id =
-        game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Player,
-                                          {{"position", engine::Vector3(2.0f + i, 0, 3)}, {"ActData", homeless}});
+    int id = game::EntityExtension::ShowEntity(
+        homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Player,
+        {game::ShowParams::Position(engine::Vector3(2.0f + i, 0, 3)), game::ShowParams::ActData(homeless)});
     game::EntityExtension::WhenShown(id, [player](framework::EntityLogic& logic) {
       player->AppendExistFollower(dynamic_cast<game::FollowerEntity&>(logic));
     });
@@ -167,42 +168,60 @@ TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne
   const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
   std::vector<game::FollowerEntity*> shown;
   for (int i = 0; i < 2; ++i) {
-    int id = game::EntityExtension::ShowEntity(homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Item,
-                                               {{"position", engine::Vector3(3, 0, 4)}, {"ActData", homeless}});
+    int id = game::EntityExtension::ShowEntity(
+        homeless->SkinPfb, homeless->EntityLogic, game::Const::EntityGroup::Item,
+        {game::ShowParams::Position(engine::Vector3(3, 0, 4)), game::ShowParams::ActData(homeless)});
     game::EntityExtension::WhenShown(
         id, [&shown](framework::EntityLogic& logic) { shown.push_back(&dynamic_cast<game::FollowerEntity&>(logic)); });
   }
   Frames(host, 5);
   ASSERT_EQ(shown.size(), 2u);
-  stop->AppendFollower(stop->GetFreeCellIdx(false), *shown[0], engine::Vector3(0, 0, -1));
-  stop->AppendFollower(stop->GetFreeCellIdx(false), *shown[1], engine::Vector3(0, 0, -1));
+  int arrivals[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    stop->AppendFollower(stop->followerCells.FreeCell(), stop->followerCells, *shown[i], engine::Vector3(0, 0, -1), {},
+                         [&arrivals, i] { ++arrivals[i]; });
+  }
   EXPECT_EQ(stop->FollowerCount(), 2);
   int cell = -2;
-  EXPECT_EQ(stop->PopFollower(cell, nullptr, false), nullptr) << "both are still walking in";
+  EXPECT_EQ(stop->PopFollower(cell, stop->followerCells), nullptr) << "both are still walking in";
+  // The first one's cell is emptied on its way and handed to a newcomer still walking in.
+  stop->followerCells[0].Reset();
+  stop->followerCells.Occupy(0, 999, 2, 0);
   Frames(host, 120);
+  EXPECT_EQ(arrivals[0], 0) << "a follower whose cell was handed on does not settle it";
+  EXPECT_TRUE(stop->followerCells[0].Moving);
+  EXPECT_EQ(stop->followerCells[0].EntityId, 999);
+  EXPECT_EQ(arrivals[1], 1);
   EXPECT_FALSE(stop->followerCells[1].Moving);
   EXPECT_NEAR(glm::distance(shown[1]->transform().position(), stop->followerCells[1].CellPosition), 0.0f, 0.05f);
-  EXPECT_EQ(stop->PopFollower(cell, nullptr, false), shown[1]);
+  EXPECT_EQ(stop->PopFollower(cell, stop->followerCells), shown[1]);
   EXPECT_EQ(cell, 1);
   EXPECT_EQ(stop->FollowerCount(), 1);
 }
 
-TEST_F(LevelOneScenarioTest, FollowersSavedInCellsByOlderBuildsStandThereAgain) {
+TEST_F(LevelOneScenarioTest, AFollowerWrittenAsActIdColorIdStandsInItsCellAtOnce) {
   app::CommandLine options = Options();
-  options.settings.push_back(
-      {"LV_1", std::string(R"({"3": {"UnlockRemainNum": 0}, "4": {"UnlockRemainNum": 0, "0": "2_1", "1": "99_0"},)"
-                           R"("Player": {"position": "{\"x\": 10, \"y\": 0, \"z\": 10}"}})")});
+  options.settings.push_back({"LV_1", std::string(R"({"3": {"UnlockRemainNum": 0}, "4": {"UnlockRemainNum": 0},)"
+                                                  R"("Player": {"position": "{\"x\": -20, \"y\": 0, \"z\": 10}"}})")});
   app::GameHost host(options);
   Frames(host, 30);
   auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
   ASSERT_NE(stop, nullptr);
   ASSERT_TRUE(stop->IsUnlocked());
+  const engine::Vector3 forward = stop->selectionZoneTrigger->transform().up();
+  stop->CreateFollower(0, stop->followerCells, "2_1", forward);
+  stop->CreateFollower(1, stop->followerCells, "99_0", forward);
+  stop->CreateFollower(2, stop->followerCells, "2_x", forward);
   EXPECT_GT(stop->followerCells[0].EntityId, 0);
   EXPECT_EQ(stop->followerCells[0].ColorId, 1);
+  EXPECT_FALSE(stop->followerCells[0].Moving) << "it stands there, not on its way";
+  Frames(host, 5);
   EXPECT_TRUE(game::GF::Entity->HasEntity(stop->followerCells[0].EntityId));
   EXPECT_EQ(stop->followerCells[1].EntityId, 0) << "a kind the character table lacks is skipped";
-  EXPECT_NE(std::find(host.Report().errors.begin(), host.Report().errors.end(), "CharacterTable, Has not Id:99"),
-            host.Report().errors.end());
+  EXPECT_EQ(stop->followerCells[2].EntityId, 0) << "so is text that names no follower";
+  const std::vector<std::string>& errors = host.Report().errors;
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "CharacterTable, Has not Id:99"), errors.end());
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "A follower written as '2_x' is not actId_colorId"), errors.end());
 }
 
 TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {

@@ -53,8 +53,8 @@ class PlayerScenarioTest : public ::testing::Test {
   }
   game::PlayerEntity* ShowPlayer(engine::Vector3 at, game::ParamMap params = {}) {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(1);
-    params["position"] = at;
-    params["ActData"] = row;
+    params.Set(game::ShowParams::Position, at);
+    params.Set(game::ShowParams::ActData, row);
     int id = game::EntityExtension::ShowEntity<game::PlayerEntity>(row->SkinPfb, game::Const::EntityGroup::Player,
                                                                    std::move(params));
     host->Frame(kDt);
@@ -118,7 +118,7 @@ TEST_F(PlayerScenarioTest, SavedHiredFollowersComeBackAsEntitiesInTheirSlotsAndA
       {game::ActType::Recruiter, {-1, 0, -2}, engine::kIdentity, {-1, 0, -2}, {-1, 0, -2}, -1, true, 0},
       // A damaged record: this slot names a leader behind itself.
       {game::ActType::SquidGuard, {1, 0, -2}, engine::kIdentity, {1, 0, -2}, {1, 0, -2}, 4, true, 0}};
-  game::PlayerEntity* player = ShowPlayer({0, 0, 0}, {{"Followers", saved}});
+  game::PlayerEntity* player = ShowPlayer({0, 0, 0}, {game::PlayerEntity::Params::Followers(saved)});
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->FollowerCount(), 2) << "loading followers keep their slots";
   host->Frame(kDt);
@@ -139,7 +139,8 @@ TEST_F(PlayerScenarioTest, SavedHiredFollowersComeBackAsEntitiesInTheirSlotsAndA
 TEST_F(PlayerScenarioTest, ADeathShowsTheSplashThenTheBloodPoolThenHidesTheBody) {
   const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(3);
   int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
-      row->SkinPfb, game::Const::EntityGroup::Item, {{"position", engine::Vector3(0)}, {"ActData", row}});
+      row->SkinPfb, game::Const::EntityGroup::Item,
+      {game::ShowParams::Position(engine::Vector3(0)), game::ShowParams::ActData(row)});
   host->Frame(kDt);
   auto* follower = dynamic_cast<game::FollowerEntity*>(game::GF::Entity->GetEntity(id)->logic());
   ASSERT_NE(follower, nullptr);

@@ -57,8 +57,8 @@ class SeatedShootingTest : public ::testing::Test {
   game::FollowerEntity* ShowParticipant(const engine::Vector3& at) {
     const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(
         static_cast<int>(game::ActType::Participant));
-    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(row->SkinPfb, game::Const::EntityGroup::Item,
-                                                                     {{"position", at}, {"ActData", row}});
+    int id = game::EntityExtension::ShowEntity<game::FollowerEntity>(
+        row->SkinPfb, game::Const::EntityGroup::Item, {game::ShowParams::Position(at), game::ShowParams::ActData(row)});
     host->Frame(kDt);
     framework::Entity* entity = game::GF::Entity->GetEntity(id);
     return entity ? dynamic_cast<game::FollowerEntity*>(entity->logic()) : nullptr;
@@ -169,7 +169,7 @@ TEST_F(SeatedShootingTest, TheArenaPlayersOfEachLevelAreClampedToTheSeats) {
   for (const Case& c : {Case{5, 5}, Case{-2, 0}, Case{40, seats}}) {
     room->upgradeShopTable[3][0].ValueB = c.valueB;
     room->SetLevel(3, 0);
-    EXPECT_EQ(room->GamePlayerCapacity, c.expected) << "ValueB " << c.valueB;
+    EXPECT_EQ(room->arenaZoneFollowerCells.Capacity(), c.expected) << "ValueB " << c.valueB;
   }
 }
 

@@ -35,6 +35,7 @@
 #include "game/world/car_entity.h"
 #include "game/world/entity_extension.h"
 #include "game/world/trigger_helper.h"
+#include "game_services.h"
 #include "test_clock.h"
 
 namespace bus_stop_test {
@@ -50,17 +51,10 @@ class BusStopScene : public ::testing::Test {
     ASSERT_NE(source, nullptr);
     sourceDir = source;
     world.assets().SetRoot(sourceDir + "/assets/MainGame");
-    engine::RegisterEngineComponents(registry);
-    game::RegisterGameComponents(registry);
-    fw = std::make_unique<framework::Framework>(world, registry);
-    fw->entities().AddEntityGroup("Item");
+    services = std::make_unique<game_test::GameServices>(world);
+    fw = &services->framework();
     userData = std::make_unique<game::UserDataComponent>(fw->settings(), fw->config(), fw->events(), fw->dataTables(),
                                                          clock.Clock());
-    game::GF::Entity = &fw->entities();
-    game::GF::Event = &fw->events();
-    game::GF::Setting = &fw->settings();
-    game::GF::Config = &fw->config();
-    game::GF::DataTable = &fw->dataTables();
     game::GF::UserData = userData.get();
     game::EntityExtension::ResetEntityIds();
     fw->dataTables().CreateDataTable<game::CarTable>()->ParseText("\t1\tVan\tCar/Van\t0\t4\t9\t2\t0.3\n");
@@ -69,13 +63,8 @@ class BusStopScene : public ::testing::Test {
     carRow = fw->dataTables().GetDataTable<game::CarTable>()->GetDataRow(1);
   }
   void TearDown() override {
-    fw.reset();
-    game::GF::Entity = nullptr;
-    game::GF::Event = nullptr;
-    game::GF::Setting = nullptr;
-    game::GF::Config = nullptr;
-    game::GF::DataTable = nullptr;
-    game::GF::UserData = nullptr;
+    fw = nullptr;
+    services.reset();
   }
 
   std::string Read(const std::string& relative) const {
@@ -183,8 +172,8 @@ class BusStopScene : public ::testing::Test {
   LogCapture log;
   std::string sourceDir;
   engine::World world;
-  engine::ComponentRegistry registry;
-  std::unique_ptr<framework::Framework> fw;
+  std::unique_ptr<game_test::GameServices> services;
+  framework::Framework* fw = nullptr;
   TestClock clock;
   std::unique_ptr<game::UserDataComponent> userData;
   const game::CarTable* carRow = nullptr;

@@ -14,6 +14,7 @@
 #include "game/input/camera_switcher.h"
 #include "game/input/test_camera_size_updater.h"
 #include "game/input/virtual_camera.h"
+#include "game_services.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tables.CreateDataTable<game::CameraViewTable>()->ParseText(kViews);
-    game::GF::DataTable = &tables;
     engine::GameObject* followCam = world.CreateGameObject("FollowCam");
     follow = followCam->AddComponent<game::VirtualCamera>();
     followCam->SetActive(false);
@@ -56,15 +56,14 @@ class CameraTest : public ::testing::Test {
     look->transform().SetPosition({-10, 0, 30});
     world.Step(kDt);
   }
-  void TearDown() override { game::GF::DataTable = nullptr; }
   void Run(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += kDt) world.Step(kDt);
   }
   Vector3 CameraPosition() const { return main->transform().position(); }
 
   engine::World world;
-  framework::EventPool events;
-  framework::DataTableManager tables{world.assets(), events};
+  game_test::GameServices services{world};
+  framework::DataTableManager& tables = services.framework().dataTables();
   game::VirtualCamera* follow = nullptr;
   game::VirtualCamera* focus = nullptr;
   engine::GameObject* main = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// A world with character rows and a helper that builds shown characters the way the entity
-// manager would (init, then show with a parameter map), without the manager or the framework.
+// A world with the game's services and character rows, and a helper that builds shown
+// characters the way the entity manager would (init, then show with a parameter map) without
+// going through the manager.
 
 #include <memory>
 #include <vector>
@@ -13,7 +14,8 @@
 #include "game/characters/character_rig.h"
 #include "game/data/character_table.h"
 #include "game/data/enums.h"
-#include "game/data/param_map.h"
+#include "game/data/show_params.h"
+#include "game_services.h"
 
 namespace game_test {
 
@@ -54,8 +56,8 @@ class CharacterScene {
     go->AddComponent<game::Animator>();
     T* logic = go->AddComponent<T>();
     logic->OnInit(framework::UserData());
-    extra["ActData"] = Row(type);
-    extra["position"] = position;
+    extra.Set(game::ShowParams::ActData, Row(type));
+    extra.Set(game::ShowParams::Position, position);
     logic->OnShow(framework::UserData(extra));
     return logic;
   }
@@ -68,6 +70,7 @@ class CharacterScene {
   }
 
   engine::World world;
+  GameServices services{world};
   std::vector<std::unique_ptr<game::CharacterTable>> rows;
 };
 

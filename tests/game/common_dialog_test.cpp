@@ -13,6 +13,7 @@ namespace {
 using game::CommonDialog;
 using game::GF;
 using game::ParamMap;
+using Key = game::CommonDialog::Params;
 namespace UIExtension = game::UIExtension;
 
 // The booted game opens the shipped dialog and a toast, and a player taps the dialog's buttons.
@@ -24,11 +25,9 @@ class CommonDialogTest : public ui_test::UiGame {
     return Logic<CommonDialog>(dialogId);
   }
   ParamMap Parms(bool withNegative) {
-    ParamMap parms;
-    parms["Title"] = std::string("Out of Money");
-    parms["Content"] = std::string("Watch an ad for 500<sprite name=USD_1>?");
-    parms["PositiveAction"] = game::UIAction([this] { ++positive; });
-    if (withNegative) parms["NegativeAction"] = game::UIAction([this] { ++negative; });
+    ParamMap parms{Key::Title("Out of Money"), Key::Content("Watch an ad for 500<sprite name=USD_1>?"),
+                   Key::PositiveAction([this] { ++positive; })};
+    if (withNegative) parms.Set(Key::NegativeAction, [this] { ++negative; });
     return parms;
   }
   engine::GameObject& Button(CommonDialog& dialog, int index) { return dialog.buttons.at(index)->gameObject(); }
@@ -78,7 +77,7 @@ TEST_F(CommonDialogTest, TheNegativeButtonShowsOnlyWithANegativeAction) {
 
 TEST_F(CommonDialogTest, TheCloseButtonClosesWithoutAnActionUnlessShowCloseIsOff) {
   ParamMap parms = Parms(true);
-  parms["ShowClose"] = false;
+  parms.Set(Key::ShowClose, false);
   CommonDialog* dialog = OpenDialog(std::move(parms));
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->closeBt->interactable);
@@ -108,7 +107,7 @@ TEST_F(CommonDialogTest, OtherButtonTagsDoNothing) {
 
 TEST_F(CommonDialogTest, ALinkInTheContentOpensItsAddress) {
   ParamMap parms = Parms(true);
-  parms["Content"] = std::string("Read the <link=\"https://example.com/terms\">terms</link> first");
+  parms.Set(Key::Content, "Read the <link=\"https://example.com/terms\">terms</link> first");
   CommonDialog* dialog = OpenDialog(std::move(parms));
   ASSERT_NE(dialog, nullptr);
   engine::ui::Text& content = *dialog->content;

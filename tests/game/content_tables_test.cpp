@@ -79,6 +79,28 @@ TEST_F(ContentTablesTest, CharactersCoverEveryKindAndShopOffersAreInPlace) {
   EXPECT_EQ(tables.GetDataTable<game::PetTable>()->GetDataRow(1)->Name, "Puppy");
 }
 
+// The upgrade lines' kinds arrive as the named codes the facilities and the upgrade view test.
+TEST_F(ContentTablesTest, UpgradeLinesCarryTheirFacilityAndOperationKinds) {
+  LoadAll();
+  auto* lines = tables.GetDataTable<game::UpgradeShopTable>();
+  struct Line {
+    int id;
+    game::UpgradeShopType shop;
+    game::UpgradeOpType op;
+  };
+  for (Line l : {Line{1, game::UpgradeShopType::Dorm, game::UpgradeOpType::Capacity},
+                 Line{2, game::UpgradeShopType::Dorm, game::UpgradeOpType::SecondValue},
+                 Line{5, game::UpgradeShopType::GameRoom, game::UpgradeOpType::SecondValue},
+                 Line{7, game::UpgradeShopType::MoneyStatue, game::UpgradeOpType::StatueTableSize},
+                 Line{9, game::UpgradeShopType::BusStop, game::UpgradeOpType::SecondValue},
+                 Line{10, game::UpgradeShopType::SleepZone, game::UpgradeOpType::Capacity}}) {
+    const game::UpgradeShopTable* row = lines->GetDataRow(l.id);
+    ASSERT_NE(row, nullptr) << l.id;
+    EXPECT_EQ(row->ShopType, l.shop) << l.id;
+    EXPECT_EQ(row->ItemOPType, l.op) << l.id;
+  }
+}
+
 TEST_F(ContentTablesTest, ConfigAndDictionaryParse) {
   framework::ConfigManager config(assets, events);
   framework::LocalizationManager dictionary(assets, events);

@@ -33,9 +33,9 @@ class PlacedEntity : public framework::EntityLogic {
   void OnShow(const framework::UserData& userData) override {
     const ParamMap* params = userData.As<ParamMap>();
     shownWith = params ? *params : ParamMap{};
-    if (auto* v = game::FindParam<Vector3>(shownWith, "position")) transform().SetPosition(*v);
-    if (auto* v = game::FindParam<Vector3>(shownWith, "rotation")) transform().SetEulerAngles(*v);
-    if (auto* v = game::FindParam<Vector3>(shownWith, "localScale")) transform().SetLocalScale(*v);
+    if (auto* v = shownWith.Find(game::ShowParams::Position)) transform().SetPosition(*v);
+    if (auto* v = shownWith.Find(game::ShowParams::Rotation)) transform().SetEulerAngles(*v);
+    if (auto* v = shownWith.Find(game::ShowParams::LocalScale)) transform().SetLocalScale(*v);
   }
 };
 class ParticleStandIn : public PlacedEntity {};
@@ -123,10 +123,10 @@ TEST_P(ShowParticleTest, ShowsTheEffectWhereAskedWithItsLifeTimeAndItBursts) {
   ASSERT_NE(logic, nullptr);
   EXPECT_EQ(fw->entities().GetEntity(id)->entityAssetName(),
             "Assets/MainGame/Entity/Effect/" + std::string(c.fxName) + ".json");
-  EXPECT_EQ(game::GetParam<float>(logic->shownWith, "LifeTime"), 3);
+  EXPECT_EQ(logic->shownWith.Get(game::ShowParams::LifeTime), 3);
   ExpectNear(fx->transform().position(), at);
   ExpectNear(fx->transform().localScale(), Vector3(c.scale > 0 ? c.scale : 1));
-  EXPECT_EQ(logic->shownWith.contains("localScale"), c.scale > 0);
+  EXPECT_EQ(logic->shownWith.Contains(game::ShowParams::LocalScale), c.scale > 0);
   int particles = 0;
   for (auto* system : fx->GetComponentsInChildren<engine::ParticleSystem>()) particles += system->particleCount();
   EXPECT_GT(particles, 10);

@@ -122,8 +122,8 @@ TEST_F(FollowerEntityTest, AParticipantsClothTypeRecoloursItsRig) {
   rig->clothColors = {{1, 0, 0, 1}, {0, 0, 1, 1}};
   auto* participant = go->AddComponent<FollowerEntity>();
   participant->OnInit(framework::UserData());
-  participant->OnShow(
-      framework::UserData(game::ParamMap{{"ActData", scene.Row(ActType::Participant)}, {"clothType", 1}}));
+  participant->OnShow(framework::UserData(game::ParamMap{game::ShowParams::ActData(scene.Row(ActType::Participant)),
+                                                         FollowerEntity::Params::ClothType(1)}));
   EXPECT_EQ(participant->skinColorType, 1);
   EXPECT_EQ(rig->clothColor, engine::Color(0, 0, 1, 1));
 }

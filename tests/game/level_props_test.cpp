@@ -63,7 +63,7 @@ TEST_F(LevelPropsTest, ANumberSignShowsItsShapeAndNumber) {
 TEST_F(LevelPropsTest, AParticleEntityShownWithNoLifeTimeStaysUntilHidden) {
   engine::GameObject* go = world.CreateGameObject("Fx");
   auto* fx = go->AddComponent<game::ParticleEntity>();
-  fx->OnShow(framework::UserData(game::ParamMap{{"LifeTime", 0.0f}}));
+  fx->OnShow(framework::UserData(game::ParamMap{game::ShowParams::LifeTime(0)}));
   fx->OnUpdate(100, 100);
   EXPECT_FALSE(fx->autoHide);
   fx->OnShow(framework::UserData(game::ParamMap{}));

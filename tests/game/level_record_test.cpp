@@ -64,7 +64,7 @@ class LevelRecordTest : public LevelWorldTest {
     return s;
   }
   void Show(LevelEntity& level, int rowId) {
-    game::ParamMap params{{"LevelData", tables.GetDataTable<game::LevelTable>()->GetDataRow(rowId)}};
+    game::ParamMap params{LevelEntity::Params::LevelData(tables.GetDataTable<game::LevelTable>()->GetDataRow(rowId))};
     level.OnShow(framework::UserData(params));
   }
   nlohmann::json Saved(int rowId) const {

@@ -1,6 +1,7 @@
 #pragma once
-// A level world without the whole game: the services the level objects reach through GF, an
-// engine world to build items in, and a stand-in for the player that pays in zones.
+// A level world without the whole game: every service the level objects reach through GF, an
+// engine world to build items in, and a stand-in for the player that pays in zones. The user
+// data store runs on a clock the test steers.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/zone_payer.h"
+#include "game_services.h"
 #include "test_clock.h"
 
 namespace level_world_test {
@@ -59,10 +61,7 @@ class StandIn : public engine::Component, public game::ZonePayer {
 class LevelWorldTest : public ::testing::Test {
  protected:
   LevelWorldTest() {
-    game::GF::Setting = &settings;
-    game::GF::Event = &events;
     game::GF::UserData = &userData;
-    game::GF::DataTable = &tables;
     auto* levels = tables.CreateDataTable<game::LevelTable>();
     levels->ParseText("\t1\tDowntown\tLevel/Level_1\t40\t1\n");
     unlockedEvents =
@@ -70,13 +69,7 @@ class LevelWorldTest : public ::testing::Test {
           if (e.Is(game::PlayerEventType::OnUnlocked)) unlockedSenders.push_back(sender);
         });
   }
-  ~LevelWorldTest() override {
-    game::GF::Setting = nullptr;
-    game::GF::Event = nullptr;
-    game::GF::UserData = nullptr;
-    game::GF::DataTable = nullptr;
-    game::LevelEntity::Instance = nullptr;
-  }
+  ~LevelWorldTest() override { game::LevelEntity::Instance = nullptr; }
 
   // A zone on the ground: a 4 × 4 trigger with a TriggerHelper, under `parent`.
   game::TriggerHelper* AddZone(engine::GameObject& parent, const std::string& name,
@@ -130,14 +123,14 @@ class LevelWorldTest : public ::testing::Test {
   }
 
   LogCapture log;
-  engine::AssetRegistry assets;
-  framework::EventPool events;
-  framework::SettingsStore settings;
-  framework::ConfigManager config{assets, events};
-  framework::DataTableManager tables{assets, events};
+  engine::World world;
+  game_test::GameServices services{world};
+  framework::EventPool& events = services.framework().events();
+  framework::SettingsStore& settings = services.framework().settings();
+  framework::ConfigManager& config = services.framework().config();
+  framework::DataTableManager& tables = services.framework().dataTables();
   TestClock clock;
   game::UserDataComponent userData{settings, config, events, tables, clock.Clock()};
-  engine::World world;
   std::vector<const void*> unlockedSenders;
   framework::EventSubscription unlockedEvents;
 };

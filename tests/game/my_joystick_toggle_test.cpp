@@ -7,13 +7,12 @@
 #include "framework/sound_manager.h"
 #include "game/boot/gf.h"
 #include "game/ui/setting_dialog_joystick_event.h"
+#include "game_services.h"
 
 namespace {
 
 class MyJoystickToggleTest : public ::testing::Test {
  protected:
-  void SetUp() override { game::GF::Sound = &sound; }
-  void TearDown() override { game::GF::Sound = nullptr; }
   game::MyJoystickToggle* MakeToggle() {
     joystick = world.CreateGameObject("JoystickRing");
     auto* toggle = world.CreateGameObject("MyJoystickToggle")->AddComponent<game::MyJoystickToggle>();
@@ -26,7 +25,8 @@ class MyJoystickToggleTest : public ::testing::Test {
   void Mute(bool mute) { sound.GetSoundGroup("Joystick")->SetMute(mute); }
 
   engine::World world;
-  framework::SoundManager sound;
+  game_test::GameServices services{world};
+  framework::SoundManager& sound = services.framework().sound();
   engine::GameObject* joystick = nullptr;
 };
 

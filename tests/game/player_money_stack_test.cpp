@@ -14,6 +14,7 @@
 #include "game/boot/gf.h"
 #include "game/characters/animator.h"
 #include "game/characters/player_entity.h"
+#include "game_services.h"
 
 namespace {
 
@@ -26,9 +27,6 @@ class Worker : public game::PlayerEntity {
 // created under the given config lines.
 class PlayerMoneyStackTest : public ::testing::Test {
  protected:
-  void SetUp() override { game::GF::Config = &config; }
-  void TearDown() override { game::GF::Config = nullptr; }
-
   template <class T = game::PlayerEntity>
   game::PlayerEntity* Create(const std::string& configLines, bool withNode = true) {
     EXPECT_TRUE(config.ParseText(configLines));
@@ -47,10 +45,9 @@ class PlayerMoneyStackTest : public ::testing::Test {
   }
 
   LogCapture log;
-  engine::AssetRegistry assets;
-  framework::EventPool events;
-  framework::ConfigManager config{assets, events};
   engine::World world;
+  game_test::GameServices services{world};
+  framework::ConfigManager& config = services.framework().config();
 };
 
 TEST_F(PlayerMoneyStackTest, SwitchedOnTheStackHangsUnderTheTaggedNodeWithPaddingInItsScale) {

@@ -245,15 +245,12 @@ TEST_F(PlayerSteeringTest, FollowersWalkToTheirSlotsBehindTheCharacter) {
 }
 
 TEST_F(PlayerSteeringTest, TakingControlShowsTheStickAndLosingItHidesIt) {
-  engine::GameObject* viewObject = scene.world.CreateGameObject("BuiltinView");
-  auto* view = viewObject->AddComponent<game::BuiltinViewComponent>();
-  game::GF::BuiltinView = view;
+  game::BuiltinViewComponent* view = game::GF::BuiltinView;
   player->SetCtrlable(false);
   EXPECT_FALSE(view->JoystickEnable());
   player->SetCtrlable(true);
   EXPECT_TRUE(view->JoystickEnable());
   EXPECT_TRUE(player->Ctrlable());
-  game::GF::BuiltinView = nullptr;
 }
 
 }  // namespace

@@ -64,6 +64,21 @@ TEST_F(RewardEffectTest, ThreeCoinsCompleteOnceAfterTheThirdArrives) {
   EXPECT_EQ(Played("add_money.wav"), 1u);
 }
 
+// A coin is shown from the pool as it was hidden; its show parameters set it upright again.
+TEST_F(RewardEffectTest, ACoinBackFromThePoolStartsUpright) {
+  Fly(1);
+  Frame();
+  ASSERT_EQ(Coins().size(), 1u);
+  game::MoneyEffectEntity* coin = Coins()[0];
+  coin->transform().SetEulerAngles(engine::Vector3(10, 20, 30));
+  Run(3.0f);
+  ASSERT_EQ(completions, 1);
+  Fly(1);
+  Frame();
+  ASSERT_EQ(Coins(), std::vector<game::MoneyEffectEntity*>{coin}) << "the same coin, back from the pool";
+  EXPECT_GT(std::abs(glm::dot(coin->transform().rotation(), engine::Quaternion(1, 0, 0, 0))), 1.0f - 1e-6f);
+}
+
 TEST_F(RewardEffectTest, NoCoinsMeansNoCompletion) {
   Fly(0);
   Run(3.0f);

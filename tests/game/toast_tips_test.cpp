@@ -12,7 +12,6 @@
 namespace {
 
 using game::GF;
-using game::ParamMap;
 using game::ToastTips;
 namespace UIExtension = game::UIExtension;
 
@@ -48,18 +47,6 @@ TEST_F(ToastTipsTest, TheMessageShowsForItsDurationOnRealTime) {
   Run(0.9f);
   EXPECT_NE(Toast(), nullptr);
   Run(0.5f);  // the timer, then the 0.2 s fade
-  EXPECT_EQ(Toast(), nullptr);
-}
-
-TEST_F(ToastTipsTest, ADurationThatIsNoNumberGivesZero) {
-  ParamMap parms;
-  parms["content"] = std::string("Hi");
-  parms["duration"] = std::string("soon");
-  UIExtension::ShowUIForm(game::UIViews::ToastTips, std::move(parms));
-  Frame();
-  ASSERT_NE(Toast(), nullptr);
-  EXPECT_FLOAT_EQ(Toast()->duration(), 0.0f);
-  Run(0.4f);
   EXPECT_EQ(Toast(), nullptr);
 }
 

@@ -46,9 +46,7 @@ TEST_F(UIFormBaseTest, TheSameFormTwiceWhileItLoadsGivesMinusOne) {
 
 TEST_F(UIFormBaseTest, TheCallersSortOrderWinsOverTheRow) {
   int fromRow = Open(kProbeDialog);
-  ParamMap parms;
-  parms[std::string(Key::SortOrder)] = 7;
-  int fromCaller = Open(kProbeDialog2, std::move(parms));
+  int fromCaller = Open(kProbeDialog2, {Key::SortOrder(7)});
   ASSERT_NE(Logic(fromRow), nullptr);
   ASSERT_NE(Logic(fromCaller), nullptr);
   EXPECT_TRUE(Logic(fromRow)->UICanvas()->overrideSorting);
@@ -58,10 +56,7 @@ TEST_F(UIFormBaseTest, TheCallersSortOrderWinsOverTheRow) {
 
 TEST_F(UIFormBaseTest, AFadingFormTakesInputOnlyOnceItIsShownAndTellsItsOpener) {
   ProbeForm* shownWith = nullptr;
-  ParamMap parms;
-  parms[std::string(Key::OnShow)] =
-      game::UIShowAction([&](game::UIFormBase* f) { shownWith = dynamic_cast<ProbeForm*>(f); });
-  int id = Open(kProbeForm, std::move(parms));
+  int id = Open(kProbeForm, {Key::OnShow([&](game::UIFormBase* f) { shownWith = dynamic_cast<ProbeForm*>(f); })});
   ProbeForm* form = Logic(id);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(shownWith, form);
@@ -86,10 +81,8 @@ TEST_F(UIFormBaseTest, WithoutAnOpenAnimationTheFormIsInteractableAtOnce) {
 TEST_F(UIFormBaseTest, TheCloseFadeTakesNoInputAndClosesAfterAFifthOfASecond) {
   int hidden = 0;
   std::vector<std::string> clicks;
-  ParamMap parms;
-  parms[std::string(Key::OnHide)] = game::UIAction([&] { ++hidden; });
-  parms[std::string(Key::OnButtonClick)] =
-      game::UIButtonAction([&](engine::Object*, const std::string& btId) { clicks.push_back(btId); });
+  ParamMap parms{Key::OnHide([&] { ++hidden; }),
+                 Key::OnButtonClick([&](engine::Object*, const std::string& btId) { clicks.push_back(btId); })};
   int id = Open(kProbeDialog, std::move(parms));
   Run(0.5f);
   ProbeForm* form = Logic(id);
@@ -114,9 +107,7 @@ TEST_F(UIFormBaseTest, TheCloseFadeTakesNoInputAndClosesAfterAFifthOfASecond) {
 
 TEST_F(UIFormBaseTest, WithoutACloseAnimationTheFormClosesAtOnce) {
   int hidden = 0;
-  ParamMap parms;
-  parms[std::string(Key::OnHide)] = game::UIAction([&] { ++hidden; });
-  int id = Open(kProbeInstant, std::move(parms));
+  int id = Open(kProbeInstant, {Key::OnHide([&] { ++hidden; })});
   UIExtension::HideUIForm(id);
   EXPECT_FALSE(GF::UI->HasUIForm(id));
   EXPECT_EQ(hidden, 1);
@@ -124,9 +115,7 @@ TEST_F(UIFormBaseTest, WithoutACloseAnimationTheFormClosesAtOnce) {
 
 TEST_F(UIFormBaseTest, ShuttingDownTheUIDoesNotCallOnHide) {
   int hidden = 0;
-  ParamMap parms;
-  parms[std::string(Key::OnHide)] = game::UIAction([&] { ++hidden; });
-  Open(kProbeInstant, std::move(parms));
+  Open(kProbeInstant, {Key::OnHide([&] { ++hidden; })});
   GF::UI->Shutdown();
   EXPECT_EQ(hidden, 0);
 }

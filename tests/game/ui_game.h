@@ -28,9 +28,9 @@
 #include "game/boot/gf.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/data/ui_table.h"
-#include "game/ui/sound_extension.h"
 #include "game/ui/ui_form_base.h"
 #include "game/ui/url_opener.h"
+#include "game/util/sound_extension.h"
 
 namespace ui_test {
 

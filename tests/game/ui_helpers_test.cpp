@@ -10,11 +10,11 @@
 #include "game/data/upgrade_shop_table.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/localization_extension.h"
-#include "game/ui/sound_extension.h"
 #include "game/ui/text_sprite_asset.h"
 #include "game/ui/ui_extension.h"
 #include "game/ui/ui_image_asset.h"
 #include "game/util/asset_path.h"
+#include "game/util/sound_extension.h"
 #include "ui_game.h"
 
 namespace {

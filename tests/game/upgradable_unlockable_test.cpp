@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/box_collider.h"
 #include "engine/format.h"
@@ -11,8 +13,9 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
+#include "game/ads/hud_ads.h"
 #include "game/data/upgrade_shop_table.h"
-#include "game/ui/hud_ads.h"
+#include "game/world/level_hud.h"
 #include "level_world_fixture.h"
 
 using game::FollowerCellInfo;
@@ -86,14 +89,31 @@ TEST_F(UpgradableTest, CellsFillAGridCentredOnTheZoneAndTakenOutInReverse) {
   EXPECT_NEAR(glm::distance(dorm->followerCells[0].CellPosition, engine::Vector3(-6, 0, 2)), 0.0f, 1e-5f);
   EXPECT_NEAR(glm::distance(dorm->followerCells[20].CellPosition, engine::Vector3(6, 0, 6)), 0.0f, 1e-5f);
 
-  EXPECT_EQ(dorm->GetFreeCellIdx(false), 0);
+  EXPECT_EQ(dorm->followerCells.FreeCell(), 0);
   for (int i = 0; i < 3; ++i) dorm->followerCells[i] = FollowerCellInfo{10 + i, {}, false, 2, 0};
   dorm->followerCells[2].Moving = true;
-  EXPECT_EQ(dorm->GetFreeCellIdx(false), 3);
+  EXPECT_EQ(dorm->followerCells.FreeCell(), 3);
   EXPECT_EQ(dorm->FollowerCount(), 3) << "a follower still walking in counts";
-  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), 1) << "the walking one is skipped";
-  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), 0);
-  EXPECT_EQ(dorm->PopFollowerCell(dorm->followerCells, false), -1);
+  EXPECT_EQ(dorm->followerCells.LastSettled(), 1) << "the walking one is skipped";
+}
+
+// The queue's capacity is the facility's: a smaller one empties the cells beyond it, and the
+// facility is full once no cell within it is free.
+TEST_F(UpgradableTest, TheQueueFollowsTheFacilityCapacity) {
+  UpgradableUnlockable* dorm = Facility({4, 2});
+  Run(0.02f);
+  ASSERT_EQ(dorm->Capacity(), 4);
+  for (int i = 0; i < 4; ++i) dorm->followerCells[i] = FollowerCellInfo{10 + i, {}, false, 2, 0};
+  EXPECT_TRUE(dorm->FollowerCellsIsFull());
+  dorm->SetLevel(1, 1);
+  EXPECT_EQ(dorm->followerCells.Capacity(), 2);
+  EXPECT_EQ(dorm->followerCells[2].EntityId, 0);
+  EXPECT_EQ(dorm->followerCells[3].EntityId, 0);
+  EXPECT_TRUE(dorm->FollowerCellsIsFull());
+  EXPECT_EQ(dorm->FollowerCount(), 2);
+  dorm->ReloadFromRecord();
+  EXPECT_EQ(dorm->followerCells.size(), 21u) << "a rebuilt grid";
+  EXPECT_EQ(dorm->FollowerCount(), 0);
 }
 
 TEST_F(UpgradableTest, TheCounterTurnsToTheFullColourAtCapacity) {
@@ -172,6 +192,112 @@ TEST_F(UpgradableTest, AnOfferedRowShortOfMoneyUpgradesForAnEarnedAd) {
     EXPECT_EQ(userData.MONEY(), 50);
     EXPECT_EQ(settings.GetBool(mark, false), c.offered && c.level == 0);
     settings.RemoveSetting(mark);
+    game::HudAds::SetNetwork({});
+  }
+}
+
+// Stands in for the HUD: notes the experience a facility hands it and the rows it flies from.
+class FakeHud : public game::LevelHud {
+ public:
+  struct Dots {
+    int showCount;
+    int realCount;
+    engine::Vector3 from;
+  };
+  std::vector<Dots> dots;
+  std::vector<std::size_t> rowsAsked;
+
+  engine::Vector3 WorldToHud(const engine::Vector3& worldPos) override { return worldPos; }
+  std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) override {
+    EXPECT_EQ(panel, Panel::Upgrade);
+    rowsAsked.push_back(index);
+    return engine::Vector3(100.0f * static_cast<float>(index), 7, 0);
+  }
+  void FlyExpDots(int showCount, int realCount, const engine::Vector3& hudPos, float, float, float) override {
+    dots.push_back({showCount, realCount, hudPos});
+  }
+  void AddOneExp(const engine::Vector3&, int) override {}
+  bool HasDialog(game::UIViews) const override { return false; }
+  int ShowDialog(game::UIViews, game::ParamMap) override { return -1; }
+};
+
+// A bought level flies the upgrade's experience from the panel's first row for odd lines and
+// its second for even ones; with no HUD open the level is still bought and nothing flies.
+TEST_F(UpgradableTest, ABoughtLevelHandsItsExperienceToTheOpenHudFromItsRow) {
+  UpgradableUnlockable* dorm = Facility({4, 8});
+  Run(0.02f);
+  userData.SetMONEY(1000);
+  FakeHud hud;
+  game::LevelHud::SetOpen(&hud);
+  dorm->RequestUpgrade(1);
+  dorm->RequestUpgrade(2);
+  game::LevelHud::SetOpen(nullptr);
+  EXPECT_EQ(hud.rowsAsked, (std::vector<std::size_t>{0, 1}));
+  ASSERT_EQ(hud.dots.size(), 2u);
+  EXPECT_EQ(hud.dots[0].showCount, 40);
+  EXPECT_EQ(hud.dots[0].realCount, userData.GetUpgradeRoomExp());
+  EXPECT_EQ(hud.dots[1].from, engine::Vector3(100, 7, 0));
+
+  UpgradableUnlockable* other = Facility({4, 8});
+  Run(0.02f);
+  other->RequestUpgrade(1);
+  EXPECT_EQ(other->GetLevel(1), 1);
+  EXPECT_EQ(hud.dots.size(), 2u);
+}
+
+// After a level bought with money, the next level is offered for an ad only when the money falls
+// short of it and no other row of the facility already carries an offer.
+TEST_F(UpgradableTest, TheNextLevelIsOfferedForAnAdOnlyWhenUnaffordableAndNoOtherRowOffers) {
+  struct Case {
+    const char* name;
+    int money;
+    bool otherOffer;
+    int level;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"short of money", 50, false, 0, true},
+      {"affordable", 500, false, 0, false},
+      {"another row offers", 50, true, 0, false},
+      {"at the top", 0, false, 1, false},
+  };
+  int offersFired = 0;
+  framework::EventSubscription offers =
+      events.Subscribe<game::PlayerEventArgs>([&](const void*, const game::PlayerEventArgs& e) {
+        if (e.Is(game::PlayerEventType::UpgradeByAd)) ++offersFired;
+      });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpgradableUnlockable* dorm = Facility({4, 8});
+    Run(0.02f);
+    dorm->SetLevel(1, c.level);
+    userData.SetMONEY(c.money);
+    if (c.otherOffer) settings.SetBool(dorm->UpgradeByAdKey(2), true);
+    offersFired = 0;
+    EXPECT_EQ(dorm->OfferNextLevelForAd(1), c.offered);
+    events.Update();
+    EXPECT_EQ(settings.GetBool(dorm->UpgradeByAdKey(1), false), c.offered);
+    EXPECT_EQ(offersFired, c.offered ? 1 : 0);
+    settings.RemoveSetting(dorm->UpgradeByAdKey(1));
+    settings.RemoveSetting(dorm->UpgradeByAdKey(2));
+  }
+  events.Unsubscribe(offers);
+}
+
+// The pad lights up for a row short of money exactly when the upgrade would go through: the
+// row is offered and the same ad network the purchase asks has an ad ready.
+TEST_F(UpgradableTest, AnOfferedRowLightsThePadOnlyWithAnAdReady) {
+  for (bool ready : {true, false}) {
+    SCOPED_TRACE(ready);
+    game::HudAds::SetNetwork(
+        {[&] { return ready; }, [](game::ADTriggerPoint, std::function<void()>) {}, [](game::ADTriggerPoint) {}});
+    UpgradableUnlockable* dorm = Facility({4, 8});
+    Run(0.02f);
+    userData.SetMONEY(0);
+    settings.SetBool(dorm->UpgradeByAdKey(1), true);
+    EXPECT_EQ(dorm->HasUpgradableItem(), ready);
+    settings.RemoveSetting(dorm->UpgradeByAdKey(1));
+    EXPECT_FALSE(dorm->HasUpgradableItem());
     game::HudAds::SetNetwork({});
   }
 }

@@ -20,18 +20,16 @@ AdGameHooks GameAdHooks() {
   AdGameHooks hooks;
   hooks.isDoingGuideStep = [] { return LevelEntity::Instance && LevelEntity::Instance->IsDoingGuideStep(); };
   hooks.waitAndShowVideoAd = [](float timeout, std::function<void()> onAdReady) {
-    if (GF::BuiltinView) GF::BuiltinView->WaitAndShowVideoAd(timeout, std::move(onAdReady));
+    GF::BuiltinView->WaitAndShowVideoAd(timeout, std::move(onAdReady));
   };
-  hooks.showAdBreak = [](bool show) {
-    if (GF::BuiltinView) GF::BuiltinView->ShowAdBreak(show);
-  };
+  hooks.showAdBreak = [](bool show) { GF::BuiltinView->ShowAdBreak(show); };
   hooks.showToast = [](const std::string& text, float duration) { UIExtension::ShowToast(text, duration); };
   hooks.localize = [](std::string_view key) { return LocalizationExtension::GetLocalString(key); };
   hooks.interstitialAdClosed = [] {
-    if (GF::Event) GF::Event->Fire(GF::AD, PlayerEventArgs::Fill(PlayerEventType::InterstitialAdClose));
+    GF::Event->Fire(GF::AD, PlayerEventArgs::Fill(PlayerEventType::InterstitialAdClose));
   };
   hooks.configRows = [](std::string_view name) -> std::optional<std::string> {
-    if (!GF::Config || !GF::Config->HasConfig(name)) return std::nullopt;
+    if (!GF::Config->HasConfig(name)) return std::nullopt;
     return GF::Config->GetString(name);
   };
   hooks.openUrl = [](const std::string& url) { UrlOpener::Open(url); };

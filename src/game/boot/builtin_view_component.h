@@ -43,7 +43,6 @@ class BuiltinViewComponent : public engine::Component {
   const BuiltinViewLayout& layout() const { return layout_; }
   // Asked by the joystick at the end of the frame it was enabled in, to place itself anew.
   bool joystickNeedsRelayout() const { return joystickRelayout_; }
-  void ClearJoystickRelayout() { joystickRelayout_ = false; }
 
   // Shows the waiting mask and polls every 0.2 s whether a rewarded ad is ready: then runs
   // `onAdReady`; after `loadingOutTime` seconds without one, shows the loading-failed toast.

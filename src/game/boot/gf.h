@@ -2,8 +2,9 @@
 // GF: the game's root component and its one door to the framework. It sits on the root object
 // of the game next to the framework, and publishes every service as a static slot, so any class
 // reaches a service as GF::Entity, GF::UI, GF::Setting. The slots are filled once when the root
-// starts and are only read afterwards. The root also writes the exit time that the offline
-// bonus is measured from, when the game quits or goes to the background.
+// starts and are only read afterwards. Game code takes every slot as present; only teardown
+// code that can run after the root is gone (an object's OnDestroy at quit) checks them. The root also writes the exit
+// time that the offline bonus is measured from, when the game quits or goes to the background.
 
 #include <filesystem>
 #include <functional>
@@ -84,6 +85,11 @@ class GF : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
+  // Fills every slot from the framework and makes the game's own services (user data, ads, the
+  // canvas, consent). Start calls it before the flow begins; a test that wants the services
+  // without the flow calls it on a root it keeps disabled.
+  void FillSlots();
+
   // Writes the exit time and saves the store; the level records itself first, through the
   // synchronous ExitGame event.
   void OnExitGame();
@@ -107,7 +113,6 @@ class GF : public engine::Component {
   static inline std::function<bool(const engine::Vector2&)> uiRaycast;
 
  private:
-  void FillSlots();
   void SetUpCanvas();
   static void ClearSlots();
 

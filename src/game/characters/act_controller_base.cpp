@@ -20,14 +20,14 @@ void ActControllerBase::OnShow(const framework::UserData& userData) {
   SampleEntity::OnShow(userData);
   gameObject().SetLayer(kActorLayer);
 
-  actData_ = GetParam<const CharacterTable*>(EntityParms(), "ActData");
+  actData_ = EntityParms().Get(ShowParams::ActData);
   if (!actData_) {
     engine::Log::Error("Character '{0}' was shown without a character row (\"ActData\").", gameObject().name());
     return;
   }
   SetMoveAnimType(actData_->WalkType);
   SetIdleAnimType(actData_->IdleType);
-  int defaultAnim = GetParam<int>(EntityParms(), "DefaultAnim");
+  int defaultAnim = EntityParms().Get(ShowParams::DefaultAnim);
   SetOtherAnimType(defaultAnim > 0 ? static_cast<float>(defaultAnim) : 0.0f);
   SetMove(defaultAnim > 0 ? kOtherAnimMove : 0.0f);
   // A pooled character shown somewhere new takes its pose at once instead of easing from the

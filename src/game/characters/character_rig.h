@@ -45,7 +45,6 @@ class CharacterRig : public engine::Component {
   void SnapToPose();
 
   engine::Transform* hatSlot() const { return hatSlot_.get(); }
-  const CharacterPose& currentPose() const { return current_; }
   float walkPhase() const { return walkPhase_; }
 
   engine::Color skinColor{0.95f, 0.76f, 0.61f, 1};

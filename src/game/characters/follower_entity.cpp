@@ -26,7 +26,7 @@ namespace {
 // people follow; later maps and any ride keep them close.
 float TrailFactor() {
   if (PlayerEntity::IsPlayerOnSkate) return 20;
-  int mapLevel = GF::UserData ? GF::UserData->GAME_LEVEL() : 1;
+  int mapLevel = GF::UserData->GAME_LEVEL();
   return mapLevel == 1 ? 1.0f : 10.0f;
 }
 
@@ -140,7 +140,7 @@ void FollowerEntity::Dead(const engine::Vector3& force, float hideEntityDelay, f
   auto effectAt = [this](const char* name, float lifeTime) {
     engine::Vector3 at = bodyNode_ ? bodyNode_->position() : transform().position();
     EntityExtension::ShowEntity(name, "ParticleEntity", Const::EntityGroup::Effect,
-                                ParamMap{{"position", at}, {"LifeTime", lifeTime}});
+                                {ShowParams::Position(at), ShowParams::LifeTime(lifeTime)});
   };
   death_ = world().tweens().Sequence();
   death_.AppendInterval(showSplashFxDelay)
@@ -166,7 +166,7 @@ void FollowerEntity::SetRagdollEnable(bool enable) {
 }
 
 void FollowerEntity::InitClothType() {
-  const int* clothType = FindParam<int>(EntityParms(), "clothType");
+  const int* clothType = EntityParms().Find(Params::ClothType);
   if (!clothType) return;
   if (LevelEntity::Instance) LevelEntity::Instance->SaveFollowerSkin(Id(), *clothType);
   skinColorType = *clothType;

@@ -24,8 +24,11 @@ namespace game {
 class FollowerEntity : public ActControllerBase {
  public:
   static constexpr std::string_view kTypeName = "FollowerEntity";
-  // Show parameters besides the placement and "ActData": "clothType" (int, optional) and
-  // "DefaultAnim" (int, optional).
+  // Shown with the placement, "ActData" and optionally "DefaultAnim", besides these.
+  struct Params {
+    // The colour of its clothes (a CarColorType value).
+    static constexpr ParamKey<int> ClothType{"clothType"};
+  };
   void OnInit(const framework::UserData& userData) override;
   void OnShow(const framework::UserData& userData) override;
   void OnHide(bool isShutdown, const framework::UserData& userData) override;

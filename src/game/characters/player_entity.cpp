@@ -43,13 +43,11 @@ engine::Vector3 FlatDirection(const engine::Vector3& from, const engine::Vector3
 
 void PlayerEntity::OnInit(const framework::UserData& userData) {
   ActControllerBase::OnInit(userData);
-  if (GF::Config) {
-    firstRowCount = GF::Config->GetInt("FirstRowCount", firstRowCount);
-    maxColCount = GF::Config->GetInt("MaxColCount", maxColCount);
-    rowColSpace = GF::Config->GetVector2("RowColSpace", rowColSpace);
-    followerMoveSmooth = GF::Config->GetFloat("FollowerMoveSmooth", followerMoveSmooth);
-    followerRotateSmooth = GF::Config->GetFloat("FollowerRotateSmooth", followerRotateSmooth);
-  }
+  firstRowCount = GF::Config->GetInt("FirstRowCount", firstRowCount);
+  maxColCount = GF::Config->GetInt("MaxColCount", maxColCount);
+  rowColSpace = GF::Config->GetVector2("RowColSpace", rowColSpace);
+  followerMoveSmooth = GF::Config->GetFloat("FollowerMoveSmooth", followerMoveSmooth);
+  followerRotateSmooth = GF::Config->GetFloat("FollowerRotateSmooth", followerRotateSmooth);
   // A formation without a first row, or narrower at its widest than at its start, has no slot
   // for anyone: keep the queue usable with the shipped shape.
   if (firstRowCount < 1 || maxColCount < firstRowCount) {
@@ -70,15 +68,13 @@ void PlayerEntity::Reflect(engine::FieldVisitor& v) {
 
 void PlayerEntity::OnShow(const framework::UserData& userData) {
   ActControllerBase::OnShow(userData);
-  if (GF::Event) {
-    entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
-        [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
-          if (e.entity) OnEntityShown(e.entity->id());
-        });
-    if (!IsAIPlayer()) {
-      playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
-          [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
-    }
+  entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
+      [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
+        if (e.entity) OnEntityShown(e.entity->id());
+      });
+  if (!IsAIPlayer()) {
+    playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
+        [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
   }
   GuideTriggerId = 0;
   gameObject().SetTag(std::string(IsAIPlayer() ? Const::Tags::AIPlayer : Const::Tags::Player));
@@ -86,17 +82,15 @@ void PlayerEntity::OnShow(const framework::UserData& userData) {
   followerCacheDataList_.clear();
   loadingFollowerList_.clear();
   followerCounter_.clear();
-  if (auto* saved = FindParam<std::vector<FollowerCacheData>>(EntityParms(), "Followers")) InitFollowers(*saved);
+  if (auto* saved = EntityParms().Find(Params::Followers)) InitFollowers(*saved);
   ShowMoneyStack();
 }
 
 void PlayerEntity::OnHide(bool isShutdown, const framework::UserData& userData) {
   HideMoneyStack();
-  if (GF::Event) {
-    GF::Event->Unsubscribe(entityShown_);
-    // AI workers never listen to the shops.
-    if (playerEvents_) GF::Event->Unsubscribe(playerEvents_);
-  }
+  GF::Event->Unsubscribe(entityShown_);
+  // AI workers never listen to the shops.
+  if (playerEvents_) GF::Event->Unsubscribe(playerEvents_);
   ActControllerBase::OnHide(isShutdown, userData);
 }
 
@@ -219,7 +213,7 @@ void PlayerEntity::RefreshFollowerCacheList() {
 }
 
 void PlayerEntity::NotifyFollowerCountChanged() {
-  if (IsAIPlayer() || !GF::Event) return;
+  if (IsAIPlayer()) return;
   GF::Event->Fire(this, UserDataChangedEventArgs::Fill(UserDataType::FOLLOWER_NUM_CHANGED, {}, followerCounter_));
 }
 
@@ -237,8 +231,8 @@ void PlayerEntity::ControllerUpdate() {
 
 StickInput PlayerEntity::ReadStick() const {
   if (stickSource_) return stickSource_();
-  // Nothing steers an AI worker's body but its tasks, and no view means no stick.
-  if (IsAIPlayer() || !GF::BuiltinView) return {};
+  // Nothing steers an AI worker's body but its tasks.
+  if (IsAIPlayer()) return {};
   const engine::ui::VirtualJoystick& joystick = GF::BuiltinView->Joystick();
   return {joystick.distance(), joystick.Horizontal(), joystick.Vertical()};
 }
@@ -300,7 +294,7 @@ void PlayerEntity::StepFollower(FollowerEntity& follower, const FollowerCacheDat
 }
 
 void PlayerEntity::InitFollowers(const std::vector<FollowerCacheData>& saved) {
-  auto* characters = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
+  auto* characters = GF::DataTable->GetDataTable<CharacterTable>();
   for (const FollowerCacheData& slot : saved) {
     int followIdx = slot.followIdx;
     // One pass in queue order moves every leader before the slots it leads; a saved leader at or
@@ -323,11 +317,9 @@ void PlayerEntity::InitFollowers(const std::vector<FollowerCacheData>& saved) {
                             ? engine::Format("HomelessMultiColour/Homeless_{0}",
                                              engine::EnumName(static_cast<CarColorType>(slot.colorType)))
                             : row->SkinPfb;
-    ParamMap params{{"position", slot.position},
-                    {"rotation", engine::EulerAngles(slot.rotation)},
-                    {"localScale", engine::Vector3(1)},
-                    {"clothType", slot.colorType},
-                    {"ActData", row}};
+    ParamMap params{ShowParams::Position(slot.position), ShowParams::Rotation(engine::EulerAngles(slot.rotation)),
+                    ShowParams::LocalScale(engine::Vector3(1)), FollowerEntity::Params::ClothType(slot.colorType),
+                    ShowParams::ActData(row)};
     loadingFollowerList_.push_back(
         EntityExtension::ShowEntity<FollowerEntity>(asset, Const::EntityGroup::Item, std::move(params)));
   }
@@ -363,7 +355,7 @@ nlohmann::json PlayerEntity::RecordPlayerJsonData() const {
 }
 
 void PlayerEntity::PlayFeedback(std::string_view sound) const {
-  if (GF::Sound) GF::Sound->PlaySound(AssetPath::GetSoundPath(sound), framework::SoundManager::kSoundGroup);
+  GF::Sound->PlaySound(AssetPath::GetSoundPath(sound), framework::SoundManager::kSoundGroup);
 }
 
 }  // namespace game

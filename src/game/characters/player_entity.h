@@ -42,9 +42,13 @@ class PlayerEntity : public ActControllerBase {
   // Most followers of one kind the queue accepts, unless the character's prefab sets another.
   static constexpr int kDefaultFollowerCapacity = 50;
 
+  // Shown with the placement and "ActData" of every character, besides these.
+  struct Params {
+    // The saved hired followers.
+    static constexpr ParamKey<std::vector<FollowerCacheData>> Followers{"Followers"};
+  };
+
   void OnInit(const framework::UserData& userData) override;
-  // Show parameters: "Followers" (std::vector<FollowerCacheData>, the saved hired followers)
-  // besides the placement and "ActData" of every character.
   void OnShow(const framework::UserData& userData) override;
   void OnHide(bool isShutdown, const framework::UserData& userData) override;
   void Reflect(engine::FieldVisitor& v) override;

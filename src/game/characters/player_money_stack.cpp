@@ -35,7 +35,7 @@ constexpr float kGrowSeconds = 0.4f;
 void PlayerEntity::InitMoneyStack() {
   moneyStackQueue.clear();
   moneyStackAttachNode.reset();
-  moneyStackModeOn = !IsAIPlayer() && GF::Config && GF::Config->GetBool("MoneyStackModeOn", false);
+  moneyStackModeOn = !IsAIPlayer() && GF::Config->GetBool("MoneyStackModeOn", false);
   if (!moneyStackModeOn) return;
   moneyStackRowCol = GF::Config->GetVector2Int("MoneyStackRowCol", moneyStackRowCol);
   moneyStackRatio = GF::Config->GetInt("MoneyStackRatio", moneyStackRatio);
@@ -60,26 +60,24 @@ void PlayerEntity::InitMoneyStack() {
 void PlayerEntity::ShowMoneyStack() {
   if (!moneyStackModeOn) return;
   moneyStackQueue.clear();
-  cashPfbName = GF::UserData ? GF::UserData->GetCashAssetName() : "Effect/Cash_1";
-  if (GF::Event) {
-    moneyChanged_ =
-        GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
-          if (e.Is(UserDataType::MONEY)) RefreshMoneyStack();
-        });
-  }
+  cashPfbName = GF::UserData->GetCashAssetName();
+  moneyChanged_ =
+      GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
+        if (e.Is(UserDataType::MONEY)) RefreshMoneyStack();
+      });
   RefreshMoneyStack();
 }
 
 void PlayerEntity::HideMoneyStack() {
   if (!moneyStackModeOn) return;
-  if (GF::Event) GF::Event->Unsubscribe(moneyChanged_);
+  GF::Event->Unsubscribe(moneyChanged_);
   while (int id = PopMoneyStack()) {
-    if (GF::Entity) EntityExtension::HideEntitySafe(id);
+    EntityExtension::HideEntitySafe(id);
   }
 }
 
 void PlayerEntity::RefreshMoneyStack() {
-  if (!moneyStackModeOn || !GF::UserData || !GF::Entity) return;
+  if (!moneyStackModeOn) return;
   // The notes stand for the money, up to a few full piles: a rich player would otherwise carry
   // hundreds of thousands of entities and the game would stall showing them.
   const int pile = std::max(1, moneyStackRowCol.x * moneyStackRowCol.y);
@@ -105,7 +103,7 @@ void PlayerEntity::PushMoneyStack() {
   const engine::Vector3 p = CalculateMoneyStackPosition();
   engine::Ref<engine::Transform> attachNode(node);
   const int owner = EntityId();
-  SampleEntity::ShowCallback onShow = [attachNode, owner, p](SampleEntity& note) {
+  EntityShowAction onShow = [attachNode, owner, p](framework::EntityLogic& note) {
     engine::Transform* at = attachNode.get();
     if (!at || !GF::Entity->AttachEntity(note.Id(), owner, *at)) return;
     engine::Transform& t = note.transform();
@@ -116,11 +114,8 @@ void PlayerEntity::PushMoneyStack() {
     t.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
     tweens.Scale(t, 1.0f, kGrowSeconds).SetEase(engine::Ease::InCubic);
   };
-  ParamMap params{{"position", node->TransformPoint(p)},
-                  {"rotation", engine::Vector3(0)},
-                  {"localScale", engine::Vector3(0)},
-                  {"IsCollected", true},
-                  {"OnShow", std::move(onShow)}};
+  ParamMap params{ShowParams::Position(node->TransformPoint(p)), ShowParams::Rotation(engine::Vector3(0)),
+                  ShowParams::LocalScale(engine::Vector3(0)), ShowParams::OnShow(std::move(onShow))};
   moneyStackQueue.push_back(
       EntityExtension::ShowEntity<SampleEntity>(cashPfbName, Const::EntityGroup::Item, std::move(params)));
 }

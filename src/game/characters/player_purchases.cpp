@@ -20,7 +20,6 @@
 #include "game/data/event_types.h"
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/game_ui_form.h"
 #include "game/world/entity_extension.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
@@ -37,25 +36,23 @@ constexpr int kHireExpDots = 50;
 constexpr engine::Vector2 kFreeHireExpViewport{0.5f, 0.4f};
 
 const EmployeesShopTable* ShopRow(int shopItmId) {
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<EmployeesShopTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<EmployeesShopTable>();
   const EmployeesShopTable* row = table ? table->GetDataRow(shopItmId) : nullptr;
   if (!row) engine::Log::Warning("EmployeesShopTable has no row {0}; nothing is bought.", shopItmId);
   return row;
 }
 
 const CharacterTable* ActRow(int actType) {
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<CharacterTable>();
   const CharacterTable* row = table ? table->GetDataRow(actType) : nullptr;
   if (!row) engine::Log::Error("CharacterTable, Has not Id:{0}", actType);
   return row;
 }
 
 void AwardHireExp(int shopItmId) {
-  GameUIForm* hud = ExperienceAward::OpenHud();
-  if (!hud || !GF::UserData) return;
   // The dots rise from the hire panel's button of what was bought.
-  ExperienceAward::FromHudChild(hud->shopContent.get(), static_cast<std::size_t>(std::max(shopItmId - 1, 0)),
-                                kHireExpDots, GF::UserData->GetHirePeopleExp());
+  ExperienceAward::FromHudRow(LevelHud::Panel::Hire, static_cast<std::size_t>(std::max(shopItmId - 1, 0)), kHireExpDots,
+                              GF::UserData->GetHirePeopleExp());
 }
 
 }  // namespace
@@ -76,14 +73,14 @@ void PlayerEntity::BuyFollower(const FollowerShop& shop, int shopItmId) {
   if (!blocks || blocks->GetShopItemAmount(shopItmId) <= 0) return;
   const EmployeesShopTable* row = ShopRow(shopItmId);
   const CharacterTable* actRow = row ? ActRow(row->ActType) : nullptr;
-  if (!actRow || !GF::UserData) return;
+  if (!actRow) return;
   const int price = shop.GetItemPrice(blocks->GetItemPrice(shopItmId));
   const engine::Vector3 at = transform().position();
   if (GF::UserData->MONEY() < price) {
     float height = actCtrl() ? actCtrl()->height() : 0;
-    float offsetY = GF::Config ? GF::Config->GetFloat("PopTextOffsetY", 0) : 0;
-    float distance = GF::Config ? GF::Config->GetFloat("PopTextDistance", 1) : 1;
-    float duration = GF::Config ? GF::Config->GetFloat("PopTextDuration", 1) : 1;
+    float offsetY = GF::Config->GetFloat("PopTextOffsetY", 0);
+    float distance = GF::Config->GetFloat("PopTextDistance", 1);
+    float duration = GF::Config->GetFloat("PopTextDuration", 1);
     EntityExtension::PopScreenText("Out of Money", at + transform().up() * (height + offsetY), distance, duration);
     return;
   }
@@ -92,7 +89,7 @@ void PlayerEntity::BuyFollower(const FollowerShop& shop, int shopItmId) {
   const engine::Vector3 textFrom = at + engine::Vector3(0, 1, 0);
   EntityExtension::ShowPopText(textFrom, textFrom + engine::Vector3(0, 5, 0), engine::Format("-${0}", price), 0.8f, 10);
   if (shopItmId == kAIPlayerShopItem) {
-    if (GF::Event) GF::Event->Fire(&shop, PlayerEventArgs::Fill(PlayerEventType::BuyAIPlayer, actRow));
+    GF::Event->Fire(&shop, PlayerEventArgs::Fill(PlayerEventType::BuyAIPlayer, actRow));
   } else {
     for (int i = 0; i < row->Count; ++i) RequestFollower(*actRow, shop.GetSpawnPoint(), shop.SpawnEulerAngles(), true);
   }
@@ -107,7 +104,7 @@ void PlayerEntity::BuyFollowerFreeByAds(int shopItmId, const engine::Vector3& po
     LevelEntity::Instance->BlocksManager()->BuyShopItem(shopItmId);
   }
   RequestFollower(*actRow, pos, eulerAngles, true);
-  if (GF::UserData) ExperienceAward::FromViewport(kFreeHireExpViewport, kHireExpDots, GF::UserData->GetHirePeopleExp());
+  ExperienceAward::FromViewport(kFreeHireExpViewport, kHireExpDots, GF::UserData->GetHirePeopleExp());
 }
 
 void PlayerEntity::CreateFollowerFromMiniGame(const engine::Vector3& pos, const engine::Vector3& eulerAngles,
@@ -121,8 +118,8 @@ void PlayerEntity::RequestFollower(const CharacterTable& actRow, const engine::V
   int followId = -1;
   engine::Vector3 fromPlayer{0}, offset{0};
   CalculateFollowData(FollowerCount() + 1, followId, fromPlayer, offset);
-  ParamMap params{
-      {"position", pos}, {"rotation", eulerAngles}, {"localScale", engine::Vector3(1)}, {"ActData", &actRow}};
+  ParamMap params{ShowParams::Position(pos), ShowParams::Rotation(eulerAngles),
+                  ShowParams::LocalScale(engine::Vector3(1)), ShowParams::ActData(&actRow)};
   loadingFollowerList_.push_back(
       EntityExtension::ShowEntity<FollowerEntity>(actRow.SkinPfb, Const::EntityGroup::Item, std::move(params)));
   AppendFollowerCacheData(static_cast<ActType>(actRow.Id), pos, engine::Euler(eulerAngles), fromPlayer, offset,

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/param_map.h"
+#include "game/data/ui_actions.h"
+
 namespace game {
 
 struct Const {
@@ -29,6 +32,11 @@ struct Const {
 
   struct Setting {
     static constexpr std::string_view Language = "Setting.Language";
+    // Set while the next level of upgrade row `rowId` of facility `facilityId` on level `levelId`
+    // is offered for a rewarded ad.
+    static std::string UpgradeByAd(int levelId, int facilityId, int rowId) {
+      return "UpgradeByAd_" + std::to_string(levelId) + "_" + std::to_string(facilityId) + "_" + std::to_string(rowId);
+    }
   };
 
   struct UserData {
@@ -43,14 +51,16 @@ struct Const {
     static constexpr std::string_view USER_SPAWN_POINT_TYPE = "UserData.USER_SPAWN_POINT_TYPE";
   };
 
+  // The parameters every form reads when it opens; the UI table's row fills the first four where
+  // the opener leaves them out.
   struct UIParmKey {
-    static constexpr std::string_view EscapeClose = "EscapeClose";
-    static constexpr std::string_view OpenAnimType = "OpenAnimType";
-    static constexpr std::string_view CloseAnimType = "CloseAnimType";
-    static constexpr std::string_view SortOrder = "SortOrder";
-    static constexpr std::string_view OnButtonClick = "OnButtonClick";
-    static constexpr std::string_view OnShow = "OnShow";
-    static constexpr std::string_view OnHide = "OnHide";
+    static constexpr ParamKey<bool> EscapeClose{"EscapeClose"};
+    static constexpr ParamKey<int> OpenAnimType{"OpenAnimType"};
+    static constexpr ParamKey<int> CloseAnimType{"CloseAnimType"};
+    static constexpr ParamKey<int> SortOrder{"SortOrder"};
+    static constexpr ParamKey<UIButtonAction> OnButtonClick{"OnButtonClick"};
+    static constexpr ParamKey<UIShowAction> OnShow{"OnShow"};
+    static constexpr ParamKey<UIAction> OnHide{"OnHide"};
   };
 
   // The member's name is the group's name in the entity manager.

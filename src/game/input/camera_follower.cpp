@@ -44,7 +44,7 @@ void CameraFollower::SetFollowTarget(engine::Transform& followTarget) {
 }
 
 void CameraFollower::SetCameraView(int viewId, bool smooth) {
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CameraViewTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<CameraViewTable>();
   const CameraViewTable* row = table ? table->GetDataRow(viewId) : nullptr;
   if (!row) return;
   initOffset = row->FollowOffset;

@@ -112,6 +112,7 @@ void CameraSwitcher::EndSwitch() {
 void CameraSwitcher::OnDestroy() { EndSwitch(); }
 
 void CameraSwitcher::ShowJoystick(bool show) {
+  // A switch ended by the level's teardown may come after the root has gone.
   if (GF::BuiltinView) GF::BuiltinView->Joystick().gameObject().SetActive(show);
 }
 

@@ -29,8 +29,7 @@ void MyJoystickToggle::ShowJoystickUI(bool isShow) {
 }
 
 bool MyJoystickToggle::JoystickSettingOn() {
-  framework::SoundGroup* group =
-      GF::Sound ? GF::Sound->GetSoundGroup(framework::SoundManager::kJoystickGroup) : nullptr;
+  framework::SoundGroup* group = GF::Sound->GetSoundGroup(framework::SoundManager::kJoystickGroup);
   return !group || !group->mute();
 }
 

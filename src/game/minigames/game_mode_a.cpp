@@ -111,8 +111,8 @@ void GameModeA::KillPlayer(int idx) {
 
 void GameModeA::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
   GameRoomBase::OnLevelChanged(row, levelRow);
-  if (!row || !levelRow || row->ItemOPType != 0) return;
-  GamePlayerCapacity = std::clamp(levelRow->ValueB, 0, static_cast<int>(arenaZoneFollowerCells.size()));
+  if (!row || !levelRow || row->ItemOPType != UpgradeOpType::Capacity) return;
+  arenaZoneFollowerCells.SetCapacity(std::clamp(levelRow->ValueB, 0, static_cast<int>(arenaZoneFollowerCells.size())));
 }
 
 }  // namespace game

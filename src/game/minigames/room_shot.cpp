@@ -9,7 +9,7 @@
 #include "engine/world.h"
 #include "framework/entity_logic.h"
 #include "game/characters/follower_entity.h"
-#include "game/ui/sound_extension.h"
+#include "game/util/sound_extension.h"
 #include "game/world/entity_extension.h"
 #include "game/world/game_room_base.h"
 #include "game/world/sample_entity.h"
@@ -53,7 +53,7 @@ void Fire(GameRoomBase& room, const engine::Transform* firePoints, FollowerEntit
   const engine::Vector3 direction = distance > 1e-5f ? (target - start) / distance : engine::Vector3(0, 0, 1);
   const engine::Vector3 euler = engine::EulerAngles(engine::LookRotation(direction));
   const int bullet = EntityExtension::ShowEntity("Effect/Bullet", SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                                 {{"position", start}, {"rotation", euler}});
+                                                 {ShowParams::Position(start), ShowParams::Rotation(euler)});
   engine::Ref<GameRoomBase> roomRef(&room);
   engine::Ref<FollowerEntity> victim(&follower);
   const float duration = bulletSpeed > 0 ? distance / bulletSpeed : 0;

@@ -2,24 +2,18 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "game/ui/param_text.h"
 
 namespace game {
 
 namespace {
 
-UIAction ActionParam(const ParamMap& parms, std::string_view key) {
-  const UIAction* action = FindParam<UIAction>(parms, key);
-  return action ? *action : UIAction();
-}
-
-std::string TextParam(const ParamMap& parms, std::string_view key) {
-  auto it = parms.find(key);
-  if (it == parms.end()) {
-    engine::Log::Warning("CommonDialog opened without \"{0}\".", key);
+std::string TextParam(const ParamMap& parms, const ParamKey<std::string>& key) {
+  const std::string* text = parms.Find(key);
+  if (!text) {
+    engine::Log::Warning("CommonDialog opened without \"{0}\".", key.name());
     return {};
   }
-  return ParamText(it->second);
+  return *text;
 }
 
 }  // namespace
@@ -40,11 +34,11 @@ void CommonDialog::OnInit(const framework::UserData& userData) {
 
 void CommonDialog::OnOpen(const framework::UserData& userData) {
   UIFormBase::OnOpen(userData);
-  positiveAction_ = ActionParam(UIParms(), "PositiveAction");
-  negativeAction_ = ActionParam(UIParms(), "NegativeAction");
-  if (engine::ui::Button* close = closeBt.get()) close->interactable = GetParam<bool>(UIParms(), "ShowClose", true);
-  if (engine::ui::Text* label = title.get()) label->SetText(TextParam(UIParms(), "Title"));
-  if (engine::ui::Text* label = content.get()) label->SetText(TextParam(UIParms(), "Content"));
+  positiveAction_ = UIParms().Get(Params::PositiveAction);
+  negativeAction_ = UIParms().Get(Params::NegativeAction);
+  if (engine::ui::Button* close = closeBt.get()) close->interactable = UIParms().Get(Params::ShowClose, true);
+  if (engine::ui::Text* label = title.get()) label->SetText(TextParam(UIParms(), Params::Title));
+  if (engine::ui::Text* label = content.get()) label->SetText(TextParam(UIParms(), Params::Content));
   if (!buttons.empty() && buttons[kNegativeButton]) {
     buttons[kNegativeButton]->gameObject().SetActive(static_cast<bool>(negativeAction_));
   }

@@ -5,13 +5,14 @@
 // take presses. Either button runs its action, then closes the dialog. The dialog decides
 // nothing about what the actions do.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/ui/ui_actions.h"
+#include "game/data/ui_actions.h"
 #include "game/ui/ui_form_base.h"
 
 namespace game {
@@ -21,6 +22,13 @@ class CommonDialog : public UIFormBase {
   static constexpr std::string_view kTypeName = "CommonDialog";
   static constexpr int kNegativeButton = 0;
   static constexpr int kPositiveButton = 1;
+  struct Params {
+    static constexpr ParamKey<std::string> Title{"Title"};
+    static constexpr ParamKey<std::string> Content{"Content"};
+    static constexpr ParamKey<UIAction> PositiveAction{"PositiveAction"};
+    static constexpr ParamKey<UIAction> NegativeAction{"NegativeAction"};
+    static constexpr ParamKey<bool> ShowClose{"ShowClose"};
+  };
 
   engine::Ref<engine::ui::Text> title;
   engine::Ref<engine::ui::Text> content;

@@ -10,14 +10,16 @@
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/event_pool.h"
+#include "framework/resource_manager.h"
 #include "framework/settings_store.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/data/const.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/hud_ads.h"
+#include "game/ui/top_bar.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/transform_extension.h"
 #include "game/util/valuer.h"
@@ -33,11 +35,6 @@ constexpr float kHiddenPanelGap = 10;
 
 void SetLabel(const engine::Ref<engine::ui::Text>& label, std::string text) {
   if (engine::ui::Text* shown = label.get(); shown && shown->text != text) shown->SetText(std::move(text));
-}
-
-int LastLevelId() {
-  const auto* levels = GF::DataTable ? GF::DataTable->GetDataTable<LevelTable>() : nullptr;
-  return levels && levels->Count() > 0 ? levels->GetMaxIdDataRow()->Id : 1;
 }
 
 void Blink(engine::Transform* target, float inScale, float outScale, float inSeconds, float outSeconds) {
@@ -60,11 +57,12 @@ void GameUIForm::OnInit(const framework::UserData& userData) {
 
 void GameUIForm::OnOpen(const framework::UserData& userData) {
   Instance = this;
+  LevelHud::SetOpen(this);
   UIFormBase::OnOpen(userData);
-  userDataChanged_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
-      [this](const void*, const UserDataChangedEventArgs& e) { OnUserDataChanged(e); });
-  playerEvent_ = GF::Event->Subscribe<PlayerEventArgs>(
-      [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
+  KeepWhileOpen(GF::Event->Subscribe<UserDataChangedEventArgs>(
+      [this](const void*, const UserDataChangedEventArgs& e) { OnUserDataChanged(e); }));
+  KeepWhileOpen(GF::Event->Subscribe<PlayerEventArgs>(
+      [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); }));
   SetLevelNumText(GF::UserData->GAME_LEVEL());
   RefreshMoneyText();
   RefreshDiamondText();
@@ -74,7 +72,7 @@ void GameUIForm::OnOpen(const framework::UserData& userData) {
   HideGuideText();
   if (engine::GameObject* icon = moneyText ? moneyText->gameObject().parent()->Find("UsdIcon") : nullptr) {
     if (auto* label = icon->GetComponent<engine::ui::Text>()) {
-      label->SetText(engine::Format("<sprite name=CashStack_{0}>", GF::UserData->GetMoneyStyleId()));
+      label->SetText(TopBar::CashIcon());
     }
   }
   HudAds::ShowBannerAd();
@@ -84,18 +82,14 @@ void GameUIForm::OnOpen(const framework::UserData& userData) {
 }
 
 void GameUIForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  GF::Event->Unsubscribe(userDataChanged_);
-  GF::Event->Unsubscribe(playerEvent_);
+  if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
   UIFormBase::OnClose(isShutdown, userData);
 }
 
 void GameUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) {
   UIFormBase::OnButtonClick(sender, btId);
-  if (btId == "SETTING") {
-    UIExtension::ShowDialog(UIViews::SettingDialog);
-  } else if (btId == "AddMoney") {
-    UIExtension::ShowDialog(UIViews::EarnCashDialog);
-  } else if (btId == "DebugDialog") {
+  if (TopBar::OnButtonClick(btId)) return;
+  if (btId == "DebugDialog") {
     if (Const::IsDebug) UIExtension::ShowDialog(UIViews::DebugDialog);
   } else if (btId == "DebugStar") {
     ClickDebugStar();
@@ -118,9 +112,8 @@ void GameUIForm::HideGuideText() {
 // --- bars ---
 
 void GameUIForm::SetLevelNumText(int id) {
-  int next = Const::RepeatLevel ? id + 1 : std::min(id + 1, LastLevelId());
   SetLabel(levelText, engine::Format("{0}", id));
-  SetLabel(nextLevelText, engine::Format("{0}", next));
+  SetLabel(nextLevelText, engine::Format("{0}", TopBar::NextLevel(id)));
 }
 
 void GameUIForm::RefreshMoneyText() {
@@ -255,12 +248,23 @@ void GameUIForm::OnPlayerEvent(const void* sender, const PlayerEventArgs& e) {
       curUpgradableItem = {};
     }
   } else if (e.Is(PlayerEventType::NotifyFreshUpgradeView) && on) {
-    refreshUpgradeByAd = *on;
-    refreshUpgradeByNotify = true;
-    RefreshUpgradeView();
-    refreshUpgradeByNotify = false;
-    refreshUpgradeByAd = false;
+    const bool byAd = *on;
+    if (!byAd) OfferAdOnPressedRow();
+    RefreshUpgradeView(byAd);
   }
+}
+
+// --- LevelHud ---
+
+bool GameUIForm::HasDialog(UIViews viewId) const {
+  std::string dialog = UIExtension::GetUIFormAssetName(viewId);
+  return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
+}
+
+int GameUIForm::ShowDialog(UIViews viewId, ParamMap parms) { return UIExtension::ShowDialog(viewId, std::move(parms)); }
+
+GameUIForm::~GameUIForm() {
+  if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
 }
 
 void GameUIForm::Reflect(engine::FieldVisitor& v) {

@@ -6,10 +6,11 @@
 // level and opens the level-up dialog with its reward. It slides in the upgrade panel of the
 // facility whose pad the player stands on and the hire panel of the employee shop.
 //
-// It performs no purchase: rows fire player events and the facility or shop that sent the
-// panel buys, upgrades and charges (the gem upgrade's 50 gems excepted). Rows, buff slots and
-// follower labels are the ones its layout holds; a list longer than the layout's rows shows as
-// many as there are and says so in the log.
+// It is the level's LevelHud while it is open. It performs no purchase: rows fire player events
+// and the facility or shop that sent the panel buys, upgrades, charges and makes its ad offers
+// (the gem upgrade's 50 gems excepted). Rows, buff slots and follower labels are the ones its
+// layout holds; a list longer than the layout's rows shows as many as there are and says so in
+// the log.
 
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@
 #include "framework/event_pool.h"
 #include "game/data/enums.h"
 #include "game/ui/ui_form_base.h"
+#include "game/world/level_hud.h"
 
 namespace engine {
 class Camera;
@@ -39,10 +41,10 @@ class PlayerEventArgs;
 class UpgradableUnlockable;
 class UserDataChangedEventArgs;
 
-class GameUIForm : public UIFormBase {
+class GameUIForm : public UIFormBase, public LevelHud {
  public:
   static constexpr std::string_view kTypeName = "GameUIForm";
-  // The open HUD; set on open and kept, so facilities reach the last HUD.
+  // The HUD opened last, kept after it closes; the level reaches the open one through LevelHud.
   static inline GameUIForm* Instance = nullptr;
   static constexpr int kDiamondUpgradePrice = 50;
   static constexpr int kMaxExpDots = 30;
@@ -77,13 +79,11 @@ class GameUIForm : public UIFormBase {
   std::vector<engine::Ref<engine::ui::Text>> followerAmountTextArr;
 
   // --- what the panels show ---
-  // The employee shop whose hire panel is open (the sender of its panel event), and the price
-  // ratio it charges.
+  // The employee shop whose hire panel is open (the sender of its panel event); a sender that is
+  // no live shop shows the listed prices.
   const void* targetShop = nullptr;
-  float targetShopPriceRatio = 1;
   engine::Ref<UpgradableUnlockable> curUpgradableItem;
-  bool refreshUpgradeByNotify = false;
-  bool refreshUpgradeByAd = false;
+  // The ad-offer key of the upgrade row pressed last: the row a failed purchase offers for an ad.
   std::string lastUpgradeItemKey;
   int playerMoneyShowUpgradeView = 0;
 
@@ -125,18 +125,16 @@ class GameUIForm : public UIFormBase {
   void HideUpgradePanel(bool anim);
   void RefreshShopView();
   // Fills the upgrade rows of `curUpgradableItem`; true when a row offers a free upgrade for an ad.
-  bool RefreshUpgradeView();
+  // Right after a level bought for an ad the offer shows without waiting for the next ad.
+  bool RefreshUpgradeView(bool afterAdUpgrade = false);
   void OnClickShopItem(int id);
   void OnClickUpgradeShopItem(int id);
   void UpgradeByDiamond(int id);
-  // The ad-offer key of an upgrade row of a facility.
-  static std::string UpgradeByAdKey(const UpgradableUnlockable& item, int rowId);
 
   // --- experience and fly-ins ---
   void InitExpLevel();
-  // The world position as a point of the HUD's canvas, centred on the screen's middle.
-  engine::Vector3 WorldToHud(const engine::Vector3& worldPos);
-  void AddOneExp(const engine::Vector3& worldPos, int count);
+  engine::Vector3 WorldToHud(const engine::Vector3& worldPos) override;
+  void AddOneExp(const engine::Vector3& worldPos, int count) override;
   engine::SequenceHandle AddExpDot(int showCount, int realCount, const engine::Vector3& pos, float delayOnPos,
                                    engine::Transform* parent, float firstMoveDelay, float secondMoveDelay,
                                    bool setEase);
@@ -151,14 +149,38 @@ class GameUIForm : public UIFormBase {
   // The reward kind index of the `mapLevel`-th level gained on a map.
   static int RewardKindIndex(int mapLevel, int kinds);
 
+  // --- LevelHud ---
+  std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) override;
+  void FlyExpDots(int showCount, int realCount, const engine::Vector3& hudPos, float delayOnPos, float firstMoveDelay,
+                  float secondMoveDelay) override;
+  bool HasDialog(UIViews viewId) const override;
+  int ShowDialog(UIViews viewId, ParamMap parms) override;
+
   void Reflect(engine::FieldVisitor& v) override;
+  ~GameUIForm() override;
 
  private:
+  // What differs between the experience dots and the gems that fly in: what flies, how far it
+  // scatters around the start (in scatter units, from a point of the unit circle), how long its
+  // hop lasts, when it leaves for the counter, and what each arrival adds.
+  struct Flight {
+    engine::RectTransform* flyTemplate;
+    engine::Vector2 (*scatter)(engine::Vector2 unitCirclePoint);
+    float hop;
+    float leave;
+    std::function<void(int count)> arrive;
+  };
+
   void OnUserDataChanged(const UserDataChangedEventArgs& e);
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
   void SlideIn(engine::RectTransform& panel);
   void SlideOut(engine::RectTransform& panel, bool anim, std::function<void()> onHidden);
-  void FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdBt);
+  // After a level bought with money, the row pressed last offers its next level for an ad when
+  // the facility allows it; the panel's shown rows only.
+  void OfferAdOnPressedRow();
+  void FillUpgradeRow(engine::GameObject& row, int index, bool afterAdUpgrade, bool& hasAdBt);
+  engine::SequenceHandle FlyIn(const Flight& flight, int showCount, int realCount, const engine::Vector3& pos,
+                               engine::Transform* parent, float secondMoveDelay, bool setEase);
   void StartExpGrow();
   void ApplyGrow();
   void ShowFill();
@@ -167,8 +189,6 @@ class GameUIForm : public UIFormBase {
   engine::RectTransform* HudRoot();
   engine::RectTransform* CopyOf(const engine::RectTransform& flyTemplate, engine::Transform& parent);
 
-  framework::EventSubscription userDataChanged_;
-  framework::EventSubscription playerEvent_;
   int lastGrow_ = 0;
   // The upgrade line icon each row last asked for, by the row's instance id.
   std::map<int, std::string> rowIcons_;

@@ -14,13 +14,14 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "framework/ui_manager.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/data/const.h"
+#include "game/data/ui_actions.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
-#include "game/ui/hud_ads.h"
-#include "game/ui/ui_actions.h"
+#include "game/ui/level_up_dialog.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
@@ -111,6 +112,18 @@ engine::Vector3 GameUIForm::WorldToHud(const engine::Vector3& worldPos) {
           middle.y + (s.y - screen.y / 2) / screen.y * area.height * scale.y, 0};
 }
 
+std::optional<engine::Vector3> GameUIForm::RowPoint(Panel panel, std::size_t index) {
+  const engine::RectTransform* list = (panel == Panel::Upgrade ? upgradeContent : shopContent).get();
+  if (!list) return std::nullopt;
+  const auto& rows = list->gameObject().children();
+  return index < rows.size() ? rows[index]->transform().position() : list->position();
+}
+
+void GameUIForm::FlyExpDots(int showCount, int realCount, const engine::Vector3& hudPos, float delayOnPos,
+                            float firstMoveDelay, float secondMoveDelay) {
+  AddExpDot(showCount, realCount, hudPos, delayOnPos, nullptr, firstMoveDelay, secondMoveDelay, false);
+}
+
 void GameUIForm::AddOneExp(const engine::Vector3& worldPos, int count) {
   AddExpDot(count, GF::UserData->GetPutPeopleExp(), WorldToHud(worldPos), 0.25f, nullptr, 0.25f, 0.5f, false);
 }
@@ -141,44 +154,50 @@ engine::RectTransform* GameUIForm::CopyOf(const engine::RectTransform& flyTempla
   return &rect;
 }
 
-engine::SequenceHandle GameUIForm::AddExpDot(int showCount, int realCount, const engine::Vector3& pos, float delayOnPos,
-                                             engine::Transform* parent, float firstMoveDelay, float secondMoveDelay,
-                                             bool setEase) {
+engine::SequenceHandle GameUIForm::FlyIn(const Flight& flight, int showCount, int realCount, const engine::Vector3& pos,
+                                         engine::Transform* parent, float secondMoveDelay, bool setEase) {
   engine::TweenManager& tweens = world().tweens();
   engine::SequenceHandle sequence = tweens.Sequence();
   sequence.SetTarget(*this);
-  if (realCount < 0) engine::Log::Warning("The HUD ignores an experience award of {0}.", realCount);
-  if (realCount <= 0) return sequence;
-  // Each dot brings one point, so an award smaller than the dots asked for flies one dot a
-  // point: the bar gains the award, never the dots' worth.
-  showCount = std::clamp(showCount, 1, std::min(kMaxExpDots, realCount));
-  engine::RectTransform* dotTemplate = expDotTemplate.get();
   engine::Transform* into = parent ? parent : HudRoot();
-  if (!dotTemplate || !into) {
-    AddExp(realCount);
+  if (!flight.flyTemplate || !into || showCount < 1) {
+    flight.arrive(realCount);
     return sequence;
   }
-  const engine::Vector3 target = dotTemplate->position();
+  const engine::Vector3 target = flight.flyTemplate->position();
   for (int i = 0; i < showCount; ++i) {
-    engine::RectTransform* dot = CopyOf(*dotTemplate, *into);
-    dot->SetPosition(pos);
-    engine::Vector2 r = world().random().insideUnitCircle();
-    engine::Vector3 scatter(pos.x + kDotScatterX * r.x * flyScatterUnit,
-                            pos.y + std::abs(kDotScatterY * r.y) * flyScatterUnit, pos.z);
-    float flight = world().random().Range(secondMoveDelay, secondMoveDelay + kSecondMoveSpread);
-    float leave = firstMoveDelay / 2 + delayOnPos;
-    sequence.Insert(0, tweens.Move(*dot, scatter, firstMoveDelay / 2)
-                           .SetEase(setEase ? engine::Ease::OutCubic : engine::Ease::OutQuad));
-    sequence.Insert(leave, tweens.Move(*dot, target, flight));
-    engine::Ref<engine::GameObject> flying(&dot->gameObject());
-    sequence.InsertCallback(leave + flight, [this, flying] {
-      AddExp(1);
+    engine::RectTransform* flier = CopyOf(*flight.flyTemplate, *into);
+    flier->SetPosition(pos);
+    engine::Vector2 spread = flight.scatter(world().random().insideUnitCircle());
+    engine::Vector3 scatter(pos.x + spread.x * flyScatterUnit, pos.y + spread.y * flyScatterUnit, pos.z);
+    float seconds = world().random().Range(secondMoveDelay, secondMoveDelay + kSecondMoveSpread);
+    sequence.Insert(
+        0, tweens.Move(*flier, scatter, flight.hop).SetEase(setEase ? engine::Ease::OutCubic : engine::Ease::OutQuad));
+    sequence.Insert(flight.leave, tweens.Move(*flier, target, seconds));
+    engine::Ref<engine::GameObject> flying(&flier->gameObject());
+    sequence.InsertCallback(flight.leave + seconds, [this, flying, arrive = flight.arrive] {
+      arrive(1);
       if (flying) world().Destroy(flying.get());
     });
   }
   const int rest = realCount - showCount;
-  if (rest > 0) sequence.OnComplete([this, rest] { AddExp(rest); });
+  if (rest > 0) sequence.OnComplete([rest, arrive = flight.arrive] { arrive(rest); });
   return sequence;
+}
+
+engine::SequenceHandle GameUIForm::AddExpDot(int showCount, int realCount, const engine::Vector3& pos, float delayOnPos,
+                                             engine::Transform* parent, float firstMoveDelay, float secondMoveDelay,
+                                             bool setEase) {
+  if (realCount < 0) engine::Log::Warning("The HUD ignores an experience award of {0}.", realCount);
+  if (realCount <= 0) return world().tweens().Sequence().SetTarget(*this);
+  // Each dot brings one point, so an award smaller than the dots asked for flies one dot a
+  // point: the bar gains the award, never the dots' worth.
+  showCount = std::clamp(showCount, 1, std::min(kMaxExpDots, realCount));
+  // Dots hop upwards only, in half the hop time.
+  const Flight dots{expDotTemplate.get(),
+                    [](engine::Vector2 r) { return engine::Vector2(kDotScatterX * r.x, std::abs(kDotScatterY * r.y)); },
+                    firstMoveDelay / 2, firstMoveDelay / 2 + delayOnPos, [this](int count) { AddExp(count); }};
+  return FlyIn(dots, showCount, realCount, pos, parent, secondMoveDelay, setEase);
 }
 
 void GameUIForm::AddExp(int add) {
@@ -257,13 +276,12 @@ void GameUIForm::ShowLevelUpDialog() {
     std::size_t index = static_cast<std::size_t>(std::max(m - 1, 0));
     amount = index < amounts.size() ? amounts[index] : amounts.back();
   }
-  ParamMap parms;
-  parms["addType"] = std::string(kind != 0 ? "diamond" : "money");
-  parms["addCount"] = amount;
-  parms[std::string(Const::UIParmKey::OnHide)] = UIAction([self = engine::Ref<GameUIForm>(this)] {
+  UIAction onHide = [self = engine::Ref<GameUIForm>(this)] {
     if (self) self->ResumeAfterLevelUp();
-  });
-  UIExtension::ShowDialog(UIViews::LevelUpDialog, std::move(parms));
+  };
+  UIExtension::ShowDialog(UIViews::LevelUpDialog,
+                          {LevelUpDialog::Params::AddType(kind != 0 ? "diamond" : "money"),
+                           LevelUpDialog::Params::AddCount(amount), Const::UIParmKey::OnHide(std::move(onHide))});
   HudAds::HideBannerAd();
   isLevelUpDialogShown = true;
 }
@@ -280,41 +298,13 @@ void GameUIForm::ResumeAfterLevelUp() {
 engine::SequenceHandle GameUIForm::AddDiamond(int showCount, int realCount, const engine::Vector3& pos,
                                               float delayOnPos, engine::Transform* parent, float firstMoveDelay,
                                               float secondMoveDelay, bool setEase) {
-  engine::TweenManager& tweens = world().tweens();
-  engine::SequenceHandle sequence = tweens.Sequence();
-  sequence.SetTarget(*this);
   if (realCount < 0) engine::Log::Warning("The HUD ignores a gem award of {0}.", realCount);
-  if (realCount <= 0) return sequence;
+  if (realCount <= 0) return world().tweens().Sequence().SetTarget(*this);
   // Gems, too, are one a flight: never more of them fly than are given.
-  showCount = std::min(showCount, realCount);
-  engine::RectTransform* gemTemplate = diamondTemplate.get();
-  engine::Transform* into = parent ? parent : HudRoot();
-  if (!gemTemplate || !into || showCount < 1) {
-    AddDiamonds(realCount);
-    return sequence;
-  }
-  const engine::Vector3 target = gemTemplate->position();
-  for (int i = 0; i < showCount; ++i) {
-    engine::RectTransform* gem = CopyOf(*gemTemplate, *into);
-    gem->SetPosition(pos);
-    engine::Vector2 r = world().random().insideUnitCircle();
-    engine::Vector3 scatter(pos.x + kGemScatter * r.x * flyScatterUnit, pos.y + kGemScatter * r.y * flyScatterUnit,
-                            pos.z);
-    float flight = world().random().Range(secondMoveDelay, secondMoveDelay + kSecondMoveSpread);
-    float leave = delayOnPos + firstMoveDelay;
-    sequence.Insert(
-        0,
-        tweens.Move(*gem, scatter, firstMoveDelay).SetEase(setEase ? engine::Ease::OutCubic : engine::Ease::OutQuad));
-    sequence.Insert(leave, tweens.Move(*gem, target, flight));
-    engine::Ref<engine::GameObject> flying(&gem->gameObject());
-    sequence.InsertCallback(leave + flight, [this, flying] {
-      AddDiamonds(1);
-      if (flying) world().Destroy(flying.get());
-    });
-  }
-  const int rest = realCount - showCount;
-  if (rest > 0) sequence.OnComplete([this, rest] { AddDiamonds(rest); });
-  return sequence;
+  const Flight gems{diamondTemplate.get(),
+                    [](engine::Vector2 r) { return engine::Vector2(kGemScatter * r.x, kGemScatter * r.y); },
+                    firstMoveDelay, delayOnPos + firstMoveDelay, [this](int count) { AddDiamonds(count); }};
+  return FlyIn(gems, std::min(showCount, realCount), realCount, pos, parent, secondMoveDelay, setEase);
 }
 
 void GameUIForm::AddDiamonds(int count) { GF::UserData->SetDIAMOND(GF::UserData->DIAMOND() + count); }

@@ -2,7 +2,6 @@
 // offer and gem upgrade, and the employee hire rows.
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -15,16 +14,18 @@
 #include "framework/data_table_manager.h"
 #include "framework/event_pool.h"
 #include "framework/settings_store.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
+#include "game/characters/follower_shop.h"
 #include "game/data/employees_shop_table.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
-#include "game/ui/hud_ads.h"
-#include "game/ui/sound_extension.h"
+#include "game/ui/top_bar.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/asset_path.h"
+#include "game/util/sound_extension.h"
 #include "game/util/valuer.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr engine::Vector2 kRowSize{264, 385};
 constexpr engine::Vector2 kRowSizeWithGems{264, 447};
+constexpr int kMillisecondsPerMinute = 60000;
 constexpr const char* kFreeLabel = "<size=32><sprite name=AD></size><size=30>Free</size>";
 
 // The shine that marks the free offer: a narrow, bright streak every half second.
@@ -79,8 +81,6 @@ void SetRowSize(engine::GameObject& row, engine::Vector2 size) {
   if (engine::RectTransform* rect = row.rectTransform(); rect && rect->sizeDelta() != size) rect->SetSizeDelta(size);
 }
 
-std::string CashIcon() { return engine::Format("<sprite name=CashStack_{0}>", GF::UserData->GetMoneyStyleId()); }
-
 // The row objects of a panel's container for `count` items; rows beyond them are hidden.
 std::vector<engine::GameObject*> Rows(engine::RectTransform& content, int count, std::string_view panel) {
   std::vector<engine::GameObject*> rows;
@@ -110,18 +110,19 @@ RowFigures Figures(const UpgradeShopTable& r, const UpgradeData& cur, const Upgr
   RowFigures f;
   const UpgradeData& up = next ? *next : cur;
   auto ratio = [&] { return up.ValueA == 0 ? 0.0f : static_cast<float>(cur.ValueA) / static_cast<float>(up.ValueA); };
-  if (r.ShopType == 1 && r.ItemOPType == 1) {
-    f.titleValue = std::to_string(cur.ValueA == 0 ? 0 : 60000 / cur.ValueA);
+  if (r.ShopType == UpgradeShopType::Dorm && r.ItemOPType == UpgradeOpType::SecondValue) {
+    f.titleValue = std::to_string(cur.ValueA == 0 ? 0 : kMillisecondsPerMinute / cur.ValueA);
     f.ratio = ratio();
     f.isRatio = true;
-  } else if (r.ShopType == 3 && r.ItemOPType == 1) {
-    f.titleValue = engine::Format("{0:F1}", cur.ValueA == 0 ? 0.0f : 60000.0f / static_cast<float>(cur.ValueA));
+  } else if (r.ShopType == UpgradeShopType::MoneyStatue && r.ItemOPType == UpgradeOpType::SecondValue) {
+    f.titleValue = engine::Format(
+        "{0:F1}", cur.ValueA == 0 ? 0.0f : static_cast<float>(kMillisecondsPerMinute) / static_cast<float>(cur.ValueA));
     f.ratio = ratio();
     f.isRatio = true;
-  } else if (r.ShopType == 3 && r.ItemOPType == 2) {
+  } else if (r.ShopType == UpgradeShopType::MoneyStatue && r.ItemOPType == UpgradeOpType::StatueTableSize) {
     f.titleValue = std::to_string(cur.ValueA * std::max(1, cur.ValueB));
     f.amount = std::max(1, cur.ValueB) * (up.ValueA - cur.ValueA);
-  } else if (r.ShopType == 2 && r.ItemOPType == 0) {
+  } else if (r.ShopType == UpgradeShopType::GameRoom && r.ItemOPType == UpgradeOpType::Capacity) {
     f.titleValue = std::to_string(cur.ValueB);
     f.amount = up.ValueB - cur.ValueB;
   } else {
@@ -133,22 +134,32 @@ RowFigures Figures(const UpgradeShopTable& r, const UpgradeData& cur, const Upgr
 
 }  // namespace
 
-std::string GameUIForm::UpgradeByAdKey(const UpgradableUnlockable& item, int rowId) {
-  return engine::Format("UpgradeByAd_{0}_{1}_{2}", GF::UserData->GetCurrentLevelId(), item.Id(), rowId);
-}
-
-bool GameUIForm::RefreshUpgradeView() {
+bool GameUIForm::RefreshUpgradeView(bool afterAdUpgrade) {
   bool hasAdBt = false;
   UpgradableUnlockable* item = curUpgradableItem.get();
   engine::RectTransform* content = upgradeContent.get();
   if (!item || !content) return hasAdBt;
   std::vector<engine::GameObject*> rows =
       Rows(*content, static_cast<int>(item->UpgradeShopRows.size()), "upgrade panel");
-  for (std::size_t i = 0; i < rows.size(); ++i) FillUpgradeRow(*rows[i], static_cast<int>(i), hasAdBt);
+  for (std::size_t i = 0; i < rows.size(); ++i) FillUpgradeRow(*rows[i], static_cast<int>(i), afterAdUpgrade, hasAdBt);
   return hasAdBt;
 }
 
-void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdBt) {
+void GameUIForm::OfferAdOnPressedRow() {
+  UpgradableUnlockable* item = curUpgradableItem.get();
+  engine::RectTransform* content = upgradeContent.get();
+  if (!item || !content) return;
+  const std::size_t shown = std::min(item->UpgradeShopRows.size(), static_cast<std::size_t>(content->childCount()));
+  for (std::size_t i = 0; i < shown; ++i) {
+    const int id = item->UpgradeShopRows[i]->Id;
+    if (item->UpgradeByAdKey(id) == lastUpgradeItemKey) {
+      item->OfferNextLevelForAd(id);
+      return;
+    }
+  }
+}
+
+void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool afterAdUpgrade, bool& hasAdBt) {
   UpgradableUnlockable& item = *curUpgradableItem;
   const UpgradeShopTable& r = *item.UpgradeShopRows[static_cast<std::size_t>(index)];
   const int id = r.Id;
@@ -186,19 +197,8 @@ void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdB
   } else {
     const int price = item.GetUpgradePrice(next->Price);
     const int money = GF::UserData->MONEY();
-    const std::string key = UpgradeByAdKey(item, id);
-    if (key == lastUpgradeItemKey && refreshUpgradeByNotify && money < price && !refreshUpgradeByAd) {
-      bool otherOffer =
-          std::any_of(item.UpgradeShopRows.begin(), item.UpgradeShopRows.end(), [&](const UpgradeShopTable* other) {
-            return other->Id != id && GF::Setting->GetBool(UpgradeByAdKey(item, other->Id));
-          });
-      if (!otherOffer) {
-        GF::Setting->SetBool(key, true);
-        GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::UpgradeByAd));
-      }
-    }
-    const bool showAd =
-        money < price && GF::Setting->GetBool(key) && (refreshUpgradeByAd || HudAds::IsRewardedAdReady());
+    const bool showAd = money < price && GF::Setting->GetBool(item.UpgradeByAdKey(id)) &&
+                        (afterAdUpgrade || HudAds::IsRewardedAdReady());
     if (shiny) shiny->SetEnabled(showAd);
     if (showAd) {
       Label(row, "Bottom/MoneyBtn/Label", kFreeLabel);
@@ -227,7 +227,7 @@ void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdB
       Show(row, "Bottom/MoneyBtn/Label", false);
       Show(row, "Bottom/MoneyBtn/MoneyBar", true);
       Label(row, "Bottom/MoneyBtn/MoneyBar/Label", Valuer::ToCoins(price));
-      Label(row, "Bottom/MoneyBtn/MoneyBar/Icon", CashIcon());
+      Label(row, "Bottom/MoneyBtn/MoneyBar/Icon", TopBar::CashIcon());
       const bool affordable = money >= price;
       if (rowButton) rowButton->SetEnabled(affordable);
       if (moneyBtn) moneyBtn->interactable = affordable;
@@ -255,6 +255,7 @@ void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool& hasAdB
 
 void GameUIForm::OnClickUpgradeShopItem(int id) {
   if (UpgradableUnlockable* item = curUpgradableItem.get()) {
+    lastUpgradeItemKey = item->UpgradeByAdKey(id);
     GF::Event->Fire(item, PlayerEventArgs::Fill(PlayerEventType::UpgradeItem, id));
   }
 }
@@ -275,6 +276,7 @@ void GameUIForm::RefreshShopView() {
   std::vector<int> ids;
   for (const auto& [id, prices] : blocks->ShopItemsList) ids.push_back(id);
   std::sort(ids.begin(), ids.end());
+  const FollowerShop* seller = FollowerShop::FromSender(targetShop);
   std::vector<engine::GameObject*> rows = Rows(*content, static_cast<int>(ids.size()), "hire panel");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     engine::GameObject& row = *rows[i];
@@ -291,9 +293,10 @@ void GameUIForm::RefreshShopView() {
     Show(row, "Toggle/Label", !available);
     Show(row, "Toggle/MoneyBar", available);
     if (available) {
-      int price = static_cast<int>(std::ceil(targetShopPriceRatio * static_cast<float>(blocks->GetItemPrice(id))));
+      const int listed = blocks->GetItemPrice(id);
+      const int price = seller ? seller->GetItemPrice(listed) : listed;
       Label(row, "Toggle/MoneyBar/Label", Valuer::ToCoins(price));
-      Label(row, "Toggle/MoneyBar/Icon", CashIcon());
+      Label(row, "Toggle/MoneyBar/Icon", TopBar::CashIcon());
     } else {
       Label(row, "Toggle/Label", "MAX");
     }

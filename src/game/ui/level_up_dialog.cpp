@@ -8,10 +8,10 @@
 #include "engine/scheduler.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/data/param_map.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/hud_ads.h"
 #include "game/ui/localization_extension.h"
 #include "game/ui/ui_extension.h"
 
@@ -49,8 +49,8 @@ int LevelUpDialog::MultiplierAt(float angle) {
 
 void LevelUpDialog::OnOpen(const framework::UserData& userData) {
   UIFormBase::OnOpen(userData);
-  addType = GetParam<std::string>(UIParms(), "addType");
-  addCount = GetParam<int>(UIParms(), "addCount");
+  addType = UIParms().Get(Params::AddType);
+  addCount = UIParms().Get(Params::AddCount);
   multi = 1;
   rewarded_ = false;
   const bool money = addType == "money";

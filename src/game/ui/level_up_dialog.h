@@ -26,6 +26,11 @@ class LevelUpDialog : public UIFormBase {
   static constexpr std::string_view kTypeName = "LevelUpDialog";
   static constexpr float kRollAngle = 35;
   static constexpr float kRollSeconds = 2;
+  struct Params {
+    // "money" or "diamond".
+    static constexpr ParamKey<std::string> AddType{"addType"};
+    static constexpr ParamKey<int> AddCount{"addCount"};
+  };
 
   // --- layout ---
   engine::Ref<engine::ui::Text> levelStarText, levelTipText;

@@ -18,6 +18,7 @@
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/top_bar.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/valuer.h"
 
@@ -37,13 +38,6 @@ T DataOr(const EventDataMap& data, std::string_view key, T fallback) {
   return value ? *value : fallback;
 }
 
-// The largest level the level table knows: the "next" level label stops there unless levels
-// repeat.
-int LastLevel() {
-  const auto* levels = GF::DataTable ? GF::DataTable->GetDataTable<LevelTable>() : nullptr;
-  return levels && levels->Count() > 0 ? levels->GetMaxIdDataRow()->Id : 1;
-}
-
 }  // namespace
 
 void MenuUIForm::OnInit(const framework::UserData& userData) {
@@ -55,14 +49,14 @@ void MenuUIForm::OnInit(const framework::UserData& userData) {
 
 void MenuUIForm::OnOpen(const framework::UserData& userData) {
   UIFormBase::OnOpen(userData);
-  userDataChanged_ = GF::Event->Subscribe<UserDataChangedEventArgs>(
-      [this](const void*, const UserDataChangedEventArgs& e) { OnUserDataChanged(e); });
-  playerEvent_ =
-      GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) { OnPlayerEvent(e); });
+  KeepWhileOpen(GF::Event->Subscribe<UserDataChangedEventArgs>(
+      [this](const void*, const UserDataChangedEventArgs& e) { OnUserDataChanged(e); }));
+  KeepWhileOpen(
+      GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) { OnPlayerEvent(e); }));
   ShowLevelTexts(GF::UserData->GAME_LEVEL());
   if (engine::GameObject* icon = gameObject().Find("TopBar/Money/UsdIcon")) {
     if (auto* label = icon->GetComponent<engine::ui::Text>()) {
-      label->SetText(engine::Format("<sprite name=CashStack_{0}>", GF::UserData->GetMoneyStyleId()));
+      label->SetText(TopBar::CashIcon());
     }
   }
   ShowMoney(GF::UserData->MONEY());
@@ -71,20 +65,10 @@ void MenuUIForm::OnOpen(const framework::UserData& userData) {
   CheckOfflineBonus();
 }
 
-void MenuUIForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  GF::Event->Unsubscribe(userDataChanged_);
-  GF::Event->Unsubscribe(playerEvent_);
-  moneyCount_.Kill();
-  UIFormBase::OnClose(isShutdown, userData);
-}
-
 void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) {
   UIFormBase::OnButtonClick(sender, btId);
-  if (btId == "SETTING") {
-    UIExtension::ShowDialog(UIViews::SettingDialog);
-  } else if (btId == "AddMoney") {
-    UIExtension::ShowDialog(UIViews::EarnCashDialog);
-  } else if (btId == "LEVEL_PREV") {
+  if (TopBar::OnButtonClick(btId)) return;
+  if (btId == "LEVEL_PREV") {
     SwitchLevel(-1);
   } else if (btId == "LEVEL_NEXT") {
     SwitchLevel(1);
@@ -103,10 +87,9 @@ void MenuUIForm::CheckPrivacy() {
 }
 
 void MenuUIForm::ShowLevelTexts(int level) {
-  int next = Const::RepeatLevel ? level + 1 : std::min(level + 1, LastLevel());
   if (engine::ui::Text* label = levelText.get()) label->SetText(engine::Format("Level {0}", level));
   if (engine::ui::Text* label = curLvNumText.get()) label->SetText(engine::Format("{0}", level));
-  if (engine::ui::Text* label = nextLevelText.get()) label->SetText(engine::Format("{0}", next));
+  if (engine::ui::Text* label = nextLevelText.get()) label->SetText(engine::Format("{0}", TopBar::NextLevel(level)));
 }
 
 void MenuUIForm::ShowMoney(int money) {
@@ -120,11 +103,8 @@ void MenuUIForm::ShowGems(int gems) {
 void MenuUIForm::CheckOfflineBonus() {
   if (!GF::UserData->OfflineBonusTrigger) return;
   GF::UserData->OfflineBonusTrigger = false;
-  auto [base, withAd] = GF::UserData->GetOfflineBonus();
-  if (base < 1) return;
-  ParamMap parms;
-  parms["OfflineBonus"] = engine::Vector2Int(base, withAd);
-  UIExtension::ShowDialog(UIViews::OfflineBonusDialog, std::move(parms));
+  if (GF::UserData->GetOfflineBonus().first < 1) return;
+  UIExtension::ShowDialog(UIViews::OfflineBonusDialog);
 }
 
 void MenuUIForm::OnUserDataChanged(const UserDataChangedEventArgs& e) {

@@ -33,7 +33,6 @@ class MenuUIForm : public UIFormBase {
 
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;
-  void OnClose(bool isShutdown, const framework::UserData& userData) override;
   void OnButtonClick(engine::Object* sender, const std::string& btId) override;
 
   // Moves the level number by `dir` and, while the menu procedure runs, shows that level.
@@ -51,8 +50,6 @@ class MenuUIForm : public UIFormBase {
   void OnUserDataChanged(const UserDataChangedEventArgs& e);
   void OnPlayerEvent(const PlayerEventArgs& e);
 
-  framework::EventSubscription userDataChanged_;
-  framework::EventSubscription playerEvent_;
   engine::TweenHandle moneyCount_;
 };
 

@@ -3,8 +3,8 @@
 #include "engine/game_object.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
-#include "game/data/param_map.h"
-#include "game/ui/ui_actions.h"
+#include "game/data/show_params.h"
+#include "game/data/ui_actions.h"
 
 namespace game {
 
@@ -17,10 +17,10 @@ void MoneyEffectEntity::OnShow(const framework::UserData& userData) {
   const ParamMap* params = userData.As<ParamMap>();
   if (!params) return;
   engine::Transform& t = transform();
-  if (const auto* position = FindParam<engine::Vector3>(*params, "position")) t.SetPosition(*position);
-  if (const auto* rotation = FindParam<engine::Quaternion>(*params, "rotation")) t.SetRotation(*rotation);
-  if (const auto* scale = FindParam<engine::Vector3>(*params, "localScale")) t.SetLocalScale(*scale);
-  if (const auto* onShow = FindParam<EntityShowAction>(*params, "OnShow"); onShow && *onShow) (*onShow)(this);
+  if (const auto* position = params->Find(ShowParams::Position)) t.SetPosition(*position);
+  if (const auto* rotation = params->Find(ShowParams::Rotation)) t.SetEulerAngles(*rotation);
+  if (const auto* scale = params->Find(ShowParams::LocalScale)) t.SetLocalScale(*scale);
+  if (const auto* onShow = params->Find(ShowParams::OnShow); onShow && *onShow) (*onShow)(*this);
 }
 
 void MoneyEffectEntity::SetLabel(std::string label) {

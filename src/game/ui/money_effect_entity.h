@@ -1,6 +1,6 @@
 #pragma once
 // MoneyEffectEntity: one coin of the reward fly-in ("Effect/EffectMoney" in the Effect group).
-// On every show it takes its pose from the "position", "rotation" and "localScale" parameters
+// On every show it takes its pose from the "position", "rotation" (Euler degrees) and "localScale" parameters
 // and hands itself to the "OnShow" action, which flies it; the coin itself decides nothing
 // about where it goes. Its 3D caption, the first TextMesh under it, shows `label`.
 

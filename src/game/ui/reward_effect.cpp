@@ -9,8 +9,8 @@
 #include "game/data/const.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/money_effect_entity.h"
-#include "game/ui/sound_extension.h"
 #include "game/ui/ui_extension.h"
+#include "game/util/sound_extension.h"
 #include "game/world/entity_extension.h"
 
 namespace game::UIExtension {
@@ -53,8 +53,8 @@ void ShowRewardEffect(const engine::Vector3& centerPos, const engine::Vector3& f
   std::string label = engine::Format("<sprite name=USD_{0}>", GF::UserData ? GF::UserData->GetMoneyStyleId() : 0);
   auto remaining = std::make_shared<int>(num);
   for (int i = 0; i < num; ++i) {
-    EntityShowAction onShow = [=](framework::EntityLogic* logic) {
-      auto* coin = dynamic_cast<MoneyEffectEntity*>(logic);
+    EntityShowAction onShow = [=](framework::EntityLogic& logic) {
+      auto* coin = dynamic_cast<MoneyEffectEntity*>(&logic);
       if (!coin) return;
       coin->SetLabel(label);
       FlyCoin(*coin, centerPos, fly2Pos, [coin, remaining, onAnimComplete] {
@@ -64,11 +64,8 @@ void ShowRewardEffect(const engine::Vector3& centerPos, const engine::Vector3& f
         SoundExtension::PlayVibrate(Const::DefaultVibrateDuration);
       });
     };
-    ParamMap params;
-    params["position"] = centerPos;
-    params["rotation"] = engine::Quaternion(1, 0, 0, 0);
-    params["localScale"] = engine::Vector3(1);
-    params["OnShow"] = std::move(onShow);
+    ParamMap params{ShowParams::Position(centerPos), ShowParams::Rotation(engine::Vector3(0)),
+                    ShowParams::LocalScale(engine::Vector3(1)), ShowParams::OnShow(std::move(onShow))};
     EntityExtension::ShowEntity<MoneyEffectEntity>("Effect/EffectMoney", Const::EntityGroup::Effect, std::move(params));
   }
 }

@@ -9,9 +9,7 @@
 #include "engine/world.h"
 #include "framework/ui_manager.h"
 #include "game/boot/gf.h"
-#include "game/ui/param_text.h"
 #include "game/ui/ui_extension.h"
-#include "game/util/parse_float.h"
 
 namespace game {
 
@@ -29,15 +27,13 @@ void ToastTips::OnOpen(const framework::UserData& userData) {
   UIFormBase::OnOpen(userData);
   DoFadeAnim(0, 1, kOpenFadeSeconds, {});
   if (engine::ui::LayoutElement* element = toastEle_.get()) element->SetEnabled(false);
-  auto content = UIParms().find("content");
-  if (content == UIParms().end()) {
+  const std::string* content = UIParms().Find(Params::Content);
+  if (!content) {
     GF::UI->CloseUIForm(uiForm());
     return;
   }
-  if (auto given = UIParms().find("duration"); given != UIParms().end()) {
-    duration_ = Valuer::ParseFloat(ParamText(given->second), 0.0f);
-  }
-  if (engine::ui::Text* label = toastText_.get()) label->SetText(ParamText(content->second));
+  if (const float* given = UIParms().Find(Params::Duration)) duration_ = *given;
+  if (engine::ui::Text* label = toastText_.get()) label->SetText(*content);
   // The label has its natural width only once this frame's layout has run.
   world().scheduler().CallAtEndOfFrame([this] { FitAndStartTimer(); }, this);
 }

@@ -4,6 +4,7 @@
 // text wraps: the label's layout element is released for one frame so the label takes its
 // natural width, then held at no more than maxWidth. It takes no input and never pauses.
 
+#include <string>
 #include <string_view>
 
 #include "engine/object.h"
@@ -18,6 +19,12 @@ class ToastTips : public UIFormBase {
   static constexpr std::string_view kTypeName = "ToastTips";
   static constexpr float maxWidth = 500;
   static constexpr float kDefaultDuration = 2;
+  // Opened without "content" the toast closes at once; without "duration" it stays
+  // kDefaultDuration seconds.
+  struct Params {
+    static constexpr ParamKey<std::string> Content{"content"};
+    static constexpr ParamKey<float> Duration{"duration"};
+  };
 
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;

@@ -8,6 +8,7 @@
 #include "game/boot/gf.h"
 #include "game/data/const.h"
 #include "game/data/ui_table.h"
+#include "game/ui/toast_tips.h"
 #include "game/ui/ui_form_base.h"
 #include "game/util/asset_path.h"
 
@@ -19,11 +20,6 @@ const UITable* Row(UIViews viewId) {
   if (!GF::DataTable) return nullptr;
   auto* table = GF::DataTable->GetDataTable<UITable>();
   return table ? table->GetDataRow(static_cast<int>(viewId)) : nullptr;
-}
-
-template <class T>
-void Default(ParamMap& parms, std::string_view key, T value) {
-  if (!parms.contains(key)) parms.emplace(std::string(key), value);
 }
 
 int CurrentFormId(std::string_view group) {
@@ -51,10 +47,10 @@ int ShowUIForm(UIViews viewId, ParamMap parms) {
   }
   std::string asset = AssetPath::GetUIFormPath(row->UIAssetName);
   if (GF::UI->IsLoadingUIForm(asset)) return -1;
-  Default(parms, Const::UIParmKey::EscapeClose, row->EscapeClose);
-  Default(parms, Const::UIParmKey::SortOrder, row->SortOrder);
-  Default(parms, Const::UIParmKey::OpenAnimType, row->OpenAnimType);
-  Default(parms, Const::UIParmKey::CloseAnimType, row->CloseAnimType);
+  parms.SetDefault(Const::UIParmKey::EscapeClose, row->EscapeClose);
+  parms.SetDefault(Const::UIParmKey::SortOrder, row->SortOrder);
+  parms.SetDefault(Const::UIParmKey::OpenAnimType, row->OpenAnimType);
+  parms.SetDefault(Const::UIParmKey::CloseAnimType, row->CloseAnimType);
   return GF::UI->OpenUIForm(asset, row->UIGroup, 0, row->PauseCoveredUI, std::move(parms));
 }
 
@@ -89,10 +85,7 @@ int GetTopUIFormId() {
 
 void ShowToast(const std::string& content, float duration) {
   if (content.empty()) return;
-  ParamMap parms;
-  parms["content"] = content;
-  parms["duration"] = duration;
-  ShowUIForm(UIViews::ToastTips, std::move(parms));
+  ShowUIForm(UIViews::ToastTips, {ToastTips::Params::Content(content), ToastTips::Params::Duration(duration)});
 }
 
 }  // namespace game::UIExtension

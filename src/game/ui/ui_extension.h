@@ -11,7 +11,7 @@
 #include "engine/math.h"
 #include "game/data/enums.h"
 #include "game/data/param_map.h"
-#include "game/ui/ui_actions.h"
+#include "game/data/ui_actions.h"
 #include "game/ui/ui_image_asset.h"
 
 namespace game {

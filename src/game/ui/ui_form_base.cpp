@@ -11,11 +11,11 @@
 #include "framework/ui_manager.h"
 #include "game/boot/gf.h"
 #include "game/data/const.h"
+#include "game/data/ui_actions.h"
 #include "game/ui/localization_extension.h"
 #include "game/ui/localization_key.h"
-#include "game/ui/sound_extension.h"
-#include "game/ui/ui_actions.h"
 #include "game/ui/ui_extension.h"
+#include "game/util/sound_extension.h"
 
 namespace game {
 
@@ -80,20 +80,26 @@ void UIFormBase::OnOpen(const framework::UserData& userData) {
   closing_ = false;
   if (engine::ui::Canvas* canvas = canvas_.get()) {
     canvas->overrideSorting = true;
-    canvas->sortingOrder = GetParam<int>(uiParms_, Const::UIParmKey::SortOrder);
+    canvas->sortingOrder = uiParms_.Get(Const::UIParmKey::SortOrder);
   }
   SetInteractable(false);
-  OpenUIAnim(GetParam<int>(uiParms_, Const::UIParmKey::OpenAnimType), [this] { OnUIShowComplete(); });
-  isOnEscape_ = GetParam<bool>(uiParms_, Const::UIParmKey::EscapeClose);
-  if (const auto* onShow = FindParam<UIShowAction>(uiParms_, Const::UIParmKey::OnShow); onShow && *onShow) {
+  OpenUIAnim(uiParms_.Get(Const::UIParmKey::OpenAnimType), [this] { OnUIShowComplete(); });
+  isOnEscape_ = uiParms_.Get(Const::UIParmKey::EscapeClose);
+  if (const auto* onShow = uiParms_.Find(Const::UIParmKey::OnShow); onShow && *onShow) {
     (*onShow)(this);
   }
 }
 
+void UIFormBase::KeepWhileOpen(framework::EventSubscription subscription) {
+  openSubscriptions_.push_back(subscription);
+}
+
 void UIFormBase::OnClose(bool isShutdown, const framework::UserData&) {
+  for (framework::EventSubscription subscription : openSubscriptions_) GF::Event->Unsubscribe(subscription);
+  openSubscriptions_.clear();
   world().tweens().Kill(*this);
   if (isShutdown) return;
-  if (const auto* onHide = FindParam<UIAction>(uiParms_, Const::UIParmKey::OnHide); onHide && *onHide) (*onHide)();
+  if (const auto* onHide = uiParms_.Find(Const::UIParmKey::OnHide); onHide && *onHide) (*onHide)();
 }
 
 void UIFormBase::OnUpdate(float, float) {
@@ -113,7 +119,7 @@ void UIFormBase::OnClickClose() {
 }
 
 void UIFormBase::OnButtonClick(engine::Object* sender, const std::string& btId) {
-  const auto* action = FindParam<UIButtonAction>(uiParms_, Const::UIParmKey::OnButtonClick);
+  const auto* action = uiParms_.Find(Const::UIParmKey::OnButtonClick);
   if (action && *action) (*action)(sender, btId);
 }
 
@@ -140,7 +146,7 @@ void UIFormBase::CloseUIAnim(std::function<void()> onAnimComplete) {
     if (GF::UI->IsValidUIForm(uiForm())) GF::UI->CloseUIForm(uiForm());
     if (onAnimComplete) onAnimComplete();
   };
-  if (GetParam<int>(uiParms_, Const::UIParmKey::CloseAnimType) == 1 && canvasGroup_) {
+  if (uiParms_.Get(Const::UIParmKey::CloseAnimType) == 1 && canvasGroup_) {
     DoFadeAnim(1, 0, kCloseFadeSeconds, std::move(close));
   } else {
     close();

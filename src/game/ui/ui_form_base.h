@@ -11,9 +11,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/rect_transform.h"
+#include "framework/event_pool.h"
 #include "framework/ui_form.h"
 #include "framework/ui_form_logic.h"
 #include "game/data/param_map.h"
@@ -57,7 +59,6 @@ class UIFormBase : public framework::UIFormLogic {
 
   int serialId() const { return uiForm() ? uiForm()->serialId() : -1; }
   const ParamMap& UIParms() const { return uiParms_; }
-  bool isOnEscape() const { return isOnEscape_; }
   engine::ui::CanvasGroup* canvasGroup() const { return canvasGroup_.get(); }
   engine::ui::Canvas* UICanvas() const { return canvas_.get(); }
   bool Interactable() const;
@@ -66,6 +67,8 @@ class UIFormBase : public framework::UIFormLogic {
   void Reflect(engine::FieldVisitor& v) override;
 
  protected:
+  // Holds the event subscription until the form closes; closing unsubscribes it first.
+  void KeepWhileOpen(framework::EventSubscription subscription);
   void InitLocalization();
   void AdaptHoleScreen();
 
@@ -73,6 +76,7 @@ class UIFormBase : public framework::UIFormLogic {
   void WireButtons();
 
   ParamMap uiParms_;
+  std::vector<framework::EventSubscription> openSubscriptions_;
   bool isOnEscape_ = false;
   bool closing_ = false;
   engine::Ref<engine::ui::CanvasGroup> canvasGroup_;

@@ -12,14 +12,12 @@ void BeggarEntity::OnInit(const framework::UserData& userData) {
 
 void BeggarEntity::OnShow(const framework::UserData& userData) {
   FollowerEntity::OnShow(userData);
-  begging_ = true;
   if (Animator* anim = animator()) {
     anim->SetFloat(kBeggarAnimKey, static_cast<float>(world().random().Range(0, kBeggarPoses)));
   }
 }
 
 void BeggarEntity::ChangeToFollowerAnim() {
-  begging_ = false;
   if (Animator* anim = animator()) anim->SetFloat(kBeggarAnimKey, 0);
   SetIdleAnimType(1);
   SetMoveAnimType(1);

@@ -19,10 +19,6 @@ class BeggarEntity : public FollowerEntity {
   void OnShow(const framework::UserData& userData) override;
   // Picked up: the begging pose gives way to the homeless follower's walk.
   void ChangeToFollowerAnim();
-  bool IsBegging() const { return begging_; }
-
- private:
-  bool begging_ = false;
 };
 
 }  // namespace game

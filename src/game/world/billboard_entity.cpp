@@ -11,7 +11,7 @@ void BillboardEntity::OnShow(const framework::UserData& userData) {
   // Placed before the creator hears of the entity, so a creator that moves it sees it turned.
   engine::PivotAxis axis = engine::PivotAxis::Free;
   if (const ParamMap* params = userData.As<ParamMap>()) {
-    if (auto* a = FindParam<engine::PivotAxis>(*params, "Axis")) axis = *a;
+    if (auto* a = params->Find(Params::Axis)) axis = *a;
   }
   billboard->pivotAxis = axis;
   SampleEntity::OnShow(userData);

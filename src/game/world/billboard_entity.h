@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/billboard.h"
 #include "game/world/sample_entity.h"
 
 namespace game {
@@ -12,6 +13,9 @@ namespace game {
 class BillboardEntity : public SampleEntity {
  public:
   static constexpr std::string_view kTypeName = "BillboardEntity";
+  struct Params {
+    static constexpr ParamKey<engine::PivotAxis> Axis{"Axis"};
+  };
 
   void OnShow(const framework::UserData& userData) override;
 };

@@ -15,10 +15,9 @@
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/ui_actions.h"
-#include "game/ui/ui_extension.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
@@ -29,16 +28,10 @@ namespace game {
 namespace {
 
 // Upgrade lines of this operation type set how many cars serve the stop.
-constexpr int kCarsCountOpType = 1;
+constexpr UpgradeOpType kCarsCountOpType = UpgradeOpType::SecondValue;
 // On the first map the capacity offer waits until the tutorial is done and the player has made
 // this many bus-stop-to-dorm trips.
 constexpr int kFirstMapTripsBeforeOffer = 4;
-
-// The character a zone payer stands for; zones only know the payer, collecting needs its queue.
-PlayerEntity* CollectorOf(ZonePayer& payer) {
-  auto* component = dynamic_cast<engine::Component*>(&payer);
-  return component ? component->gameObject().GetComponent<PlayerEntity>() : nullptr;
-}
 
 FollowerEntity* ShownFollower(int entityId) {
   const framework::Entity* entity = GF::Entity && entityId > 0 ? GF::Entity->GetEntity(entityId) : nullptr;
@@ -109,22 +102,18 @@ void BusStop::OnCellsCapacityChanged() {
 // --- passengers ---
 
 bool BusStop::AddPeople(int entityId, ActType actType) {
-  int index = GetFreeCellIdx(false);
+  int index = followerCells.FreeCell();
   if (index < 0) return false;
-  FollowerCellInfo& cell = followerCells[index];
-  cell.EntityId = entityId;
-  cell.ActorId = static_cast<int>(actType);
-  cell.ColorId = static_cast<int>(spawnBusColor);
-  cell.Moving = true;
+  followerCells.Occupy(index, entityId, static_cast<int>(actType), static_cast<int>(spawnBusColor));
   RefreshFollowerCountText();
   return true;
 }
 
 void BusStop::OnEntityShown(int entityId) {
-  int usable = std::min<int>(Capacity(), static_cast<int>(followerCells.size()));
-  for (int i = 0; i < usable; ++i) {
-    if (followerCells[i].EntityId != entityId) continue;
-    if (FollowerEntity* follower = ShownFollower(entityId)) AppendFollower(i, *follower, transform().forward());
+  for (int i = 0; i < followerCells.Usable(); ++i) {
+    if (!followerCells.Holds(i, entityId)) continue;
+    if (FollowerEntity* follower = ShownFollower(entityId))
+      AppendFollower(i, followerCells, *follower, transform().forward());
     return;
   }
 }
@@ -133,7 +122,7 @@ void BusStop::OnEntityShown(int entityId) {
 
 void BusStop::OnPlayerStaySelectionZone(ZonePayer& payer) {
   if (!IsUnlocked()) return;
-  PlayerEntity* collector = CollectorOf(payer);
+  PlayerEntity* collector = PlayerOf(payer);
   if (!collector) return;
   if (!collector->IsAIPlayer() && OfferCapacity()) return;
   float now = world().time().time;
@@ -142,7 +131,7 @@ void BusStop::OnPlayerStaySelectionZone(ZonePayer& payer) {
     return;
   }
   int cellIdx = -1;
-  FollowerEntity* follower = PopFollower(cellIdx, nullptr, false);
+  FollowerEntity* follower = PopFollower(cellIdx, followerCells);
   if (!follower) return;
   collectFollowerLastTime = now;
   collector->AppendExistFollower(*follower);

@@ -211,13 +211,13 @@ void BusStopManager::SpawnCar(const CarSpawnInfo& info) {
     return;
   }
   float distance = GetLoopDistance(info.distance);
-  ParamMap params{{"position", path->GetPointAtDistance(distance)},
-                  {"rotation", engine::EulerAngles(path->GetRotationAtDistance(distance))},
-                  {"CarData", row},
-                  {"distance", distance},
-                  {"BusStopId", info.busStopId},
-                  {"colorType", static_cast<int>(GetBusStopColor(info.busStopId))},
-                  {"BusStopManager", this}};
+  ParamMap params{ShowParams::Position(path->GetPointAtDistance(distance)),
+                  ShowParams::Rotation(engine::EulerAngles(path->GetRotationAtDistance(distance))),
+                  CarEntity::Params::CarData(row),
+                  CarEntity::Params::Distance(distance),
+                  CarEntity::Params::BusStopId(info.busStopId),
+                  CarEntity::Params::ColorType(GetBusStopColor(info.busStopId)),
+                  CarEntity::Params::BusStopManager(this)};
   loadingCarList.push_back(EntityExtension::ShowEntity<CarEntity>(row->SkinPfb, Const::EntityGroup::Item, params));
 }
 

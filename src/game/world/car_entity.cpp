@@ -54,14 +54,14 @@ void CarEntity::OnInit(const framework::UserData& userData) {
 void CarEntity::OnShow(const framework::UserData& userData) {
   EntityBase::OnShow(userData);
   const ParamMap& p = EntityParms();
-  carData = GetParam<const CarTable*>(p, "CarData");
-  BusStopId = GetParam<int>(p, "BusStopId");
-  busStopManager = GetParam<BusStopManager*>(p, "BusStopManager");
-  colorType_ = static_cast<CarColorType>(GetParam<int>(p, "colorType", static_cast<int>(CarColorType::Blue)));
+  carData = p.Get(Params::CarData);
+  BusStopId = p.Get(Params::BusStopId);
+  busStopManager = p.Get(Params::BusStopManager);
+  colorType_ = p.Get(Params::ColorType, CarColorType::Blue);
   curBusStop.reset();
   mArrived = false;
   lastSpawnTime = 0;
-  ResetPeoples(GetParam<float>(p, "distance"));
+  ResetPeoples(p.Get(Params::Distance));
   ShowVehicle(static_cast<int>(colorType_));
 }
 
@@ -135,10 +135,9 @@ int CarEntity::SpawnActor() {
     return 0;
   }
   engine::Vector3 right = transform().right();
-  ParamMap params{{"position", transform().position() + right * (CarSize.x * 0.5f)},
-                  {"rotation", engine::EulerAngles(engine::LookRotation(right))},
-                  {"ActData", row},
-                  {"clothType", static_cast<int>(colorType_)}};
+  ParamMap params{ShowParams::Position(transform().position() + right * (CarSize.x * 0.5f)),
+                  ShowParams::Rotation(engine::EulerAngles(engine::LookRotation(right))), ShowParams::ActData(row),
+                  FollowerEntity::Params::ClothType(static_cast<int>(colorType_))};
   std::string asset = engine::Format("HomelessMultiColour/Homeless_{0}", std::string(engine::EnumName(colorType_)));
   return EntityExtension::ShowEntity<FollowerEntity>(asset, Const::EntityGroup::Item, std::move(params));
 }

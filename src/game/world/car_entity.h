@@ -23,6 +23,15 @@ struct CarTable;
 class CarEntity : public EntityBase {
  public:
   static constexpr std::string_view kTypeName = "CarEntity";
+  // Shown with "position" and "rotation" on the road besides these.
+  struct Params {
+    static constexpr ParamKey<const CarTable*> CarData{"CarData"};
+    static constexpr ParamKey<float> Distance{"distance"};
+    static constexpr ParamKey<int> BusStopId{"BusStopId"};
+    // The body's colour, blue when absent.
+    static constexpr ParamKey<CarColorType> ColorType{"colorType"};
+    static constexpr ParamKey<game::BusStopManager*> BusStopManager{"BusStopManager"};
+  };
 
   float Distance = 0;
   float PreviousDistance = 0;
@@ -49,8 +58,6 @@ class CarEntity : public EntityBase {
   void DriveTowards(const engine::Vector3& point, const engine::Quaternion& rotation, float deltaTime, float moveSmooth,
                     float rotationSmooth);
 
-  // Show parameters: "position", "rotation", "CarData" (const CarTable*), "distance" (float),
-  // "BusStopId" (int), "colorType" (int), "BusStopManager" (BusStopManager*).
   void OnInit(const framework::UserData& userData) override;
   void OnShow(const framework::UserData& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
 
 #include "engine/field_visitor.h"
 #include "engine/format.h"
@@ -23,13 +21,15 @@
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
+#include "game/data/param_map.h"
+#include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
-#include "game/ui/ui_actions.h"
-#include "game/ui/ui_extension.h"
 #include "game/world/circle_progress_bar.h"
 #include "game/world/entity_extension.h"
 #include "game/world/experience_award.h"
+#include "game/world/facility_doors.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/ground_plane.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_payer.h"
@@ -38,19 +38,7 @@ namespace game {
 
 namespace {
 
-constexpr float kFollowerWalkSpeed = 10;
 constexpr std::string_view kProgressBarAsset = "Effect/CircleProgressBar";
-
-engine::Vector3 Flat(engine::Vector3 v) {
-  v.y = 0;
-  return v;
-}
-
-// The character behind a zone payer: the payer is a component on the character's object.
-PlayerEntity* PlayerOf(ZonePayer& payer) {
-  auto* component = dynamic_cast<engine::Component*>(&payer);
-  return component ? component->gameObject().GetComponent<PlayerEntity>() : nullptr;
-}
 
 template <class T>
 T* EntityLogicOf(int entityId) {
@@ -92,37 +80,30 @@ int Dorm::ExitTriggerInstanceId() const { return exitZoneTrigger ? exitZoneTrigg
 engine::Transform* Dorm::ExitCellsNode() const { return exitZoneTrigger ? &exitZoneTrigger->transform() : nullptr; }
 
 engine::Vector3 Dorm::ExitZonePosition() const {
-  return Flat(exitZoneTrigger ? exitZoneTrigger->transform().position() : transform().position());
-}
-
-int Dorm::GetExitFollowerCount() const {
-  int usable = std::min<int>(Capacity(), exitZoneFollowerCells.size());
-  int count = 0;
-  for (int i = 0; i < usable; ++i) count += exitZoneFollowerCells[i].EntityId > 0 ? 1 : 0;
-  return count;
+  return GroundPlane::Point(exitZoneTrigger ? exitZoneTrigger->transform().position() : transform().position());
 }
 
 // --- life cycle ---
 
 void Dorm::InitCells() {
   UpgradableUnlockable::InitCells();
-  if (exitZoneTrigger) exitZoneFollowerCells = BuildCells(exitZoneTrigger->transform(), cellRowCol, cellSize);
-  roomFollowerCells.clear();
+  if (exitZoneTrigger) exitZoneFollowerCells.Assign(BuildCells(exitZoneTrigger->transform(), cellRowCol, cellSize));
+  std::vector<DormRoomCellInfo> beds;
   for (const FollowerCellInfo& cell : BuildCells(transform(), roomCellRowCol, roomCellSize)) {
     DormRoomCellInfo bed;
     bed.CellPosition = cell.CellPosition;
     bed.Reset();
-    roomFollowerCells.push_back(bed);
+    beds.push_back(bed);
   }
+  const int bedCount = static_cast<int>(beds.size());
+  roomFollowerCells = DormBeds(std::move(beds), bedCount);
+  lastFollowerInfo = nullptr;
 }
 
 void Dorm::OnAwake() {
   UpgradableUnlockable::OnAwake();
   if (!exitZoneTrigger) return;
   initExitZonePos = exitZoneTrigger->transform().position();
-  if (auto* sprite = exitZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) {
-    exitZoneDrawnSize_ = sprite->size();
-  }
   if (engine::GameObject* mark = exitZoneTrigger->gameObject().Find("FullMark")) {
     fullExitZoneFx = mark->GetComponent<engine::ParticleSystem>();
   }
@@ -136,7 +117,6 @@ void Dorm::OnStart() {
     exitZoneTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) { OnExitZoneStay(other); };
   }
   RefreshFullMark();
-  RestoreSavedDormCells();
   InitClothColor();
 }
 
@@ -168,14 +148,13 @@ void Dorm::InitClothColor() {
 
 void Dorm::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
   UpgradableUnlockable::OnLevelChanged(row, levelRow);
-  if (row && levelRow && row->ItemOPType == 1) convertDuration = static_cast<float>(levelRow->ValueA) * 0.001f;
+  if (row && levelRow && row->ItemOPType == UpgradeOpType::SecondValue)
+    convertDuration = static_cast<float>(levelRow->ValueA) * 0.001f;
 }
 
 void Dorm::OnCellsCapacityChanged() {
   UpgradableUnlockable::OnCellsCapacityChanged();
-  for (int i = std::max(Capacity(), 0); i < static_cast<int>(exitZoneFollowerCells.size()); ++i) {
-    exitZoneFollowerCells[i].Reset();
-  }
+  exitZoneFollowerCells.SetCapacity(Capacity());
   if (!exitZoneTrigger) return;
   // The exit rectangle grows like the floor zone, but its collider keeps its size: it was laid
   // out for the largest exit from the start.
@@ -198,22 +177,14 @@ void Dorm::OnUpdate() {
   if (!IsUnlocked() || !LevelEntity::Instance || !LevelEntity::Instance->IsStart) return;
   EnterBeds();
   UpdateBeds(world().time().deltaTime);
-  if (doorCloseTime_ >= 0 && Now(*this) >= doorCloseTime_) {
-    doorCloseTime_ = -1;
-    CloseDoor();
-  }
 }
 
 void Dorm::EnterBeds() {
   if (Now(*this) - lastFollowerEnterTime < followerEnterInterval) return;
-  // Beds are not limited by the capacity: every bed the dorm has is in use.
-  int bed = -1;
-  for (int i = 0; i < static_cast<int>(roomFollowerCells.size()) && bed < 0; ++i) {
-    if (roomFollowerCells[i].EntityId == 0) bed = i;
-  }
+  const int bed = roomFollowerCells.FreeCell();
   if (bed < 0) return;
   int cellIdx = -1;
-  FollowerEntity* follower = PopFollower(cellIdx, nullptr, false);
+  FollowerEntity* follower = PopFollower(cellIdx, followerCells);
   if (!follower) return;
   lastFollowerEnterTime = Now(*this);
   AppendFollowerToRoom(bed, *follower);
@@ -221,16 +192,16 @@ void Dorm::EnterBeds() {
 
 void Dorm::UpdateBeds(float dt) {
   for (int i = 0; i < static_cast<int>(roomFollowerCells.size()); ++i) {
-    const DormRoomCellInfo& bed = roomFollowerCells[i];
+    const DormRoomCellInfo& bed = roomFollowerCells[static_cast<std::size_t>(i)];
     if (bed.EntityId > 0 && !bed.Moving) UpdateBed(i, dt);
   }
 }
 
 void Dorm::UpdateBed(int idx, float dt) {
-  DormRoomCellInfo& bed = roomFollowerCells[idx];
+  DormRoomCellInfo& bed = roomFollowerCells[static_cast<std::size_t>(idx)];
   if (bed.IsChanged) {
     HideProgressBar(bed);
-    int exitIdx = GetFreeCellIdx(exitZoneFollowerCells, Capacity());
+    int exitIdx = exitZoneFollowerCells.FreeCell();
     auto* character = EntityLogicOf<FollowerEntity>(bed.EntityId);
     // A full exit keeps the dressed character waiting in its bed.
     if (exitIdx < 0 || !character) return;
@@ -250,58 +221,38 @@ void Dorm::UpdateBed(int idx, float dt) {
 
 // --- the way through the dorm ---
 
-void Dorm::WalkIntoCell(FollowerCellInfo& cell, FollowerEntity& follower, std::vector<engine::Vector3> path,
-                        const engine::Vector3& forward) {
-  cell.EntityId = follower.Id();
-  cell.ActorId = static_cast<int>(follower.RoleType());
-  cell.ColorId = follower.skinColorType;
-  cell.Moving = true;
-  engine::Vector3 look = Flat(forward);
-  look = glm::length(look) > 1e-5f ? glm::normalize(look) : transform().forward();
-  engine::Ref<Dorm> self(this);
-  FollowerCellInfo* target = &cell;
-  int entityId = cell.EntityId;
-  follower.MoveTo(
-      path, look,
-      [self, target, entityId] {
-        // The cell may have been emptied and handed to someone else on the way.
-        if (self && target->EntityId == entityId) target->Moving = false;
-      },
-      kFollowerWalkSpeed);
-}
-
 engine::Vector3 Dorm::BesideDoor(const engine::Transform* door, const engine::Vector3& fallback) const {
   if (!door) return fallback;
-  return Flat(door->position() - transform().right() * kDoorSideStep);
+  return GroundPlane::Point(door->position() - transform().right() * kDoorSideStep);
 }
 
 void Dorm::AppendFollowerToRoom(int freeIdx, FollowerEntity& follower) {
   if (freeIdx < 0 || freeIdx >= static_cast<int>(roomFollowerCells.size())) return;
-  DormRoomCellInfo& bed = roomFollowerCells[freeIdx];
+  const DormRoomCellInfo& bed = roomFollowerCells[static_cast<std::size_t>(freeIdx)];
   lastFollowerInfo = &bed;
-  WalkIntoCell(bed, follower,
-               {follower.transform().position(), BesideDoor(enterDoor.get(), bed.CellPosition), bed.CellPosition},
-               GetDormFollowerForward(freeIdx));
+  AppendFollower(freeIdx, roomFollowerCells, follower, GetDormFollowerForward(freeIdx),
+                 {follower.transform().position(), BesideDoor(enterDoor.get(), bed.CellPosition)},
+                 [this] { CheckAndCloseDoor(); });
   OpenDoors();
 }
 
 void Dorm::AppendFollowerToExitZone(int freeIdx, FollowerEntity& follower) {
   if (freeIdx < 0 || freeIdx >= static_cast<int>(exitZoneFollowerCells.size())) return;
-  FollowerCellInfo& cell = exitZoneFollowerCells[freeIdx];
+  const FollowerCellInfo& cell = exitZoneFollowerCells[static_cast<std::size_t>(freeIdx)];
   lastFollowerInfo = &cell;
   follower.skinColorType = static_cast<int>(clothColorType);
   engine::Vector3 forward = exitZoneTrigger ? exitZoneTrigger->transform().up() : transform().forward();
-  WalkIntoCell(cell, follower,
-               {follower.transform().position(), BesideDoor(exitDoor.get(), cell.CellPosition), cell.CellPosition},
-               forward);
+  AppendFollower(freeIdx, exitZoneFollowerCells, follower, forward,
+                 {follower.transform().position(), BesideDoor(exitDoor.get(), cell.CellPosition)},
+                 [this] { CheckAndCloseDoor(); });
   OpenDoors();
   RefreshFullMark();
 }
 
 engine::Vector3 Dorm::GetDormFollowerForward(int idx) const {
   if (idx < 0 || idx >= static_cast<int>(roomFollowerCells.size())) return transform().right();
-  engine::Vector3 d = Flat(roomFollowerCells[idx].CellPosition - transform().position());
-  d = glm::length(d) > 1e-5f ? glm::normalize(d) : d;
+  engine::Vector3 d = GroundPlane::Direction(
+      roomFollowerCells[static_cast<std::size_t>(idx)].CellPosition - transform().position(), engine::Vector3(0));
   engine::Vector3 right = transform().right();
   return glm::dot(d, right) > 0 ? right : -right;
 }
@@ -312,8 +263,7 @@ int Dorm::SpawnProgressBarEntity(DormRoomCellInfo& cell) {
   follower->SetMove(ActControllerBase::kOtherAnimMove);
   follower->SetOtherAnimType(static_cast<float>(ActAnimType::Dressing));
   return EntityExtension::ShowEntity(kProgressBarAsset, EntityExtension::kBillboardLogic, Const::EntityGroup::Default,
-                                     {{"position", follower->GetHeadTopPosition(progressUIOffsetY)},
-                                      {"CellInfo", static_cast<const DormRoomCellInfo*>(&cell)}});
+                                     {ShowParams::Position(follower->GetHeadTopPosition(progressUIOffsetY))});
 }
 
 CircleProgressBar* Dorm::ProgressBar(int entityId) const {
@@ -328,30 +278,29 @@ void Dorm::HideProgressBar(DormRoomCellInfo& cell) {
 }
 
 void Dorm::ShowBedCharacter(int idx, const CharacterTable& row, int colorId) {
-  DormRoomCellInfo& bed = roomFollowerCells[idx];
+  DormRoomCellInfo& bed = roomFollowerCells[static_cast<std::size_t>(idx)];
   engine::Vector3 forward = GetDormFollowerForward(idx);
-  ParamMap params{{"position", bed.CellPosition},
-                  {"rotation", engine::EulerAngles(engine::LookRotation(forward))},
-                  {"ActData", &row},
-                  {"clothType", colorId}};
+  ParamMap params{ShowParams::Position(bed.CellPosition),
+                  ShowParams::Rotation(engine::EulerAngles(engine::LookRotation(forward))), ShowParams::ActData(&row),
+                  FollowerEntity::Params::ClothType(colorId)};
   bed.EntityId = EntityExtension::ShowEntity(row.SkinPfb, row.EntityLogic, Const::EntityGroup::Item, std::move(params));
   bed.ActorId = row.Id;
   bed.ColorId = colorId;
 }
 
-void Dorm::ChangeCellFollower(int idx, std::vector<DormRoomCellInfo>& cells, ActType actType) {
+void Dorm::ChangeCellFollower(int idx, DormBeds& cells, ActType actType) {
   if (idx < 0 || idx >= static_cast<int>(cells.size())) return;
   const CharacterTable* row = CharacterRow(static_cast<int>(actType));
   if (!row) {
     engine::Log::Error("CharacterTable, Has not Id:{0}", static_cast<int>(actType));
     return;
   }
-  EntityExtension::HideEntitySafe(cells[idx].EntityId);
+  EntityExtension::HideEntitySafe(cells[static_cast<std::size_t>(idx)].EntityId);
   if (&cells == &roomFollowerCells) {
     ShowBedCharacter(idx, *row, static_cast<int>(clothColorType));
     return;
   }
-  cells[idx].Reset();
+  cells[static_cast<std::size_t>(idx)].Reset();
 }
 
 // --- zones ---
@@ -370,7 +319,7 @@ void Dorm::OnPlayerStaySelectionZone(ZonePayer& payer) {
     }
   }
   if (Now(*this) - lastFillFollowerTime < fillFollowerInterval) return;
-  int freeIdx = GetFreeCellIdx(false);
+  int freeIdx = followerCells.FreeCell();
   if (freeIdx < 0) return;
   FollowerEntity* follower = nullptr;
   for (ActType type : fillFollowerType) {
@@ -379,7 +328,7 @@ void Dorm::OnPlayerStaySelectionZone(ZonePayer& payer) {
   if (!follower) return;
   lastFillFollowerTime = Now(*this);
   engine::Vector3 forward = selectionZoneTrigger ? selectionZoneTrigger->transform().up() : transform().forward();
-  AppendFollower(freeIdx, *follower, forward);
+  AppendFollower(freeIdx, followerCells, *follower, forward);
   xCondition_PutPeople = true;
   if (human) ExperienceAward::PutPeople(follower->transform().position());
 }
@@ -398,14 +347,14 @@ void Dorm::OnExitZoneStay(engine::Collider& other) {
   if (!player || !player->CanAppendFollower(convertFollowerType)) return;
   if (!player->IsAIPlayer()) {
     if (isShowFullAdsDialog) return;
-    if (TryOfferCapacity(GetFreeCellIdx(exitZoneFollowerCells, Capacity()) < 0, false)) {
+    if (TryOfferCapacity(ExitCellsIsFull(), false)) {
       ShowCapacityOffer("Dorm");
       return;
     }
   }
   if (Now(*this) - lastCollectFollowerTime < collectFollowerInterval) return;
   int cellIdx = -1;
-  FollowerEntity* follower = PopFollower(cellIdx, &exitZoneFollowerCells, false);
+  FollowerEntity* follower = PopFollower(cellIdx, exitZoneFollowerCells);
   if (!follower) return;
   lastCollectFollowerTime = Now(*this);
   player->AppendExistFollower(*follower);
@@ -423,75 +372,23 @@ void Dorm::RefreshFullMark() {
   if (!full && fullExitZoneFx->isPlaying()) fullExitZoneFx->Stop(true);
 }
 
-void Dorm::TurnDoors(float angle, float duration) {
-  engine::Vector3 euler(0, angle, 0);
-  if (enterDoor) {
-    world().tweens().Kill(*enterDoor);
-    world().tweens().LocalRotate(*enterDoor, euler, duration).SetTarget(*enterDoor);
-  }
-  if (exitDoor) {
-    world().tweens().Kill(*exitDoor);
-    world().tweens().LocalRotate(*exitDoor, euler, duration).SetDelay(kExitDoorDelay).SetTarget(*exitDoor);
-  }
-}
-
-// Euler angles come back in [0, 360); a door turned to -120 reads 240.
-static float DoorAngle(const engine::Transform* door) {
-  if (!door) return 0;
-  float y = door->localEulerAngles().y;
-  return y > 180 ? y - 360 : y;
-}
-
 void Dorm::OpenDoors() {
-  float d = openDoorDuration * std::fabs(openedAngle + DoorAngle(enterDoor.get())) / 360;
-  TurnDoors(-openedAngle, d);
-  doorCloseTime_ = Now(*this) + kDoorCloseDelay;
+  FacilityDoors::Turn(*this, enterDoor.get(), exitDoor.get(), -openedAngle, openDoorDuration, kExitDoorDelay);
 }
 
 void Dorm::CloseDoor() {
-  float d = openDoorDuration * std::fabs(DoorAngle(enterDoor.get())) / 360;
-  TurnDoors(0, d);
+  FacilityDoors::Turn(*this, enterDoor.get(), exitDoor.get(), 0, openDoorDuration, kExitDoorDelay);
 }
 
-// --- records ---
-
-void Dorm::RestoreSavedDormCells() {
-  // The dorm writes no cells; older records that kept them still bring their people back.
-  const nlohmann::json* record = GetItemJsonData();
-  if (!record || !record->is_object()) return;
-  if (auto exits = record->find("ExitCells"); exits != record->end() && exits->is_object() && exitZoneTrigger) {
-    engine::Vector3 forward = exitZoneTrigger->transform().up();
-    for (auto& [key, value] : exits->items()) {
-      if (value.is_string())
-        CreateFollower(std::atoi(key.c_str()), exitZoneFollowerCells, value.get<std::string>(), forward);
-    }
-  }
-  if (auto beds = record->find("RoomCells"); beds != record->end() && beds->is_object()) RestoreSavedBeds(*beds);
-}
-
-void Dorm::RestoreSavedBeds(const nlohmann::json& beds) {
-  for (auto& [key, value] : beds.items()) {
-    int idx = std::atoi(key.c_str());
-    if (!value.is_string() || idx < 0 || idx >= static_cast<int>(roomFollowerCells.size())) continue;
-    std::string text = value.get<std::string>();
-    std::size_t split = text.find('_');
-    int actId = std::atoi(text.substr(0, split).c_str());
-    int colorId = split == std::string::npos ? 0 : std::atoi(text.substr(split + 1).c_str());
-    const CharacterTable* row = CharacterRow(actId);
-    if (!row) {
-      engine::Log::Error("CharacterTable, Has not Id:{0}", actId);
-      continue;
-    }
-    ShowBedCharacter(idx, *row, colorId);
-    DormRoomCellInfo& bed = roomFollowerCells[idx];
-    bed.Moving = false;
-    // Homeless people saved in a bed start their change again; anyone else is already dressed.
-    bool homeless = false;
-    for (std::size_t i = 0; i < std::min<std::size_t>(2, fillFollowerType.size()); ++i) {
-      homeless = homeless || static_cast<int>(fillFollowerType[i]) == actId;
-    }
-    bed.IsChanged = !homeless;
-  }
+void Dorm::CheckAndCloseDoor() {
+  engine::Ref<Dorm> self(this);
+  FacilityDoors::CloseUnlessPassing(
+      *this,
+      [self] {
+        const FollowerCellInfo* last = self->lastFollowerInfo;
+        return !last || (last->EntityId > 0 && last->Moving);
+      },
+      [self] { self->CloseDoor(); });
 }
 
 }  // namespace game

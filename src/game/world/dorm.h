@@ -6,7 +6,8 @@
 // zone, where the player (or an AI worker) collects them.
 //
 // It never steers the player, and it saves nothing beyond the facility record: the people in
-// its queue, beds and exit zone are rebuilt from older records only.
+// its queue, beds and exit zone are not kept. The doors open for every follower walking in or
+// out and close once the last of them has arrived (FacilityDoors).
 
 #include <string>
 #include <string_view>
@@ -56,8 +57,11 @@ class Dorm : public UpgradableUnlockable {
   engine::Ref<engine::ParticleSystem> fullExitZoneFx;
   float lastFillFollowerTime = 0;
   float lastFollowerEnterTime = 0;
-  std::vector<DormRoomCellInfo> roomFollowerCells;
-  std::vector<FollowerCellInfo> exitZoneFollowerCells;
+  // Every bed is in use, whatever the capacity.
+  DormBeds roomFollowerCells;
+  // The exit zone; its capacity follows the facility's.
+  FollowerCells exitZoneFollowerCells;
+  // The bed or exit cell last given a follower; null before the first and after a rebuild.
   const FollowerCellInfo* lastFollowerInfo = nullptr;
   float collectFollowerInterval = 0.5f;
   float lastCollectFollowerTime = 0;
@@ -72,19 +76,21 @@ class Dorm : public UpgradableUnlockable {
   engine::Transform* ExitCellsNode() const;
   engine::Vector3 ExitZonePosition() const;
   int MaxExitCellCount() const { return static_cast<int>(exitZoneFollowerCells.size()); }
-  int GetExitFollowerCount() const;
-  bool ExitCellsIsFull() const { return CheckIsFull(exitZoneFollowerCells, false); }
-  template <class Cell>
-  bool CheckIsFull(const std::vector<Cell>& cells, bool ignoreCapacity) const;
+  int GetExitFollowerCount() const { return exitZoneFollowerCells.Count(); }
+  bool ExitCellsIsFull() const { return exitZoneFollowerCells.IsFull(); }
 
   void AppendFollowerToRoom(int freeIdx, FollowerEntity& follower);
   void AppendFollowerToExitZone(int freeIdx, FollowerEntity& follower);
-  void ChangeCellFollower(int idx, std::vector<DormRoomCellInfo>& cells, ActType actType);
+  // The follower of bed `idx` is done: a character of `actType` in the dorm's colour takes its
+  // place.
+  void ChangeCellFollower(int idx, DormBeds& cells, ActType actType);
   int SpawnProgressBarEntity(DormRoomCellInfo& cell);
   engine::Vector3 GetDormFollowerForward(int idx) const;
   void RefreshFullMark();
   void OpenDoors();
   void CloseDoor();
+  // Closes the doors in a while unless the follower sent through last is still on its way.
+  void CheckAndCloseDoor();
   void InitClothColor();
 
   void OnAwake() override;
@@ -108,33 +114,12 @@ class Dorm : public UpgradableUnlockable {
   void UpdateBeds(float dt);
   void UpdateBed(int idx, float dt);
   void OnExitZoneStay(engine::Collider& other);
-  // Offers more capacity for an ad when the dorm is jammed; true when the offer was made.
+  // Whether a jammed dorm (`full`) may offer more capacity for an ad now.
   bool TryOfferCapacity(bool full, bool checkRefuses);
-  // Sends a follower along `path` into `cell`; the cell counts as settled once it arrives.
-  void WalkIntoCell(FollowerCellInfo& cell, FollowerEntity& follower, std::vector<engine::Vector3> path,
-                    const engine::Vector3& forward);
   engine::Vector3 BesideDoor(const engine::Transform* door, const engine::Vector3& fallback) const;
   CircleProgressBar* ProgressBar(int entityId) const;
   void HideProgressBar(DormRoomCellInfo& cell);
-  void RestoreSavedDormCells();
-  void RestoreSavedBeds(const nlohmann::json& beds);
-  void TurnDoors(float angle, float duration);
   void ShowBedCharacter(int idx, const CharacterTable& row, int colorId);
-
-  // The doors close once nobody has passed them for a while.
-  static constexpr float kDoorCloseDelay = 3;
-  float doorCloseTime_ = -1;
-
-  engine::Vector2 exitZoneDrawnSize_{0};
 };
-
-template <class Cell>
-bool Dorm::CheckIsFull(const std::vector<Cell>& cells, bool ignoreCapacity) const {
-  int usable = ignoreCapacity ? static_cast<int>(cells.size()) : std::min<int>(Capacity(), cells.size());
-  for (int i = 0; i < usable; ++i) {
-    if (cells[i].EntityId <= 0) return false;
-  }
-  return true;
-}
 
 }  // namespace game

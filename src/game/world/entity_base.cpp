@@ -26,12 +26,12 @@ void EntityBase::OnShow(const framework::UserData& userData) {
 
 void EntityBase::ApplyParams() {
   engine::Transform& t = transform();
-  if (auto* v = FindParam<engine::Vector3>(entityParms_, "position")) t.SetPosition(*v);
-  if (auto* v = FindParam<engine::Vector3>(entityParms_, "rotation")) t.SetEulerAngles(*v);
-  if (auto* v = FindParam<engine::Vector3>(entityParms_, "localScale")) t.SetLocalScale(*v);
-  if (auto* layer = FindParam<int>(entityParms_, "layer")) SetLayerRecursively(gameObject(), *layer);
+  if (auto* v = entityParms_.Find(ShowParams::Position)) t.SetPosition(*v);
+  if (auto* v = entityParms_.Find(ShowParams::Rotation)) t.SetEulerAngles(*v);
+  if (auto* v = entityParms_.Find(ShowParams::LocalScale)) t.SetLocalScale(*v);
+  if (auto* layer = entityParms_.Find(ShowParams::Layer)) SetLayerRecursively(gameObject(), *layer);
 }
 
-void EntityBase::OnHide(bool, const framework::UserData&) { entityParms_.clear(); }
+void EntityBase::OnHide(bool, const framework::UserData&) { entityParms_.Clear(); }
 
 }  // namespace game

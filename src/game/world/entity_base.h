@@ -6,7 +6,7 @@
 // logic of its own per frame.
 
 #include "framework/entity_logic.h"
-#include "game/data/param_map.h"
+#include "game/data/show_params.h"
 
 namespace game {
 

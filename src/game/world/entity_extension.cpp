@@ -141,18 +141,20 @@ void WhenShown(int entityId, std::function<void(framework::EntityLogic&)> onShow
 
 int ShowParticle(std::string_view fxName, const engine::Vector3& position, float lifeTime) {
   return ShowEntity(engine::Format("Effect/{0}", fxName), kParticleLogic, Const::EntityGroup::Effect,
-                    {{"position", position}, {"LifeTime", lifeTime}});
+                    {ShowParams::Position(position), ShowParams::LifeTime(lifeTime)});
 }
 
 int ShowParticleBigger(std::string_view fxName, const engine::Vector3& position, float scale, float lifeTime) {
-  return ShowEntity(engine::Format("Effect/{0}", fxName), kParticleLogic, Const::EntityGroup::Effect,
-                    {{"position", position}, {"localScale", engine::Vector3(scale)}, {"LifeTime", lifeTime}});
+  return ShowEntity(
+      engine::Format("Effect/{0}", fxName), kParticleLogic, Const::EntityGroup::Effect,
+      {ShowParams::Position(position), ShowParams::LocalScale(engine::Vector3(scale)), ShowParams::LifeTime(lifeTime)});
 }
 
 int ShowPopText(const engine::Vector3& startPos, const engine::Vector3& endPos, std::string content, float duration,
                 float fontSize) {
   int id = ShowEntity("Effect/MoneyText", kBillboardLogic, Const::EntityGroup::Effect,
-                      {{"position", startPos}, {"rotation", engine::Vector3(0)}, {"localScale", engine::Vector3(1)}});
+                      {ShowParams::Position(startPos), ShowParams::Rotation(engine::Vector3(0)),
+                       ShowParams::LocalScale(engine::Vector3(1))});
   WhenShown(id, [content = std::move(content), endPos, duration, fontSize](framework::EntityLogic& logic) {
     Pop(logic, content, fontSize, endPos, duration);
   });
@@ -161,7 +163,7 @@ int ShowPopText(const engine::Vector3& startPos, const engine::Vector3& endPos, 
 
 int PopScreenText(std::string text, const engine::Vector3& worldPos, float popDistance, float duration) {
   int id = ShowEntity("Effect/OutOfMoney", kBillboardLogic, Const::EntityGroup::Effect,
-                      {{"rotation", engine::Vector3(0)}, {"localScale", engine::Vector3(0)}});
+                      {ShowParams::Rotation(engine::Vector3(0)), ShowParams::LocalScale(engine::Vector3(0))});
   WhenShown(id, [text = std::move(text), worldPos, popDistance, duration](framework::EntityLogic& logic) {
     engine::World& world = logic.world();
     const engine::Vector2 screen = world.input().screenSize;

@@ -12,7 +12,7 @@
 
 #include "engine/math.h"
 #include "game/data/const.h"
-#include "game/data/param_map.h"
+#include "game/data/show_params.h"
 
 namespace framework {
 class EntityLogic;

@@ -3,14 +3,9 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/rect_transform.h"
-#include "engine/world.h"
-#include "framework/ui_form.h"
 #include "framework/ui_manager.h"
 #include "game/boot/gf.h"
-#include "game/data/enums.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/game_ui_form.h"
-#include "game/ui/ui_extension.h"
 
 namespace game::ExperienceAward {
 
@@ -24,32 +19,24 @@ constexpr float kSecondMoveDelay = 0.5f;
 
 }  // namespace
 
-GameUIForm* OpenHud() {
-  if (!GF::UI) return nullptr;
-  framework::UIForm* form = GF::UI->GetUIForm(UIExtension::GetUIFormAssetName(UIViews::GameUIForm));
-  auto* hud = form ? dynamic_cast<GameUIForm*>(form->logic()) : nullptr;
-  return hud && hud->available() ? hud : nullptr;
-}
-
 void FromHud(const engine::Vector3& hudPos, int showCount, int realCount) {
-  if (GameUIForm* hud = OpenHud()) {
-    hud->AddExpDot(showCount, realCount, hudPos, kDelayOnPos, nullptr, kFirstMoveDelay, kSecondMoveDelay, false);
+  if (LevelHud* hud = LevelHud::Open()) {
+    hud->FlyExpDots(showCount, realCount, hudPos, kDelayOnPos, kFirstMoveDelay, kSecondMoveDelay);
   }
 }
 
-void FromHudChild(const engine::RectTransform* list, std::size_t index, int showCount, int realCount) {
-  if (!list) return;
-  const auto& children = list->gameObject().children();
-  FromHud(index < children.size() ? children[index]->transform().position() : list->position(), showCount, realCount);
+void FromHudRow(LevelHud::Panel panel, std::size_t index, int showCount, int realCount) {
+  LevelHud* hud = LevelHud::Open();
+  if (!hud) return;
+  if (std::optional<engine::Vector3> at = hud->RowPoint(panel, index)) FromHud(*at, showCount, realCount);
 }
 
 void FromWorld(const engine::Vector3& worldPos, int showCount, int realCount) {
-  if (GameUIForm* hud = OpenHud()) FromHud(hud->WorldToHud(worldPos), showCount, realCount);
+  if (LevelHud* hud = LevelHud::Open()) FromHud(hud->WorldToHud(worldPos), showCount, realCount);
 }
 
 void FromViewport(const engine::Vector2& viewport, int showCount, int realCount) {
-  GameUIForm* hud = OpenHud();
-  if (!hud) return;
+  if (!LevelHud::Open() || !GF::UI) return;
   engine::GameObject* root = GF::UI->canvasRoot();
   if (!root || !root->rectTransform()) {
     engine::Log::Warning("The HUD can not place a screen point: no UI canvas.");
@@ -65,7 +52,7 @@ void FromViewport(const engine::Vector2& viewport, int showCount, int realCount)
 }
 
 void PutPeople(const engine::Vector3& followerPos) {
-  GameUIForm* hud = OpenHud();
+  LevelHud* hud = LevelHud::Open();
   if (hud && GF::UserData) hud->AddOneExp(followerPos, GF::UserData->GetPutPeopleExp());
 }
 

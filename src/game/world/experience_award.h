@@ -8,25 +8,16 @@
 #include <cstddef>
 
 #include "engine/math.h"
+#include "game/world/level_hud.h"
 
-namespace engine {
-class RectTransform;
-}
+namespace game::ExperienceAward {
 
-namespace game {
-
-class GameUIForm;
-
-namespace ExperienceAward {
-
-// The HUD while it is open; null before it opens and after it closes.
-GameUIForm* OpenHud();
 // `showCount` dots worth `realCount` experience from a point of the HUD's canvas (world space
 // of the UI), with the facilities' usual timing.
 void FromHud(const engine::Vector3& hudPos, int showCount, int realCount);
-// The same from child `index` of a HUD list (the list itself when it has fewer children);
+// The same from row `index` of a HUD panel (the panel's list itself when it has fewer rows);
 // nothing without the list.
-void FromHudChild(const engine::RectTransform* list, std::size_t index, int showCount, int realCount);
+void FromHudRow(LevelHud::Panel panel, std::size_t index, int showCount, int realCount);
 // The same from a point of the level, seen through the main camera.
 void FromWorld(const engine::Vector3& worldPos, int showCount, int realCount);
 // The same from a point of the screen given as fractions of its size from the bottom left.
@@ -34,5 +25,4 @@ void FromViewport(const engine::Vector2& viewport, int showCount, int realCount)
 // One follower put into a room or dorm: "Exp_PutPeople" from where the follower stands.
 void PutPeople(const engine::Vector3& followerPos);
 
-}  // namespace ExperienceAward
-}  // namespace game
+}  // namespace game::ExperienceAward

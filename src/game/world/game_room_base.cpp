@@ -24,13 +24,14 @@
 #include "game/data/upgrade_shop_table.h"
 #include "game/input/camera_switcher.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/sound_extension.h"
-#include "game/ui/ui_extension.h"
 #include "game/util/enum_names.h"
+#include "game/util/sound_extension.h"
 #include "game/util/valuer.h"
 #include "game/world/entity_extension.h"
 #include "game/world/experience_award.h"
+#include "game/world/facility_doors.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/ground_plane.h"
 #include "game/world/level_entity.h"
 #include "game/world/sample_entity.h"
 #include "game/world/trigger_helper.h"
@@ -41,10 +42,10 @@ namespace game {
 
 namespace {
 
-// The door waits this long after the last arrival before it swings shut.
-constexpr float kDoorCloseDelay = 3;
 // Followers pass the door this far to its left, so they never walk through its leaf.
 constexpr float kDoorSideOffset = 1.2f;
+// Followers step into the room's line at once.
+constexpr float kQueueStepSpeed = 0;
 // Thrown bundles leave from a ball of this radius around the VIP's hands.
 constexpr float kThrowRadius = 2;
 // Collected bundles fly to a point this high above the player.
@@ -64,22 +65,11 @@ T* ShownLogic(int entityId) {
   return entity ? dynamic_cast<T*>(entity->logic()) : nullptr;
 }
 
-engine::Vector3 Flat(engine::Vector3 v) {
-  v.y = 0;
-  float length = glm::length(v);
-  return length > 1e-6f ? v / length : engine::Vector3(0, 0, 1);
-}
-
 CameraSwitcher* FindCameraSwitcher(engine::World& world) {
   for (engine::Component* c : world.runningComponents()) {
     if (auto* switcher = dynamic_cast<CameraSwitcher*>(c)) return switcher;
   }
   return nullptr;
-}
-
-PlayerEntity* PlayerOf(ZonePayer& payer) {
-  auto* component = dynamic_cast<engine::Component*>(&payer);
-  return component ? component->gameObject().GetComponent<PlayerEntity>() : nullptr;
 }
 
 }  // namespace
@@ -170,26 +160,27 @@ void GameRoomBase::OnAwake() {
 
 void GameRoomBase::InitCells() {
   UpgradableUnlockable::InitCells();
-  arenaZoneFollowerCells.clear();
+  std::vector<FollowerCellInfo> arena;
   if (areanQueueNode) {
     const int columns = arenaCellRowCol.x;
     const int rows = arenaCellRowCol.y;
     const float s = arenaCellSize;
     const engine::Vector3 anchor = transform().InverseTransformPoint(areanQueueNode->position());
     engine::Random& random = world().random();
-    arenaZoneFollowerCells.resize(static_cast<std::size_t>(std::max(0, columns * rows)));
-    for (int i = 0; i < static_cast<int>(arenaZoneFollowerCells.size()); ++i) {
+    arena.resize(static_cast<std::size_t>(std::max(0, columns * rows)));
+    for (int i = 0; i < static_cast<int>(arena.size()); ++i) {
       engine::Vector2 r = random.insideUnitCircle();
       engine::Vector3 local =
           anchor + engine::Vector3(s * (i % columns) - (s * columns * 0.5f - s * 0.5f) + r.x * randomCellOffset, 0,
                                    s * (i / columns) - (s * rows * 0.5f - s * 0.5f) + r.y * randomCellOffset);
       engine::Vector3 position = transform().TransformPoint(local);
       if (fixCellYToZero) position.y = 0;
-      arenaZoneFollowerCells[i].CellPosition = position;
-      arenaZoneFollowerCells[i].Reset();
+      arena[i].CellPosition = position;
+      arena[i].Reset();
     }
   }
-  GamePlayerCapacity = static_cast<int>(arenaZoneFollowerCells.size());
+  const int players = static_cast<int>(arena.size());
+  arenaZoneFollowerCells = FollowerCells(std::move(arena), players);
   moneyStackCells.clear();
   maxStackCount = 0;
   if (!moneyStackSpawnPoint) return;
@@ -259,9 +250,9 @@ void GameRoomBase::ShowRestoredBundle(int n) {
     moneyStack.push_back(0);
     return;
   }
-  moneyStack.push_back(
-      EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                  {{"position", PilePosition(n)}, {"rotation", moneyStackSpawnPoint->eulerAngles()}}));
+  moneyStack.push_back(EntityExtension::ShowEntity(
+      moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+      {ShowParams::Position(PilePosition(n)), ShowParams::Rotation(moneyStackSpawnPoint->eulerAngles())}));
 }
 
 void GameRoomBase::OnUnlockTarget() {
@@ -273,7 +264,7 @@ void GameRoomBase::OnUnlockTarget() {
 
 void GameRoomBase::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
   UpgradableUnlockable::OnLevelChanged(row, levelRow);
-  if (row && levelRow && row->ItemOPType == 1) SetVipCount(levelRow->ValueA);
+  if (row && levelRow && row->ItemOPType == UpgradeOpType::SecondValue) SetVipCount(levelRow->ValueA);
 }
 
 void GameRoomBase::SetVipCount(int count) {
@@ -301,12 +292,11 @@ void GameRoomBase::RefreshVips(int count) {
         i < static_cast<int>(vipSeats_.size()) && vipSeats_[i] ? &vipSeats_[i]->gameObject() : nullptr;
     if (i < count) {
       if (vipEntityIdList[i] == 0 && row && GF::Entity) {
-        vipEntityIdList[i] = EntityExtension::ShowEntity(row->SkinPfb, row->EntityLogic, Const::EntityGroup::Item,
-                                                         {{"position", point->position()},
-                                                          {"rotation", point->eulerAngles()},
-                                                          {"localScale", point->localScale()},
-                                                          {"DefaultAnim", static_cast<int>(vipDefaultAnim)},
-                                                          {"ActData", row}});
+        vipEntityIdList[i] = EntityExtension::ShowEntity(
+            row->SkinPfb, row->EntityLogic, Const::EntityGroup::Item,
+            {ShowParams::Position(point->position()), ShowParams::Rotation(point->eulerAngles()),
+             ShowParams::LocalScale(point->localScale()), ShowParams::DefaultAnim(static_cast<int>(vipDefaultAnim)),
+             ShowParams::ActData(row)});
         EntityExtension::ShowParticle(vipSpawnFxName, point->position(), kVipFxLifeTime);
         vipSeatsPlacedAt_ = engine::Matrix4x4(0);
       }
@@ -397,8 +387,9 @@ void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::
     return;
   }
   const engine::Vector3 target = PilePosition(n);
-  const int id = EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                             {{"position", start}, {"rotation", engine::EulerAngles(rotation)}});
+  const int id =
+      EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+                                  {ShowParams::Position(start), ShowParams::Rotation(engine::EulerAngles(rotation))});
   moneyStack.push_back(id);
   engine::Ref<GameRoomBase> self(this);
   EntityExtension::WhenShown(id, [self, target](framework::EntityLogic& bundle) {
@@ -418,9 +409,6 @@ void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::
 
 void GameRoomBase::WireMoneyTable() {
   if (!moneyTableTrigger) return;
-  moneyTableTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) {
-    if (other.gameObject().CompareTag("Player")) _player = other.gameObject().GetComponent<PlayerEntity>();
-  };
   moneyTableTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) { OnMoneyTableStay(other); };
 }
 
@@ -428,7 +416,6 @@ void GameRoomBase::OnMoneyTableStay(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   auto* player = other.gameObject().GetComponent<PlayerEntity>();
   if (player && !player->CanTrigger(MoneyStackTriggerInstanceId())) return;
-  if (player) _player = player;
   const float now = world().time().time;
   if (now - lastCollectMoneyTime <= collectMoneyInterval && lastCollectMoneyTime > 0) return;
   if (moneyStack.empty()) return;
@@ -453,8 +440,9 @@ void GameRoomBase::CollectMoney(engine::Transform& playerNode) {
   }
   const engine::Vector3 top =
       moneyStackSpawnPoint->position() + engine::Vector3(0, 1, 0) * (moneyStackPadding.y * moneyStackSize.y);
-  const int fresh = EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                                {{"position", top}, {"rotation", moneyStackSpawnPoint->eulerAngles()}});
+  const int fresh = EntityExtension::ShowEntity(
+      moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
+      {ShowParams::Position(top), ShowParams::Rotation(moneyStackSpawnPoint->eulerAngles())});
   engine::Ref<GameRoomBase> self(this);
   engine::Ref<engine::Transform> target(&playerNode);
   EntityExtension::WhenShown(fresh, [self, target](framework::EntityLogic& bundle) {
@@ -509,7 +497,6 @@ std::string GameRoomBase::MoneyStackLabelText() const {
 
 void GameRoomBase::RefreshAddMoneyText() {
   if (!addMoneyText) return;
-  if (!hasChangeSpriteAsset && GF::Instance) hasChangeSpriteAsset = true;
   addMoneyText->SetText(AddMoneyLabelText());
 }
 
@@ -542,7 +529,7 @@ bool GameRoomBase::OfferCapacityUpgrade(PlayerEntity& player) {
 void GameRoomBase::FillFromCollector(PlayerEntity& player) {
   const float now = world().time().time;
   if (now - lastFillFollowerTime < fillFollowerInterval) return;
-  const int freeIdx = GetFreeCellIdx(false);
+  const int freeIdx = followerCells.FreeCell();
   if (freeIdx < 0) return;
   FollowerEntity* follower = nullptr;
   for (ActType type : fillFollowerTypes) {
@@ -551,28 +538,29 @@ void GameRoomBase::FillFromCollector(PlayerEntity& player) {
   if (!follower) return;
   lastFillFollowerTime = now;
   const engine::Vector3 look = selectionZoneTrigger ? selectionZoneTrigger->transform().up() : transform().forward();
-  AppendFollower(freeIdx, followerCells, *follower, look);
+  // The follower takes its place in the line at once rather than walking there: the rooms'
+  // pace (how soon participants play and pay) is balanced on it.
+  AppendFollower(freeIdx, followerCells, *follower, look, {}, nullptr, kQueueStepSpeed);
   if (!player.IsAIPlayer()) ExperienceAward::PutPeople(follower->transform().position());
 }
 
 void GameRoomBase::LetFollowerIn() {
   const float now = world().time().time;
   if (now - lastFollowerEnterTime < followerEnterInterval) return;
-  const int freeIdx = GetFreeCellIdx(arenaZoneFollowerCells, GamePlayerCapacity);
+  const int freeIdx = arenaZoneFollowerCells.FreeCell();
   if (freeIdx < 0) return;
   int cellIdx = -1;
-  FollowerEntity* follower = PopFollower(cellIdx, followerCells, false);
+  FollowerEntity* follower = PopFollower(cellIdx, followerCells);
   if (!follower) return;
   lastFollowerEnterTime = now;
   AppendFollowerToArena(freeIdx, *follower);
 }
 
-FollowerEntity* GameRoomBase::GetAvailableFollower(const std::vector<FollowerCellInfo>& cells, bool ignoreCapacity,
-                                                   int& cellIdx) const {
-  const int usable = ignoreCapacity ? static_cast<int>(cells.size()) : std::min<int>(Capacity(), cells.size());
-  for (int i = 0; i < usable; ++i) {
-    if (cells[i].EntityId <= 0 || cells[i].Moving) continue;
-    if (auto* follower = ShownLogic<FollowerEntity>(cells[i].EntityId)) {
+FollowerEntity* GameRoomBase::GetAvailableFollower(const FollowerCells& cells, int& cellIdx) const {
+  for (int i = 0; i < cells.Usable(); ++i) {
+    const FollowerCellInfo& cell = cells[static_cast<std::size_t>(i)];
+    if (cell.EntityId <= 0 || cell.Moving) continue;
+    if (auto* follower = ShownLogic<FollowerEntity>(cell.EntityId)) {
       cellIdx = i;
       return follower;
     }
@@ -581,90 +569,16 @@ FollowerEntity* GameRoomBase::GetAvailableFollower(const std::vector<FollowerCel
   return nullptr;
 }
 
-void GameRoomBase::AppendFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, FollowerEntity& follower,
-                                  engine::Vector3 lookForward, const std::vector<engine::Vector3>* path,
-                                  std::function<void()> onArrived) {
-  FollowerCellInfo& cell = cells[static_cast<std::size_t>(freeIdx)];
-  cell.EntityId = follower.EntityId();
-  cell.ActorId = static_cast<int>(follower.RoleType());
-  cell.ColorId = follower.skinColorType;
-  cell.Moving = true;
-  const bool own = &cells == &followerCells;
-  if (own) RefreshFollowerCountText();
-  std::vector<engine::Vector3> points = path ? *path : std::vector<engine::Vector3>{};
-  points.push_back(cell.CellPosition);
-  engine::Ref<GameRoomBase> self(this);
-  const int entityId = cell.EntityId;
-  follower.MoveTo(
-      points, Flat(lookForward),
-      [self, &cells, freeIdx, entityId, onArrived = std::move(onArrived)] {
-        if (!self || freeIdx >= static_cast<int>(cells.size())) return;
-        FollowerCellInfo& arrived = cells[static_cast<std::size_t>(freeIdx)];
-        if (arrived.EntityId == entityId) arrived.Moving = false;
-        if (onArrived) onArrived();
-      },
-      kFollowerWalkSpeed);
-}
-
-FollowerEntity* GameRoomBase::PopFollower(int& cellIdx, std::vector<FollowerCellInfo>& cells, bool ignoreCapacity) {
-  const int last = (ignoreCapacity ? static_cast<int>(cells.size()) : std::min<int>(Capacity(), cells.size())) - 1;
-  for (int i = last; i >= 0; --i) {
-    FollowerCellInfo& cell = cells[static_cast<std::size_t>(i)];
-    if (cell.EntityId <= 0 || cell.Moving) continue;
-    auto* follower = ShownLogic<FollowerEntity>(cell.EntityId);
-    if (!follower) continue;
-    cell.Reset();
-    if (&cells == &followerCells) RefreshFollowerCountText();
-    cellIdx = i;
-    return follower;
-  }
-  cellIdx = -1;
-  return nullptr;
-}
-
-void GameRoomBase::CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, const std::string& actIdColorId,
-                                  const engine::Vector3& followerForward,
-                                  std::function<void(framework::EntityLogic&)> onShowEntity) {
-  const std::size_t split = actIdColorId.find('_');
-  const int actId = std::atoi(actIdColorId.substr(0, split).c_str());
-  const int colorId = split == std::string::npos ? 0 : std::atoi(actIdColorId.substr(split + 1).c_str());
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
-  const CharacterTable* row = table ? table->GetDataRow(actId) : nullptr;
-  if (!row || !GF::Entity) {
-    engine::Log::Error("CharacterTable, Has not Id:{0}", actId);
-    return;
-  }
-  FollowerCellInfo& cell = cells[static_cast<std::size_t>(freeIdx)];
-  const std::string asset = actId == static_cast<int>(ActType::HomelessCharacter)
-                                ? engine::Format("HomelessMultiColour/Homeless_{0}",
-                                                 std::string(engine::EnumName(static_cast<CarColorType>(colorId))))
-                                : row->SkinPfb;
-  cell.EntityId =
-      EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item,
-                                  {{"position", cell.CellPosition},
-                                   {"rotation", engine::EulerAngles(engine::LookRotation(Flat(followerForward)))},
-                                   {"ActData", row},
-                                   {"clothType", colorId}});
-  if (onShowEntity) EntityExtension::WhenShown(cell.EntityId, std::move(onShowEntity));
-  cell.ActorId = actId;
-  cell.ColorId = colorId;
-  cell.Moving = false;
-}
-
 // --- the arena ---
 
 void GameRoomBase::AppendFollowerToArena(int freeIdx, FollowerEntity& follower) {
   lastFollowerInfo = freeIdx;
   std::vector<engine::Vector3> path{follower.transform().position()};
-  if (enterDoor) {
-    engine::Vector3 side = enterDoor->position() - transform().right() * kDoorSideOffset;
-    side.y = 0;
-    path.push_back(side);
-  }
-  const engine::Vector3 look = areanQueueNode ? Flat(areanQueueNode->forward()) : Flat(transform().forward());
+  if (enterDoor) path.push_back(GroundPlane::Point(enterDoor->position() - transform().right() * kDoorSideOffset));
+  const engine::Vector3 look = areanQueueNode ? areanQueueNode->forward() : transform().forward();
   engine::Ref<GameRoomBase> self(this);
   engine::Ref<FollowerEntity> walker(&follower);
-  AppendFollower(freeIdx, arenaZoneFollowerCells, follower, look, &path, [self, walker, freeIdx] {
+  AppendFollower(freeIdx, arenaZoneFollowerCells, follower, look, std::move(path), [self, walker, freeIdx] {
     if (!self) return;
     self->CheckAndCloseDoor();
     if (walker) self->OnFollowerArrivedArena(freeIdx, *walker);
@@ -674,35 +588,22 @@ void GameRoomBase::AppendFollowerToArena(int freeIdx, FollowerEntity& follower) 
 
 // --- the door ---
 
-float GameRoomBase::DoorAngle() const {
-  if (!enterDoor) return 0;
-  float y = enterDoor->localEulerAngles().y;
-  return y > 180 ? y - 360 : y;
-}
+void GameRoomBase::OpenDoors() { FacilityDoors::Turn(*this, enterDoor.get(), nullptr, -openedAngle, openDoorDuration); }
 
-void GameRoomBase::TurnDoor(float toAngle) {
-  if (!enterDoor) return;
-  engine::Transform& door = *enterDoor;
-  world().tweens().Kill(door);
-  const float duration = openDoorDuration * std::abs(toAngle - DoorAngle()) / 360.0f;
-  world().tweens().LocalRotate(door, engine::Vector3(0, toAngle, 0), duration).SetTarget(door);
-}
-
-void GameRoomBase::OpenDoors() { TurnDoor(-openedAngle); }
-
-void GameRoomBase::CloseDoor() { TurnDoor(0); }
+void GameRoomBase::CloseDoor() { FacilityDoors::Turn(*this, enterDoor.get(), nullptr, 0, openDoorDuration); }
 
 void GameRoomBase::CheckAndCloseDoor() {
   engine::Ref<GameRoomBase> self(this);
-  world().scheduler().DelayedCall(
-      kDoorCloseDelay,
+  FacilityDoors::CloseUnlessPassing(
+      *this,
       [self] {
-        if (!self || self->lastFollowerInfo < 0) return;
-        // A cell the game has emptied again holds nobody on the way in either.
+        // Nobody sent in yet, or the one sent in last still on its way; a cell the game has
+        // emptied again holds nobody on the way in.
+        if (self->lastFollowerInfo < 0) return true;
         const FollowerCellInfo& last = self->arenaZoneFollowerCells[static_cast<std::size_t>(self->lastFollowerInfo)];
-        if (last.EntityId <= 0 || !last.Moving) self->CloseDoor();
+        return last.EntityId > 0 && last.Moving;
       },
-      this);
+      [self] { self->CloseDoor(); });
 }
 
 }  // namespace game

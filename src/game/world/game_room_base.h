@@ -7,11 +7,13 @@
 // the queue capacity, the VIP seats and, through the game mode, the players in the arena. The
 // bundles on the table join the room's part of the level record.
 //
+// Followers step into the queue at once; the door swings open for each one sent into the arena
+// and closes once the last has arrived (FacilityDoors).
+//
 // It does not play any game: when a participant is eliminated and when arena cells are freed is
 // the game mode's business (GameModeA ...). Followers in the queue or the arena, the VIPs and an
 // open capacity offer are not saved; VIPs are re-seated from the upgrade levels at load.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "game/data/enums.h"
-#include "game/world/follower_cell_info.h"
+#include "game/world/follower_cells.h"
 #include "game/world/upgradable_unlockable.h"
 
 namespace engine {
@@ -43,8 +45,6 @@ class GameRoomBase : public UpgradableUnlockable {
   static constexpr std::string_view kTypeName = "GameRoomBase";
   // The sound of a bundle landing on the player.
   static constexpr std::string_view kCollectSound = "Collect_Gem_2.wav";
-  // The followers walk into and through the room at this speed.
-  static constexpr float kFollowerWalkSpeed = 10;
 
   // --- configuration ---
   engine::Ref<engine::Transform> enterDoor;
@@ -94,11 +94,11 @@ class GameRoomBase : public UpgradableUnlockable {
   std::string moneyStackFormat = "<size=120%><sprite name=CashStack_{0}></size>${1}";
 
   // --- state ---
-  int GamePlayerCapacity = 0;
   float lastFillFollowerTime = 0;
   float lastFollowerEnterTime = 0;
   float lastCollectMoneyTime = 0;
-  std::vector<FollowerCellInfo> arenaZoneFollowerCells;
+  // The arena; its capacity is the players the game mode plays with at once.
+  FollowerCells arenaZoneFollowerCells;
   // Index into arenaZoneFollowerCells of the cell last given a follower; -1 before the first.
   int lastFollowerInfo = -1;
   // Entity ids of the bundles on the table, bottom first; 0 for a bundle that shows no entity.
@@ -108,10 +108,8 @@ class GameRoomBase : public UpgradableUnlockable {
   std::vector<int> vipEntityIdList;
   int moneyIconId = 1;
   std::string moneyStackPfbName;
-  bool hasChangeSpriteAsset = false;
   float lastViberTime = 0;
   engine::Ref<engine::TextMesh> moneyTableText;
-  engine::Ref<PlayerEntity> _player;
 
   // --- derived values ---
   int RevenueMultiNum() const { return mRevenueMultiNum_; }
@@ -125,7 +123,6 @@ class GameRoomBase : public UpgradableUnlockable {
   int KillOneBonus() const { return addMoneyCount * mVipCount_; }
   engine::Transform* MoneyTableNode() const;
   int MoneyStackTriggerInstanceId() const;
-  int UpgradeGuardId() const { return upgradeGuardId_; }
 
   // --- the game mode's part ---
   virtual GameRoomType GameType() const = 0;
@@ -139,21 +136,9 @@ class GameRoomBase : public UpgradableUnlockable {
   virtual void OnFollowerArrivedArena(int /*idx*/, FollowerEntity& /*follower*/) {}
 
   // --- follower cells ---
-  // The follower of the lowest-index settled cell holding one (within the capacity unless
-  // ignoring it), with that index in `cellIdx`; null and -1 when there is none.
-  FollowerEntity* GetAvailableFollower(const std::vector<FollowerCellInfo>& cells, bool ignoreCapacity,
-                                       int& cellIdx) const;
-  // Puts a walking follower into cell `freeIdx` of `cells`: along `path` when given, else
-  // straight, turning to `lookForward` at the end, where the cell is settled.
-  void AppendFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, FollowerEntity& follower,
-                      engine::Vector3 lookForward, const std::vector<engine::Vector3>* path = nullptr,
-                      std::function<void()> onArrived = nullptr);
-  // Takes the follower out of the highest settled cell whose entity still exists.
-  FollowerEntity* PopFollower(int& cellIdx, std::vector<FollowerCellInfo>& cells, bool ignoreCapacity);
-  // Shows a follower standing in cell `freeIdx` at once, from a saved "actId_colorId".
-  void CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, const std::string& actIdColorId,
-                      const engine::Vector3& followerForward,
-                      std::function<void(framework::EntityLogic&)> onShowEntity = nullptr);
+  // The follower of the lowest settled cell of `cells` that is still shown, with that index in
+  // `cellIdx`; null and -1 when there is none. It stays in its cell.
+  FollowerEntity* GetAvailableFollower(const FollowerCells& cells, int& cellIdx) const;
 
   // --- money ---
   // `mRevenueMultiNum` = max(1, n): bundles per VIP per payout; the buff sign shows above 1.
@@ -186,7 +171,7 @@ class GameRoomBase : public UpgradableUnlockable {
   ActType FillFollowerType() const override;
   void ReloadFromRecord() override;
   nlohmann::json RecordJsonData() const override;
-  void SaveUpgradeGuardId(int actId) override { upgradeGuardId_ = actId; }
+  void SaveUpgradeGuardId(int actId) override { upgradeCharacterId = actId; }
   void OnUnlockTarget() override;
   void OnAwake() override;
   void OnStart() override;
@@ -206,8 +191,6 @@ class GameRoomBase : public UpgradableUnlockable {
   bool OfferCapacityUpgrade(PlayerEntity& player);
   void FillFromCollector(PlayerEntity& player);
   void LetFollowerIn();
-  void TurnDoor(float toAngle);
-  float DoorAngle() const;
   void FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Transform& playerNode);
   void ShowRestoredBundle(int n);
   void KeepVipsOnSeats();
@@ -218,7 +201,6 @@ class GameRoomBase : public UpgradableUnlockable {
   int mRevenueMultiNum_ = 1;
   float bonusMutli_ = 1;
   int mVipCount_ = 0;
-  int upgradeGuardId_ = 0;
   std::vector<engine::Ref<engine::Transform>> vipSeats_;
 };
 

@@ -17,13 +17,13 @@
 #include "game/data/event_types.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/level_table.h"
-#include "game/data/param_map.h"
+#include "game/data/show_params.h"
 #include "game/input/camera_follower.h"
-#include "game/minigames/game_logic_base.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/character_spawn_point.h"
 #include "game/world/entity_extension.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/game_logic_base.h"
 #include "game/world/manager_base.h"
 #include "game/world/player_zone_payer.h"
 
@@ -52,16 +52,16 @@ void LevelEntity::OnShow(const framework::UserData& userData) {
   const ParamMap* params = userData.As<ParamMap>();
   ParamMap none;
   const ParamMap& p = params ? *params : none;
-  LvData = GetParam<const LevelTable*>(p, "LevelData");
+  LvData = p.Get(Params::LevelData);
   ReadRecord();
   // Shown again from the pool, the level's objects have started already and still hold their
   // last showing; they take their state from this record instead.
   if (shownBefore_) ReloadLevelObjects();
   shownBefore_ = true;
 
-  if (auto* v = FindParam<engine::Vector3>(p, "position")) transform().SetPosition(*v);
-  if (auto* v = FindParam<engine::Vector3>(p, "rotation")) transform().SetEulerAngles(*v);
-  if (auto* v = FindParam<engine::Vector3>(p, "localScale")) transform().SetLocalScale(*v);
+  if (auto* v = p.Find(ShowParams::Position)) transform().SetPosition(*v);
+  if (auto* v = p.Find(ShowParams::Rotation)) transform().SetEulerAngles(*v);
+  if (auto* v = p.Find(ShowParams::LocalScale)) transform().SetLocalScale(*v);
 
   playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) {
     if ((e.Is(PlayerEventType::OnUnlocked) || e.Is(PlayerEventType::ExitGame)) && IsStart) RecordLevelData();
@@ -76,7 +76,7 @@ void LevelEntity::OnShow(const framework::UserData& userData) {
       [this](const void*, const framework::ShowEntityFailureEventArgs& e) {
         if (std::erase(loadTaskList_, e.entityId) > 0 && loadTaskList_.empty()) MarkReady();
       });
-  mOnLevelAllReady_ = GetParam<std::function<void()>>(p, "LevelReadyCallback");
+  mOnLevelAllReady_ = p.Get(Params::LevelReadyCallback);
   IsAllReady = false;
   IsStart = false;
   InitLevel();
@@ -137,12 +137,12 @@ void LevelEntity::SpawnCharacters() {
       continue;
     }
     engine::Transform& t = marker->transform();
-    ParamMap params{{"position", t.position()},
-                    {"rotation", t.eulerAngles()},
-                    {"localScale", t.localScale()},
-                    {"DefaultAnim", marker->defaultAnimType},
-                    {"ActData", row}};
-    if (marker->characterType == ActType::Master && playerEntityId == 0) params["Followers"] = SavedFollowers();
+    ParamMap params{ShowParams::Position(t.position()), ShowParams::Rotation(t.eulerAngles()),
+                    ShowParams::LocalScale(t.localScale()), ShowParams::DefaultAnim(marker->defaultAnimType),
+                    ShowParams::ActData(row)};
+    if (marker->characterType == ActType::Master && playerEntityId == 0) {
+      params.Set(PlayerEntity::Params::Followers, SavedFollowers());
+    }
     int id = EntityExtension::ShowEntity(row->SkinPfb, row->EntityLogic, Const::EntityGroup::Player, std::move(params));
     if (marker->characterType == ActType::Master) playerEntityId = id;
     loadTaskList_.push_back(id);

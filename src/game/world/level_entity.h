@@ -22,6 +22,7 @@
 #include "engine/transform.h"
 #include "framework/entity_logic.h"
 #include "framework/event_pool.h"
+#include "game/data/param_map.h"
 
 namespace game {
 
@@ -35,6 +36,12 @@ class LevelEntity : public framework::EntityLogic {
  public:
   static constexpr std::string_view kTypeName = "LevelEntity";
   static inline LevelEntity* Instance = nullptr;
+  // Besides "position", "rotation" and "localScale": the level's row and what to run once
+  // everything the level waits for has been shown.
+  struct Params {
+    static constexpr ParamKey<const LevelTable*> LevelData{"LevelData"};
+    static constexpr ParamKey<std::function<void()>> LevelReadyCallback{"LevelReadyCallback"};
+  };
 
   void OnInit(const framework::UserData& userData) override;
   void OnShow(const framework::UserData& userData) override;
@@ -58,7 +65,6 @@ class LevelEntity : public framework::EntityLogic {
   // The character whose place is saved as "Player" and put back when the level is shown again;
   // normally the player entity shown from the level's Master marker.
   void SetPlayer(engine::Transform* player);
-  engine::Transform* playerTransform() const { return player_.get(); }
   PlayerEntity* player() const;
   int playerEntityId = 0;
 

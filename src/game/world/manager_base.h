@@ -3,7 +3,7 @@
 // then Updater every frame in the level's manager order. It keeps no state of its own.
 // A manager that answers for level objects outside the blocks hands their records over too.
 
-#include "game/minigames/game_logic_base.h"
+#include "game/world/game_logic_base.h"
 
 namespace game {
 

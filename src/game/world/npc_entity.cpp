@@ -4,7 +4,7 @@ namespace game {
 
 void NpcEntity::OnShow(const framework::UserData& userData) {
   ActControllerBase::OnShow(userData);
-  int pose = GetParam<int>(showParams(), "DefaultAnim", 0);
+  int pose = showParams().Get(ShowParams::DefaultAnim);
   if (pose == 0) return;
   SetMove(kOtherAnimMove);
   SetOtherAnimType(static_cast<float>(pose));

@@ -10,15 +10,15 @@ void ParticleEntity::OnShow(const framework::UserData& userData) {
   EntityBase::OnShow(userData);
   autoHide = true;
   lifeTime = 2;
-  if (auto* life = FindParam<float>(EntityParms(), "LifeTime")) {
+  if (auto* life = EntityParms().Find(ShowParams::LifeTime)) {
     lifeTime = *life;
     if (lifeTime <= 0) autoHide = false;
   }
-  if (auto* order = FindParam<int>(EntityParms(), "SortLayer")) {
+  if (auto* order = EntityParms().Find(Params::SortLayer)) {
     for (auto* system : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
       system->sortingOrder = *order;
   }
-  if (auto* onShow = FindParam<ShowCallback>(EntityParms(), "OnShow"); onShow && *onShow) (*onShow)(*this);
+  if (auto* onShow = EntityParms().Find(ShowParams::OnShow); onShow && *onShow) (*onShow)(*this);
 }
 
 void ParticleEntity::OnUpdate(float elapseSeconds, float) {

@@ -5,7 +5,6 @@
 // "OnShow" tells the creator. It does not choose or start its particles: the effect prefab
 // plays them.
 
-#include <functional>
 #include <string_view>
 
 #include "game/world/entity_base.h"
@@ -15,7 +14,9 @@ namespace game {
 class ParticleEntity : public EntityBase {
  public:
   static constexpr std::string_view kTypeName = "ParticleEntity";
-  using ShowCallback = std::function<void(ParticleEntity&)>;
+  struct Params {
+    static constexpr ParamKey<int> SortLayer{"SortLayer"};
+  };
 
   bool autoHide = true;
   float lifeTime = 2;

@@ -7,8 +7,8 @@ namespace game {
 
 void SampleEntity::OnShow(const framework::UserData& userData) {
   EntityBase::OnShow(userData);
-  if (auto* onShow = FindParam<ShowCallback>(EntityParms(), "OnShow"); onShow && *onShow) (*onShow)(*this);
-  if (auto* parent = FindParam<int>(EntityParms(), "AttachTo"); parent && GF::Entity) {
+  if (auto* onShow = EntityParms().Find(ShowParams::OnShow); onShow && *onShow) (*onShow)(*this);
+  if (auto* parent = EntityParms().Find(ShowParams::AttachTo); parent && GF::Entity) {
     GF::Entity->AttachEntity(Id(), *parent);
   }
 }

@@ -3,7 +3,6 @@
 // the entity) and can ride on another entity ("AttachTo", the entity id to attach to). Most
 // effects and pickups are these; what they do once shown is their creator's business.
 
-#include <functional>
 #include <string_view>
 
 #include "game/world/entity_base.h"
@@ -13,8 +12,6 @@ namespace game {
 class SampleEntity : public EntityBase {
  public:
   static constexpr std::string_view kTypeName = "SampleEntity";
-  using ShowCallback = std::function<void(SampleEntity&)>;
-
   void OnShow(const framework::UserData& userData) override;
 };
 

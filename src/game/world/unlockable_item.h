@@ -17,7 +17,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "game/data/enums.h"
-#include "game/minigames/game_logic_base.h"
+#include "game/world/game_logic_base.h"
 
 namespace engine {
 class Collider;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "engine/box_collider.h"
 #include "engine/field_visitor.h"
@@ -22,6 +24,7 @@
 #include "framework/settings_store.h"
 #include "framework/ui_manager.h"
 #include "game/ads/ad_component.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
@@ -30,17 +33,16 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
+#include "game/data/ui_actions.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
-#include "game/ui/game_ui_form.h"
-#include "game/ui/hud_ads.h"
-#include "game/ui/ui_actions.h"
-#include "game/ui/ui_extension.h"
 #include "game/util/enum_names.h"
 #include "game/world/entity_extension.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/ground_plane.h"
 #include "game/world/level_entity.h"
+#include "game/world/level_hud.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
 #include "game/world/zone_payer.h"
@@ -51,12 +53,16 @@ namespace {
 
 constexpr int kUpgradeExpDots = 40;
 
+FollowerEntity* ShownFollower(int entityId) {
+  framework::Entity* entity = entityId > 0 && GF::Entity ? GF::Entity->GetEntity(entityId) : nullptr;
+  return entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
+}
+
 void AwardUpgradeExp(int itemId) {
-  GameUIForm* hud = ExperienceAward::OpenHud();
-  if (!hud || !GF::UserData) return;
+  if (!GF::UserData) return;
   // The dots rise from the panel's first row for odd lines and its second for even ones.
-  ExperienceAward::FromHudChild(hud->upgradeContent.get(), itemId % 2 != 0 ? 0 : 1, kUpgradeExpDots,
-                                GF::UserData->GetUpgradeRoomExp());
+  ExperienceAward::FromHudRow(LevelHud::Panel::Upgrade, itemId % 2 != 0 ? 0 : 1, kUpgradeExpDots,
+                              GF::UserData->GetUpgradeRoomExp());
 }
 
 }  // namespace
@@ -88,26 +94,13 @@ int UpgradableUnlockable::UpgradeTriggerInstanceId() const {
 }
 
 engine::Vector3 UpgradableUnlockable::EnterZonePosition() const {
-  engine::Vector3 p = selectionZoneTrigger ? selectionZoneTrigger->transform().position() : transform().position();
-  p.y = 0;
-  return p;
-}
-
-int UpgradableUnlockable::FollowerCount() const {
-  int count = 0;
-  int usable = std::min<int>(mCapacity_, static_cast<int>(followerCells.size()));
-  for (int i = 0; i < usable; ++i) count += followerCells[i].EntityId > 0 ? 1 : 0;
-  return count;
+  return GroundPlane::Point(selectionZoneTrigger ? selectionZoneTrigger->transform().position()
+                                                 : transform().position());
 }
 
 void UpgradableUnlockable::OnAwake() {
   UnlockableItem::OnAwake();
-  if (selectionZoneTrigger) {
-    initSelectionZonePos = selectionZoneTrigger->transform().position();
-    if (auto* sprite = selectionZoneTrigger->gameObject().GetComponent<engine::SpriteRenderer>()) {
-      zoneDrawnSize_ = sprite->size();
-    }
-  }
+  if (selectionZoneTrigger) initSelectionZonePos = selectionZoneTrigger->transform().position();
   InitCells();
   if (upgradeFx) upgradeFx->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
   if (selectionZoneTrigger) {
@@ -130,7 +123,7 @@ void UpgradableUnlockable::OnAwake() {
 }
 
 void UpgradableUnlockable::InitCells() {
-  if (selectionZoneTrigger) followerCells = BuildCells(selectionZoneTrigger->transform(), cellRowCol, cellSize);
+  if (selectionZoneTrigger) followerCells.Assign(BuildCells(selectionZoneTrigger->transform(), cellRowCol, cellSize));
 }
 
 std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Transform& anchor, engine::Vector2Int grid,
@@ -185,18 +178,6 @@ void UpgradableUnlockable::OnStart() {
     ref->AddUnlockListener([self](UnlockableItem&) {
       if (self) self->RefreshUpgradeSystemState();
     });
-  }
-  RestoreSavedCells();
-}
-
-void UpgradableUnlockable::RestoreSavedCells() {
-  // No facility writes its cells any more; records from builds that did still read.
-  const nlohmann::json* record = GetItemJsonData();
-  if (!record || !record->is_object() || !selectionZoneTrigger) return;
-  engine::Vector3 forward = selectionZoneTrigger->transform().up();
-  for (auto& [key, value] : record->items()) {
-    if (!value.is_string() || key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
-    CreateFollower(std::atoi(key.c_str()), followerCells, value.get<std::string>(), forward);
   }
 }
 
@@ -324,13 +305,12 @@ void UpgradableUnlockable::InitUpgradeLevel() {
 }
 
 void UpgradableUnlockable::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
-  if (!row || !levelRow || row->ItemOPType != 0) return;
+  if (!row || !levelRow || row->ItemOPType != UpgradeOpType::Capacity) return;
   SetCapacity(std::min(levelRow->ValueA, MaxCapacity()));
 }
 
 void UpgradableUnlockable::SetCapacity(int capacity) {
-  mCapacity_ = capacity;
-  for (int i = std::max(capacity, 0); i < static_cast<int>(followerCells.size()); ++i) followerCells[i].Reset();
+  followerCells.SetCapacity(capacity);
   OnCellsCapacityChanged();
 }
 
@@ -350,7 +330,7 @@ void UpgradableUnlockable::GrowZoneSprite(engine::SpriteRenderer& sprite) {
 }
 
 void UpgradableUnlockable::OnCellsCapacityChanged() {
-  int rows = (mCapacity_ + cellRowCol.x - 1) / std::max(cellRowCol.x, 1);
+  int rows = (Capacity() + cellRowCol.x - 1) / std::max(cellRowCol.x, 1);
   ZoneSize = engine::Vector2(cellSize.x * cellRowCol.x + 1, cellSize.y * rows + 1);
   float c = (cellSize.y * cellRowCol.y + 1) * 0.5f - ZoneSize.y * 0.5f;
   ZonePosOffset = -transform().forward() * c;
@@ -391,10 +371,7 @@ void UpgradableUnlockable::RequestUpgrade(int itemId) {
   const UpgradeData* next = GetNextLevelRow(itemId);
   int price = GetUpgradePrice(next ? next->Price : 0);
   int money = GF::UserData->MONEY();
-  const std::string adKey = UpgradeByAdKey(itemId);
-  // The HUD makes its next ad offer on the row asked for last.
-  if (GameUIForm* hud = ExperienceAward::OpenHud()) hud->lastUpgradeItemKey = adKey;
-  const bool byAd = GF::Setting && GF::Setting->GetBool(adKey, false) && HudAds::IsRewardedAdReady();
+  const bool byAd = GF::Setting && GF::Setting->GetBool(UpgradeByAdKey(itemId), false) && HudAds::IsRewardedAdReady();
   if (money < price && byAd) {
     UpgradeForAd(itemId);
     return;
@@ -435,7 +412,7 @@ void UpgradableUnlockable::ShowOutOfMoney() const {
 
 bool UpgradableUnlockable::HasUpgradableItem() const {
   int money = GF::UserData ? GF::UserData->MONEY() : 0;
-  bool adReady = GF::AD && GF::AD->IsRewardedAdReady();
+  bool adReady = HudAds::IsRewardedAdReady();
   for (auto& [id, levels] : upgradeShopTable) {
     if (IsMaxLevel(id)) continue;
     const UpgradeData* next = GetNextLevelRow(id);
@@ -445,87 +422,83 @@ bool UpgradableUnlockable::HasUpgradableItem() const {
   return false;
 }
 
+bool UpgradableUnlockable::OfferNextLevelForAd(int itemId) {
+  const UpgradeData* next = GetNextLevelRow(itemId);
+  if (IsMaxLevel(itemId) || !next || !GF::UserData || !GF::Setting) return false;
+  if (GF::UserData->MONEY() >= GetUpgradePrice(next->Price)) return false;
+  const bool otherOffer = std::any_of(UpgradeShopRows.begin(), UpgradeShopRows.end(), [&](const UpgradeShopTable* r) {
+    return r->Id != itemId && GF::Setting->GetBool(UpgradeByAdKey(r->Id), false);
+  });
+  if (otherOffer) return false;
+  GF::Setting->SetBool(UpgradeByAdKey(itemId), true);
+  if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::UpgradeByAd));
+  return true;
+}
+
 std::string UpgradableUnlockable::UpgradeByAdKey(int itemId) const {
-  int level = GF::UserData ? GF::UserData->GetCurrentLevelId() : 0;
-  return engine::Format("UpgradeByAd_{0}_{1}_{2}", level, Id(), itemId);
+  return Const::Setting::UpgradeByAd(GF::UserData ? GF::UserData->GetCurrentLevelId() : 0, Id(), itemId);
 }
 
 // --- cells ---
 
-int UpgradableUnlockable::GetFreeCellIdx(const std::vector<FollowerCellInfo>& cells, int capacityNum) const {
-  int usable = std::min(capacityNum, static_cast<int>(cells.size()));
-  for (int i = 0; i < usable; ++i) {
-    if (cells[i].EntityId == 0) return i;
-  }
-  return -1;
+PlayerEntity* UpgradableUnlockable::PlayerOf(ZonePayer& payer) {
+  auto* component = dynamic_cast<engine::Component*>(&payer);
+  return component ? component->gameObject().GetComponent<PlayerEntity>() : nullptr;
 }
 
-int UpgradableUnlockable::GetFreeCellIdx(bool ignoreCapacity) const {
-  return GetFreeCellIdx(followerCells, ignoreCapacity ? static_cast<int>(followerCells.size()) : mCapacity_);
-}
-
-int UpgradableUnlockable::PopFollowerCell(std::vector<FollowerCellInfo>& cells, bool ignoreCapacity) {
-  int last = (ignoreCapacity ? static_cast<int>(cells.size()) : std::min<int>(mCapacity_, cells.size())) - 1;
-  for (int i = last; i >= 0; --i) {
-    FollowerCellInfo& cell = cells[i];
-    if (cell.EntityId <= 0 || cell.Moving) continue;
-    cell.Reset();
-    if (&cells == &followerCells) RefreshFollowerCountText();
-    return i;
-  }
-  return -1;
-}
-
-void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerEntity& follower, const engine::Vector3& lookForward,
-                                          std::vector<FollowerCellInfo>* cells) {
-  std::vector<FollowerCellInfo>& target = cells ? *cells : followerCells;
-  if (freeIdx < 0 || freeIdx >= static_cast<int>(target.size())) return;
-  FollowerCellInfo& cell = target[freeIdx];
-  cell.EntityId = follower.Id();
-  cell.ActorId = static_cast<int>(follower.RoleType());
-  cell.ColorId = follower.skinColorType;
-  cell.Moving = true;
-  engine::Vector3 forward(lookForward.x, 0, lookForward.z);
-  forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : transform().forward();
+template <class Cell>
+void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerCellsOf<Cell>& cells, FollowerEntity& follower,
+                                          const engine::Vector3& lookForward, std::vector<engine::Vector3> path,
+                                          std::function<void()> onArrived, float walkSpeed) {
+  if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size())) return;
+  const Cell& cell =
+      cells.Occupy(freeIdx, follower.Id(), static_cast<int>(follower.RoleType()), follower.skinColorType);
+  bool own = false;
+  if constexpr (std::is_same_v<Cell, FollowerCellInfo>) own = &cells == &followerCells;
+  if (own) RefreshFollowerCountText();
+  const engine::Vector3 look = GroundPlane::Direction(lookForward, transform().forward());
   engine::Ref<UpgradableUnlockable> self(this);
-  int entityId = cell.EntityId;
-  follower.MoveTo(
-      cell.CellPosition, forward,
-      [self, &target, freeIdx, entityId] {
-        // The cell may have been emptied and handed to another follower on the way.
-        if (self && freeIdx < static_cast<int>(target.size()) && target[freeIdx].EntityId == entityId) {
-          target[freeIdx].Moving = false;
-        }
-      },
-      kCellWalkSpeed);
-  if (&target == &followerCells) RefreshFollowerCountText();
-}
-
-FollowerEntity* UpgradableUnlockable::PopFollower(int& cellIdx, std::vector<FollowerCellInfo>* cells,
-                                                  bool ignoreCapacity) {
-  std::vector<FollowerCellInfo>& target = cells ? *cells : followerCells;
-  int last = (ignoreCapacity ? static_cast<int>(target.size()) : std::min<int>(mCapacity_, target.size())) - 1;
-  cellIdx = -1;
-  for (int i = last; i >= 0; --i) {
-    FollowerCellInfo& cell = target[i];
-    if (cell.EntityId <= 0 || cell.Moving) continue;
-    framework::Entity* entity = GF::Entity ? GF::Entity->GetEntity(cell.EntityId) : nullptr;
-    auto* follower = entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
-    if (!follower) continue;
-    cell.Reset();
-    cellIdx = i;
-    if (&target == &followerCells) RefreshFollowerCountText();
-    return follower;
+  const int entityId = cell.EntityId;
+  auto arrive = [self, &cells, freeIdx, entityId, onArrived = std::move(onArrived)] {
+    if (self && cells.Settle(freeIdx, entityId) && onArrived) onArrived();
+  };
+  if (path.empty()) {
+    follower.MoveTo(cell.CellPosition, look, std::move(arrive), walkSpeed);
+    return;
   }
-  return nullptr;
+  path.push_back(cell.CellPosition);
+  follower.MoveTo(path, look, std::move(arrive), walkSpeed);
 }
 
-void UpgradableUnlockable::CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells,
-                                          const std::string& actIdColorId, const engine::Vector3& followerForward) {
+template void UpgradableUnlockable::AppendFollower<FollowerCellInfo>(int, FollowerCells&, FollowerEntity&,
+                                                                     const engine::Vector3&,
+                                                                     std::vector<engine::Vector3>,
+                                                                     std::function<void()>, float);
+template void UpgradableUnlockable::AppendFollower<DormRoomCellInfo>(int, DormBeds&, FollowerEntity&,
+                                                                     const engine::Vector3&,
+                                                                     std::vector<engine::Vector3>,
+                                                                     std::function<void()>, float);
+
+FollowerEntity* UpgradableUnlockable::PopFollower(int& cellIdx, FollowerCells& cells) {
+  cellIdx = cells.LastSettled([](const FollowerCellInfo& cell) { return ShownFollower(cell.EntityId) != nullptr; });
+  if (cellIdx < 0) return nullptr;
+  FollowerEntity* follower = ShownFollower(cells[static_cast<std::size_t>(cellIdx)].EntityId);
+  cells[static_cast<std::size_t>(cellIdx)].Reset();
+  if (&cells == &followerCells) RefreshFollowerCountText();
+  return follower;
+}
+
+void UpgradableUnlockable::CreateFollower(int freeIdx, FollowerCells& cells, const std::string& actIdColorId,
+                                          const engine::Vector3& followerForward,
+                                          std::function<void(framework::EntityLogic&)> onShowEntity) {
   if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size()) || !GF::DataTable || !GF::Entity) return;
-  std::size_t split = actIdColorId.find('_');
-  int actId = std::atoi(actIdColorId.substr(0, split).c_str());
-  int colorId = split == std::string::npos ? 0 : std::atoi(actIdColorId.substr(split + 1).c_str());
+  const std::optional<FollowerCellInfo::Occupant> occupant = FollowerCellInfo::ParseActIdColorId(actIdColorId);
+  if (!occupant) {
+    engine::Log::Error("A follower written as '{0}' is not actId_colorId", actIdColorId);
+    return;
+  }
+  const int actId = occupant->ActorId;
+  const int colorId = occupant->ColorId;
   auto* table = GF::DataTable->GetDataTable<CharacterTable>();
   const CharacterTable* row = table ? table->GetDataRow(actId) : nullptr;
   if (!row) {
@@ -537,13 +510,14 @@ void UpgradableUnlockable::CreateFollower(int freeIdx, std::vector<FollowerCellI
     asset = engine::Format("HomelessMultiColour/Homeless_{0}",
                            std::string(engine::EnumName(static_cast<CarColorType>(colorId))));
   }
-  FollowerCellInfo& cell = cells[freeIdx];
-  ParamMap params{{"position", cell.CellPosition},
-                  {"rotation", engine::EulerAngles(engine::LookRotation(followerForward))},
-                  {"ActData", row},
-                  {"clothType", colorId}};
+  FollowerCellInfo& cell = cells[static_cast<std::size_t>(freeIdx)];
+  const engine::Vector3 forward = GroundPlane::Direction(followerForward, transform().forward());
+  ParamMap params{ShowParams::Position(cell.CellPosition),
+                  ShowParams::Rotation(engine::EulerAngles(engine::LookRotation(forward))), ShowParams::ActData(row),
+                  FollowerEntity::Params::ClothType(colorId)};
   cell.EntityId =
       EntityExtension::ShowEntity(asset, FollowerEntity::kTypeName, Const::EntityGroup::Item, std::move(params));
+  if (onShowEntity) EntityExtension::WhenShown(cell.EntityId, std::move(onShowEntity));
   cell.ActorId = actId;
   cell.ColorId = colorId;
   cell.Moving = false;
@@ -569,13 +543,14 @@ bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
   if (!blocks || IsMaxLevel(CapacityItemId) || Capacity() >= MaxCapacity()) return false;
   if (!blocks->CouldShowRoomCapacityDialog()) return false;
   if (checkRefuses && !Check_UpgradeCapacityDialog_RefuseTimes()) return false;
-  std::string dialog = UIExtension::GetUIFormAssetName(UIViews::RoomUpgradeAdsDialog);
-  return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
+  const LevelHud* hud = LevelHud::Open();
+  return hud && hud->HasDialog(UIViews::RoomUpgradeAdsDialog);
 }
 
 void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
   GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
-  if (!blocks) return;
+  LevelHud* hud = LevelHud::Open();
+  if (!blocks || !hud) return;
   const UpgradeData* next = GetNextLevelRow(CapacityItemId);
   const int nextCapacity = next ? std::min(next->ValueA, MaxCapacity()) : Capacity();
   isShowFullAdsDialog = true;
@@ -588,11 +563,10 @@ void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
       LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
     }
   };
-  UIExtension::ShowDialog(UIViews::RoomUpgradeAdsDialog, {{"RoomFrom", std::string(roomFrom)},
-                                                          {"CurCapcity", Capacity()},
-                                                          {"NextCapcity", nextCapacity},
-                                                          {"UpgradableUnlockable", this},
-                                                          {std::string(Const::UIParmKey::OnHide), onHide}});
+  hud->ShowDialog(UIViews::RoomUpgradeAdsDialog,
+                  {CapacityOfferParams::RoomFrom(std::string(roomFrom)), CapacityOfferParams::CurCapcity(Capacity()),
+                   CapacityOfferParams::NextCapcity(nextCapacity), CapacityOfferParams::Facility(this),
+                   Const::UIParmKey::OnHide(std::move(onHide))});
 }
 
 void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {
@@ -609,11 +583,11 @@ void UpgradableUnlockable::UpgradeCapacityByAdsDialog() {
 std::string UpgradableUnlockable::FollowerCountText() const {
   int fontSize = selectionZoneTrigger ? ZoneLabel::FontSize(selectionZoneTrigger->gameObject()) : 0;
   return engine::Format(followerRichTextFormat, fontSize + richTextIconOffsetSize,
-                        std::string(engine::EnumName(FillFollowerType())), FollowerCount(), mCapacity_);
+                        std::string(engine::EnumName(FillFollowerType())), FollowerCount(), Capacity());
 }
 
 engine::Color UpgradableUnlockable::FollowerCountColor() const {
-  return FollowerCount() < mCapacity_ ? defaultRichTextColor : fullRichTextColor;
+  return followerCells.IsFull() ? fullRichTextColor : defaultRichTextColor;
 }
 
 void UpgradableUnlockable::RefreshFollowerCountText() {
@@ -622,7 +596,7 @@ void UpgradableUnlockable::RefreshFollowerCountText() {
   ZoneLabel::SetText(zone, FollowerCountText());
   ZoneLabel::SetColor(zone, FollowerCountColor());
   if (!fullSelectionZoneFx) return;
-  bool full = FollowerCount() >= mCapacity_;
+  bool full = followerCells.IsFull();
   if (full && !fullSelectionZoneFx->isPlaying()) fullSelectionZoneFx->Play(true);
   if (!full && fullSelectionZoneFx->isPlaying()) fullSelectionZoneFx->Stop(true);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // UpgradableUnlockable: an unlockable item that, once bought, is a facility — it holds followers
-// in a grid of cells on its floor zone, shows how full it is, and is upgraded line by line
-// (capacity, speed, revenue ...), each line a ladder of priced levels. Capacity upgrades open
-// more cells and grow the floor zone with them. Upgrade levels join the item's record.
+// in a queue of cells on its floor zone (FollowerCells), shows how full it is, and is upgraded
+// line by line (capacity, speed, revenue ...), each line a ladder of priced levels. Capacity
+// upgrades open more cells and grow the floor zone with them. It walks followers into any of
+// its cell zones and takes them out again, the same way for every facility. Upgrade levels join
+// the item's record; the followers in its cells are not saved.
 //
-// What the cells are for, and how followers walk in and out, is the subclasses' (rooms, dorms,
-// bus stops, statues, sleep zones); this class keeps the cells and the counts.
+// Which followers come and go, and what the facility's other zones are for, is the subclasses'
+// (rooms, dorms, bus stops, and the statues, sleep zones and shops to come).
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,7 +17,8 @@
 
 #include "engine/math.h"
 #include "framework/event_pool.h"
-#include "game/world/follower_cell_info.h"
+#include "game/data/param_map.h"
+#include "game/world/follower_cells.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgrade_data.h"
 
@@ -23,15 +27,31 @@ class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
+namespace framework {
+class EntityLogic;
+}
+
 namespace game {
 
 class FollowerEntity;
+class PlayerEntity;
+class UpgradableUnlockable;
 class PlayerEventArgs;
 struct UpgradeShopTable;
+
+// What the capacity offer's dialog is opened with.
+struct CapacityOfferParams {
+  static constexpr ParamKey<std::string> RoomFrom{"RoomFrom"};
+  static constexpr ParamKey<int> CurCapcity{"CurCapcity"};
+  static constexpr ParamKey<int> NextCapcity{"NextCapcity"};
+  static constexpr ParamKey<UpgradableUnlockable*> Facility{"UpgradableUnlockable"};
+};
 
 class UpgradableUnlockable : public UnlockableItem {
  public:
   static constexpr std::string_view kTypeName = "UpgradableUnlockable";
+  // Followers walk into and out of the cells at this speed.
+  static constexpr float kCellWalkSpeed = 10;
 
   // --- configuration ---
   std::vector<engine::Ref<UnlockableItem>> upgradeOnPreconditionItems;
@@ -48,6 +68,7 @@ class UpgradableUnlockable : public UnlockableItem {
   engine::Color fullRichTextColor{1, 0, 0, 1};
   engine::Ref<engine::ParticleSystem> upgradeFx;
   int CapacityItemId = 2;
+  // The entity id of the facility's upgrade guard; -1 without one.
   int upgradeCharacterId = -1;
 
   // --- state ---
@@ -55,7 +76,8 @@ class UpgradableUnlockable : public UnlockableItem {
   std::map<int, int> curUpgradeLevels;
   engine::Vector2 ZoneSize{0};
   engine::Vector3 ZonePosOffset{0};
-  std::vector<FollowerCellInfo> followerCells;
+  // The queue in front of the facility; its capacity is the facility's.
+  FollowerCells followerCells;
   engine::Ref<engine::ParticleSystem> fullSelectionZoneFx;
   engine::Vector3 initSelectionZonePos{0};
   bool isShowFullAdsDialog = false;
@@ -63,10 +85,10 @@ class UpgradableUnlockable : public UnlockableItem {
   int TriggerInstanceId() const override;
   int UpgradeTriggerInstanceId() const;
   int MaxCapacity() const { return cellRowCol.x * cellRowCol.y; }
-  int Capacity() const { return mCapacity_; }
+  int Capacity() const { return followerCells.Capacity(); }
   void SetCapacity(int capacity);
-  int FollowerCount() const;
-  bool FollowerCellsIsFull() const { return FollowerCount() >= mCapacity_; }
+  int FollowerCount() const { return followerCells.Count(); }
+  bool FollowerCellsIsFull() const { return followerCells.IsFull(); }
   bool UpgradeSystemEnable() const { return mUpgradeSystemEnable_; }
   engine::Vector3 EnterZonePosition() const;
   virtual ActType FillFollowerType() const { return ActType::None; }
@@ -87,24 +109,34 @@ class UpgradableUnlockable : public UnlockableItem {
   void InitUpgradeLevel();
   void UpgradeLevel(int itemId, bool useAd);
   bool HasUpgradableItem() const;
+  // The settings key that offers the next level of `itemId` for a rewarded ad.
+  std::string UpgradeByAdKey(int itemId) const;
+  // Right after a level bought with money: offers the next level of `itemId` for an ad when the
+  // money falls short of it and no other row of this facility carries an offer. True when it
+  // made the offer.
+  bool OfferNextLevelForAd(int itemId);
   // The player asked for the next level of `itemId`: paid with money, or for a rewarded ad when
   // the money falls short and the row carries the ad offer.
   void RequestUpgrade(int itemId);
 
   // --- cells ---
-  int GetFreeCellIdx(const std::vector<FollowerCellInfo>& cells, int capacityNum) const;
-  int GetFreeCellIdx(bool ignoreCapacity) const;
-  // Empties the highest settled cell; its index, or -1 when every usable cell is empty or busy.
-  int PopFollowerCell(std::vector<FollowerCellInfo>& cells, bool ignoreCapacity);
-  // Sends a walking follower into cell `freeIdx` of `cells` (the facility's own when null); it
-  // turns to `lookForward` and its cell counts as settled once it arrives.
-  void AppendFollower(int freeIdx, FollowerEntity& follower, const engine::Vector3& lookForward,
-                      std::vector<FollowerCellInfo>* cells = nullptr);
-  // Takes the follower out of the highest settled cell whose follower still exists; null when none.
-  FollowerEntity* PopFollower(int& cellIdx, std::vector<FollowerCellInfo>* cells, bool ignoreCapacity);
-  // Shows a follower standing in cell `freeIdx` straight away, from saved text "actId_colorId".
-  void CreateFollower(int freeIdx, std::vector<FollowerCellInfo>& cells, const std::string& actIdColorId,
-                      const engine::Vector3& followerForward);
+  // Puts `follower` into cell `freeIdx` of `cells`, marked as on its way: it walks at
+  // `walkSpeed` along `path` (straight when empty) to the cell and turns to `lookForward` laid
+  // flat; a speed of 0 puts it there at once. On arrival the cell settles and `onArrived` runs,
+  // unless the cell was emptied meanwhile: a cell handed on is the new follower's. The counter
+  // follows the facility's own queue.
+  template <class Cell>
+  void AppendFollower(int freeIdx, FollowerCellsOf<Cell>& cells, FollowerEntity& follower,
+                      const engine::Vector3& lookForward, std::vector<engine::Vector3> path = {},
+                      std::function<void()> onArrived = nullptr, float walkSpeed = kCellWalkSpeed);
+  // Takes the follower out of the highest settled cell of `cells` whose follower is still
+  // shown, with that cell's index in `cellIdx`; null and -1 when there is none.
+  FollowerEntity* PopFollower(int& cellIdx, FollowerCells& cells);
+  // Shows a follower standing in cell `freeIdx` straight away, from its text "actId_colorId",
+  // looking along `followerForward` laid flat; `onShowEntity` runs once it is shown.
+  void CreateFollower(int freeIdx, FollowerCells& cells, const std::string& actIdColorId,
+                      const engine::Vector3& followerForward,
+                      std::function<void(framework::EntityLogic&)> onShowEntity = nullptr);
 
   // --- capacity offer ---
   // Whether a full facility may offer its next capacity level now: not at the top, the blocks
@@ -113,7 +145,7 @@ class UpgradableUnlockable : public UnlockableItem {
   // wait on it for good).
   bool CapacityOfferPossible(bool checkRefuses = true) const;
   // Opens the offer for the next capacity level; `roomFrom` names the kind of facility to the
-  // dialog.
+  // dialog ("BusStop", "Dorm", anything else for a game room).
   void ShowCapacityOffer(std::string_view roomFrom);
   bool Check_UpgradeCapacityDialog_RefuseTimes() const;
   void CaculateCloseTime_CapacityAdsDialog();
@@ -144,26 +176,23 @@ class UpgradableUnlockable : public UnlockableItem {
   // Tweens a floor zone's drawn size to `ZoneSize`.
   void GrowZoneSprite(engine::SpriteRenderer& sprite);
   virtual void OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow);
+  // The character a zone payer stands for: the payer is a component on the character's object.
+  static PlayerEntity* PlayerOf(ZonePayer& payer);
   // Cells in a grid of `grid` columns × rows spaced by `spacing`, centred on `anchor`.
   std::vector<FollowerCellInfo> BuildCells(const engine::Transform& anchor, engine::Vector2Int grid,
                                            engine::Vector2 spacing) const;
 
  private:
   static std::string RefuseTimesKey();
-  std::string UpgradeByAdKey(int itemId) const;
   // The floating "Out of Money" over the player's head.
   void ShowOutOfMoney() const;
   // Shows the rewarded ad and, once it is earned, gives the level and clears the offer.
   void UpgradeForAd(int itemId);
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
-  void RestoreSavedCells();
 
-  static constexpr float kCellWalkSpeed = 10;
   static constexpr float kAdRewardDelay = 0.5f;
 
-  int mCapacity_ = 0;
   bool mUpgradeSystemEnable_ = false;
-  engine::Vector2 zoneDrawnSize_{0};
   framework::EventSubscription playerEvents_{}, userDataEvents_{};
 };
 

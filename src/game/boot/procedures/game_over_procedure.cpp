@@ -35,12 +35,8 @@ void GameOverProcedure::OnEnter(framework::ProcedureManager& fsm) {
   }
   GF::Setting->SetBool(NewLevelKey(GF::UserData->GAME_LEVEL()), false);
 
-  bool win = isWin_;
-  showForm_ = GF::Instance->world().scheduler().DelayedCall(2.0f, [win] {
-    ParamMap parms;
-    parms["IsWin"] = win;
-    UIExtension::ShowUIForm(UIViews::GameOverUIForm, std::move(parms));
-  });
+  showForm_ =
+      GF::Instance->world().scheduler().DelayedCall(2.0f, [] { UIExtension::ShowUIForm(UIViews::GameOverUIForm, {}); });
 }
 
 void GameOverProcedure::NextLevel() { procedure_->ChangeState<MenuProcedure>(); }

@@ -16,7 +16,7 @@
 #include "game/data/const.h"
 #include "game/data/enums.h"
 #include "game/data/level_table.h"
-#include "game/data/param_map.h"
+#include "game/data/show_params.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/ui_extension.h"
@@ -58,12 +58,9 @@ void MenuProcedure::ShowLevel() {
     engine::Log::Error("LevelTable不存在id:{0}", levelId);
     return;
   }
-  ParamMap params;
-  params["position"] = engine::Vector3(0);
-  params["rotation"] = engine::Vector3(0);
-  params["localScale"] = engine::Vector3(1);
-  params["LevelData"] = row;
-  params["LevelReadyCallback"] = std::function<void()>([] { GF::BuiltinView->HideLoadingProgress(); });
+  ParamMap params{ShowParams::Position(engine::Vector3(0)), ShowParams::Rotation(engine::Vector3(0)),
+                  ShowParams::LocalScale(engine::Vector3(1)), LevelEntity::Params::LevelData(row),
+                  LevelEntity::Params::LevelReadyCallback([] { GF::BuiltinView->HideLoadingProgress(); })};
   levelEntityId_ =
       EntityExtension::ShowEntity<LevelEntity>(row->LvPfbName, Const::EntityGroup::Level, std::move(params));
 }

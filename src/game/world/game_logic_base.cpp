@@ -1,4 +1,4 @@
-#include "game/minigames/game_logic_base.h"
+#include "game/world/game_logic_base.h"
 
 #include "engine/field_visitor.h"
 #include "engine/game_object.h"
@@ -38,11 +38,9 @@ void GameLogicBase::SpawnCharacters() {
     engine::Transform& t = point->transform();
     engine::Vector3 position = t.position();
     if (fixSapwnPointYToZero) position.y = 0;
-    ParamMap params{{"position", position},
-                    {"rotation", t.eulerAngles()},
-                    {"localScale", t.localScale()},
-                    {"DefaultAnim", point->defaultAnimType},
-                    {"ActData", row}};
+    ParamMap params{ShowParams::Position(position), ShowParams::Rotation(t.eulerAngles()),
+                    ShowParams::LocalScale(t.localScale()), ShowParams::DefaultAnim(point->defaultAnimType),
+                    ShowParams::ActData(row)};
     std::string_view logic =
         row->Id == static_cast<int>(ActType::Master) ? PlayerEntity::kTypeName : NpcEntity::kTypeName;
     int id = EntityExtension::ShowEntity(row->SkinPfb, logic, Const::EntityGroup::Item, std::move(params));

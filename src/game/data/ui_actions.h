@@ -1,7 +1,7 @@
 #pragma once
-// The callables the game hands to forms and effects through their parameter maps. A form
-// tests a parameter for exactly these types, so a caller must store them as these types (a
-// bare lambda in the map is not recognised). They carry no behaviour of their own.
+// The callables the game hands to forms and entities through their parameter maps, each the
+// value type of the keys that carry it (a lambda given to such a key becomes one). They carry no
+// behaviour of their own.
 
 #include <functional>
 #include <string>
@@ -25,6 +25,6 @@ using UIButtonAction = std::function<void(engine::Object* sender, const std::str
 // A form's "OnShow": called with the form at the end of its opening.
 using UIShowAction = std::function<void(UIFormBase* form)>;
 // An entity's "OnShow": called with the entity's logic once it is shown.
-using EntityShowAction = std::function<void(framework::EntityLogic* logic)>;
+using EntityShowAction = std::function<void(framework::EntityLogic& logic)>;
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
-// HudAds: the ad calls of the HUD and its dialogs (rewarded ads, the interstitial after an
-// upgrade panel closes, the banner, the analytics events), gathered so that they are made the
-// same way from every panel. By default they go to the ad component; a stand-in network (tests,
-// tools) may take the rewarded and interstitial calls instead.
+// HudAds: the ad calls of the HUD, its dialogs and the upgrade rows' ad offers (rewarded ads,
+// the interstitial after an upgrade panel closes, the banner, the analytics events), gathered so
+// that the panels and the facilities behind them make them the same way. By default they go to
+// the ad component; a stand-in network (tests, tools) may take the rewarded and interstitial
+// calls instead.
 //
 // It decides nothing about when an ad may show: the ad component's policy does.
 

@@ -1,4 +1,4 @@
-#include "game/ui/hud_ads.h"
+#include "game/ads/hud_ads.h"
 
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"

@@ -1,4 +1,4 @@
-#include "game/ui/sound_extension.h"
+#include "game/util/sound_extension.h"
 
 #include <map>
 #include <string>

@@ -1,0 +1,49 @@
+#pragma once
+// LevelHud: the one door through which the level (its facilities and the player) reaches the
+// heads-up display: experience dots flying into its bar, the points of its panels they fly
+// from, and the dialogs a facility opens. The HUD registers itself while it is open; before it
+// opens and after it closes there is none, and nothing flies or opens.
+//
+// It decides nothing and keeps nothing of the level: the facilities decide what to award and
+// offer, the HUD shows it.
+
+#include <cstddef>
+#include <optional>
+
+#include "engine/math.h"
+#include "game/data/enums.h"
+#include "game/data/param_map.h"
+
+namespace game {
+
+class LevelHud {
+ public:
+  // The HUD panels whose rows experience flies from.
+  enum class Panel { Upgrade, Hire };
+
+  // The open HUD; null while none is open.
+  static LevelHud* Open();
+  // The HUD calls this with itself when it opens and with null when it closes.
+  static void SetOpen(LevelHud* hud);
+
+  // The world position as a point of the HUD's canvas, centred on the screen's middle.
+  virtual engine::Vector3 WorldToHud(const engine::Vector3& worldPos) = 0;
+  // Where row `index` of the panel stands on the canvas (the panel's list itself when it has
+  // fewer rows); nothing without the list.
+  virtual std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) = 0;
+  // `showCount` dots worth `realCount` experience from `hudPos`: a hop of `firstMoveDelay`
+  // seconds, `delayOnPos` seconds' pause, then a flight of about `secondMoveDelay` seconds.
+  virtual void FlyExpDots(int showCount, int realCount, const engine::Vector3& hudPos, float delayOnPos,
+                          float firstMoveDelay, float secondMoveDelay) = 0;
+  // `count` dots of the experience of one follower put in, from a point of the level.
+  virtual void AddOneExp(const engine::Vector3& worldPos, int count) = 0;
+  // Whether the dialog of `viewId` is part of this build.
+  virtual bool HasDialog(UIViews viewId) const = 0;
+  // Opens the dialog of `viewId` with `parms`; its form id, or -1 when it can not open.
+  virtual int ShowDialog(UIViews viewId, ParamMap parms) = 0;
+
+ protected:
+  ~LevelHud() = default;
+};
+
+}  // namespace game
