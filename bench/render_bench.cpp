@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "app/game_sprite_recipes.h"
 #include "engine/camera.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
-#include "game/boot/game_sprite_table.h"
 #include "render/draw_list_builder.h"
 #include "render/sprite_table.h"
 #include "render/ui_draw_list_builder.h"
@@ -36,7 +36,7 @@
 namespace {
 
 // The benches draw the game's own sprites, as the program does.
-[[maybe_unused]] const bool kGameSprites = (render::UseSpriteTable(game::GameSpriteTable()), true);
+[[maybe_unused]] const bool kGameSprites = (render::UseSpriteTable(app::GameSpriteRecipes()), true);
 
 using engine::Color;
 using engine::GameObject;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "app/game_sprite_recipes.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_shiny.h"
 #include "engine/world.h"
-#include "game/boot/game_sprite_table.h"
 #include "render/draw_list.h"
 #include "render/sprite_atlas.h"
 #include "render/sprite_table.h"
@@ -27,10 +27,10 @@ using namespace engine::ui;
 namespace {
 
 // The benches draw the game's own sprites, as the program does.
-[[maybe_unused]] const bool kGameSprites = (render::UseSpriteTable(game::GameSpriteTable()), true);
+[[maybe_unused]] const bool kGameSprites = (render::UseSpriteTable(app::GameSpriteRecipes()), true);
 
 void BM_PaintGameSprites(benchmark::State& state) {
-  const std::vector<render::SpriteRecipe> recipes = game::GameSpriteTable();
+  const std::vector<render::SpriteRecipe> recipes = app::GameSpriteRecipes();
   for (auto _ : state) {
     render::SpriteAtlas atlas;
     render::PaintSprites(recipes, atlas);

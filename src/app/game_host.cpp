@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <typeinfo>
 
+#include "app/game_sprite_recipes.h"
 #include "app/level_summary.h"
 #include "engine/asset_registry.h"
 #include "engine/component_registry.h"
@@ -17,7 +18,6 @@
 #include "framework/ui_form.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/game_components.h"
-#include "game/boot/game_sprite_table.h"
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
@@ -193,7 +193,7 @@ int GameHost::RunWindowed() {
       platform::SdlWindow::Open(options_.windowWidth, options_.windowHeight, "Arena Idle");
   if (!window) return 2;
   // The renderer paints the game's sprites the first time it draws.
-  render::UseSpriteTable(game::GameSpriteTable());
+  render::UseSpriteTable(GameSpriteRecipes());
   // The window manager may not grant the size asked for; the game fits to what it got.
   world_->input().screenSize = {static_cast<float>(window->width()), static_cast<float>(window->height())};
   int status = 0;

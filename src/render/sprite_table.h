@@ -1,9 +1,9 @@
 #pragma once
 // The process's sprite atlas, which every builder and backend draws its sprites from. The
 // renderer names no sprite but the streak a UIShiny sweeps (kShineSprite): which sprites there
-// are, their names and their painters are the table the game hands to UseSpriteTable() at
-// start. The atlas is painted from that table the first time Sprites() is asked for and never
-// changes after, since a backend uploads it once; a table handed in later is refused with a
+// are and their names are the table the program hands to UseSpriteTable() at start (the game's
+// names painted as the shapes of sprite_shapes.h). The atlas is painted from that table the first time Sprites() is
+// asked for and never changes after, since a backend uploads it once; a table handed in later is refused with a
 // warning. Without a table the atlas holds only its white block.
 
 #include <string_view>

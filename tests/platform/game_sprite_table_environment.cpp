@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/boot/game_sprite_table.h"
+#include "app/game_sprite_recipes.h"
 #include "render/sprite_table.h"
 
 namespace {
 
 class GameSpriteTable : public ::testing::Environment {
  public:
-  void SetUp() override { render::UseSpriteTable(game::GameSpriteTable()); }
+  void SetUp() override { render::UseSpriteTable(app::GameSpriteRecipes()); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kGameSpriteTable =
