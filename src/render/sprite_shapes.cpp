@@ -26,17 +26,13 @@ constexpr engine::Color kPaleSkin = Hex(0xE0B48E);
 
 using Paint = std::function<void(SpritePainter&)>;
 
+// A shape is a recipe without a name: the table it is painted for names it.
 struct Shape {
   std::string_view name;
-  int width = 128;
-  int height = 128;
-  float unit = 128;           // texels per painter unit
-  engine::Vector4 border{0};  // left, bottom, right, top, in texels
-  bool tiledEdges = false;
-  Paint paint;
+  SpriteRecipe recipe;
 };
 
-Shape Icon(std::string_view name, Paint paint) { return {name, 128, 128, 128, engine::Vector4(0), false, paint}; }
+Shape Icon(std::string_view name, Paint paint) { return {name, {{}, 128, 128, 128, engine::Vector4(0), false, paint}}; }
 
 Shape Coin(std::string_view name, icons::MoneyTones tones) {
   return Icon(name, [tones](SpritePainter& p) { icons::PaintCoin(p, tones); });
@@ -53,7 +49,7 @@ Shape Person(std::string_view name, icons::PersonLook look) {
 // Sliced shapes are painted in texels, so their corners match their borders.
 Shape Texels(std::string_view name, int width, int height, engine::Vector4 border, Paint paint,
              bool tiledEdges = false) {
-  return {name, width, height, 1, border, tiledEdges, paint};
+  return {name, {{}, width, height, 1, border, tiledEdges, paint}};
 }
 
 // People are told apart by kind: homeless in browns, players in the tracksuit teal, guards in red
@@ -100,7 +96,7 @@ const std::vector<Shape>& Shapes() {
       Texels("progress_back", 64, 64, {28, 28, 28, 28}, ui_shapes::PaintProgressBarBack),
       Texels("progress_fill", 64, 64, {28, 28, 28, 28}, ui_shapes::PaintProgressBarFill),
       Texels("shine", 64, 128, {0, 0, 0, 0}, ui_shapes::PaintShine),
-      {"joystick_ring", 256, 256, 256, engine::Vector4(0), false, ui_shapes::PaintJoystickRing},
+      {"joystick_ring", {{}, 256, 256, 256, engine::Vector4(0), false, ui_shapes::PaintJoystickRing}},
   };
   return shapes;
 }
@@ -109,8 +105,10 @@ const std::vector<Shape>& Shapes() {
 
 std::optional<SpriteRecipe> ShapeRecipe(std::string_view shape, std::string name) {
   for (const Shape& s : Shapes()) {
-    if (s.name == shape)
-      return SpriteRecipe{std::move(name), s.width, s.height, s.unit, s.border, s.tiledEdges, s.paint};
+    if (s.name != shape) continue;
+    SpriteRecipe recipe = s.recipe;
+    recipe.name = std::move(name);
+    return recipe;
   }
   return std::nullopt;
 }
