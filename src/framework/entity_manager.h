@@ -127,6 +127,7 @@ class EntityManager {
     bool hiding = false;  // its hide has begun; hooks asking to hide it again are ignored
   };
 
+  // The load queue serves each request through the steps below.
   friend class LoadQueue<Request>;
   bool Claim(const Request& request);
   EntityGroup& GroupOf(const Request& request) const;

@@ -116,6 +116,7 @@ class UIManager {
     std::string refusal;
   };
 
+  // The load queue serves each request through the steps below.
   friend class LoadQueue<Request>;
   bool Claim(const Request& request);
   UIGroup& GroupOf(const Request& request) const;
