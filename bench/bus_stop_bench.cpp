@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/game/game_services.h"
 #include "allocation_counter.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/road_path.h"
 #include "engine/scene.h"
 #include "engine/world.h"
@@ -20,7 +22,9 @@ namespace {
 
 void DriveCars(benchmark::State& state) {
   int cars = static_cast<int>(state.range(0));
+  engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   engine::World world;
+  game_test::GameServices services(world);
   std::unique_ptr<engine::GameObject> road = world.CreateDetached("RoadPath");
   auto* path = road->AddComponent<engine::RoadPath>();
   path->anchors = {{-1.4f, 0, -6}, {-22, 0, -6}, {-26, 0, -2}, {-26, 0, 40}, {-26, 0, 82}, {-22, 0, 86},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/transform.h"
 #include "framework/framework.h"
@@ -10,6 +12,7 @@
 #include "game/progress/user_data_component.h"
 #include "game/world/bus_stop.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/game_logic_base.h"
 #include "game/world/game_room_base.h"
 #include "game/world/upgradable_unlockable.h"
 #include "level_one_host.h"
@@ -176,6 +179,53 @@ TEST_F(LevelSaveScenarioTest, ALevelShownAgainWithoutARecordStartsFromItsDefault
   ASSERT_NE(player, nullptr);
   EXPECT_TRUE(player->followerCacheDataList().empty());
   EXPECT_EQ(player->moneyStackQueue.size(), 40u / static_cast<unsigned>(player->moneyStackRatio));
+}
+
+// The level's objects are numbered in tree order and the numbers key the saved record: an object
+// inserted or moved in the level's data hands players' saved state to the wrong objects. New
+// objects go after the last one, so this list only ever grows at its end.
+TEST(LevelObjectNumberingTest, LevelOnesObjectsKeepTheirRecordNumbers) {
+  const std::vector<std::string> expected = {
+      "1 (level)",
+      "2 City/Roads/RoadPath",
+      "3 Blocks/Block_1",
+      "4 Blocks/Block_1/BusStop_1",
+      "5 Blocks/Block_1/Dorm_1",
+      "6 Blocks/Block_1/GameRoom_A",
+      "7 Blocks/Block_2",
+      "8 Blocks/Block_2/BusStop_2",
+      "9 Blocks/Block_2/GameRoom_B",
+      "10 Blocks/Block_2/MoneyStatue",
+      "11 Blocks/Block_2/EmployeeKiosk",
+      "12 Blocks/Block_2/Dorm_2",
+      "13 Blocks/Block_3",
+      "14 Blocks/Block_3/GameRoom_D",
+      "15 Blocks/Block_3/SleepZone",
+      "16 Blocks/Block_3/ItemShop",
+      "17 Blocks/Block_3/PetShop",
+      "18 Blocks/Block_3/SubwayEntrance",
+      "19 Blocks/Block_3/LevelChangeArea",
+  };
+  TempFolder save;
+  app::CommandLine options;
+  options.headless = true;
+  options.saveDir = save.path().string();
+  options.logLevel = engine::LogLevel::Warning;
+  app::GameHost host(options);
+  ASSERT_TRUE(WaitForLevel(host));
+  engine::GameObject& level = game::LevelEntity::Instance->gameObject();
+  std::vector<std::string> numbered;
+  for (game::GameLogicBase* logic : level.GetComponentsInChildren<game::GameLogicBase>(true)) {
+    std::string path = logic->gameObject().name();
+    for (engine::Transform* t = logic->transform().parent(); t && &t->gameObject() != &level; t = t->parent()) {
+      path = t->gameObject().name() + "/" + path;
+    }
+    if (&logic->gameObject() == &level) path = "(level)";
+    numbered.push_back(std::to_string(logic->Id()) + " " + path);
+  }
+  ASSERT_GE(numbered.size(), expected.size()) << "a level object was removed: hide it instead";
+  numbered.resize(expected.size());
+  EXPECT_EQ(numbered, expected);
 }
 
 }  // namespace

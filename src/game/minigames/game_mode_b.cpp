@@ -96,7 +96,7 @@ void GameModeB::ControllerUpdate() {
 void GameModeB::KillPlayer(int idx) {
   if (idx < 0 || idx >= static_cast<int>(arenaZoneFollowerCells.size())) return;
   FollowerCellInfo& cell = arenaZoneFollowerCells[idx];
-  framework::Entity* entity = GF::Entity ? GF::Entity->GetEntity(cell.EntityId) : nullptr;
+  framework::Entity* entity = GF::Entity->GetEntity(cell.EntityId);
   auto* follower = entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
   if (!follower) return;
   cell.Reset();

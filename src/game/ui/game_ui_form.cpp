@@ -258,7 +258,7 @@ void GameUIForm::OnPlayerEvent(const void* sender, const PlayerEventArgs& e) {
 
 bool GameUIForm::HasDialog(UIViews viewId) const {
   std::string dialog = UIExtension::GetUIFormAssetName(viewId);
-  return GF::UI && GF::Resource && !dialog.empty() && GF::Resource->HasAsset(dialog);
+  return !dialog.empty() && GF::Resource->HasAsset(dialog);
 }
 
 int GameUIForm::ShowDialog(UIViews viewId, ParamMap parms) { return UIExtension::ShowDialog(viewId, std::move(parms)); }

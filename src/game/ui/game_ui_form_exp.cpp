@@ -97,7 +97,7 @@ engine::Vector3 GameUIForm::WorldToHud(const engine::Vector3& worldPos) {
   engine::World& w = world();
   const engine::Vector2 screen = w.input().screenSize;
   engine::Camera* camera = MainCamera(w);
-  engine::GameObject* root = GF::UI ? GF::UI->canvasRoot() : nullptr;
+  engine::GameObject* root = GF::UI->canvasRoot();
   if (!camera || !root || !root->rectTransform() || screen.x <= 0 || screen.y <= 0) {
     engine::Log::Warning("The HUD can not place a world point: no main camera or UI canvas.");
     return engine::Vector3(0);

@@ -15,7 +15,7 @@ namespace {
 // Loads the asset behind `name` and hands its kind to `onLoaded`; a missing asset is only
 // a warning, since a form keeps showing what it had.
 void LoadImageAsset(const std::string& name, std::function<void(const UIImageAsset&)> onLoaded) {
-  if (!GF::Resource || !GF::Resource->HasAsset(name)) {
+  if (!GF::Resource->HasAsset(name)) {
     engine::Log::Warning("UIExtension.SetSprite()失败, 资源不存在:{0}", name);
     return;
   }

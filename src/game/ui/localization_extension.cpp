@@ -6,7 +6,7 @@
 namespace game::LocalizationExtension {
 
 std::string GetLocalString(std::string_view key) {
-  if (GF::Localization && GF::Localization->HasRawString(key)) return GF::Localization->GetString(key);
+  if (GF::Localization->HasRawString(key)) return GF::Localization->GetString(key);
   return std::string(key);
 }
 

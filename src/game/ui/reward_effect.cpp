@@ -50,7 +50,7 @@ void ShowRewardEffect(const engine::Vector3& centerPos, const engine::Vector3& f
     world->scheduler().DelayedCall(
         flyDelay, [] { SoundExtension::PlayEffect("add_money.wav"); }, nullptr, true);
   }
-  std::string label = engine::Format("<sprite name=USD_{0}>", GF::UserData ? GF::UserData->GetMoneyStyleId() : 0);
+  std::string label = engine::Format("<sprite name=USD_{0}>", GF::UserData->GetMoneyStyleId());
   auto remaining = std::make_shared<int>(num);
   for (int i = 0; i < num; ++i) {
     EntityShowAction onShow = [=](framework::EntityLogic& logic) {

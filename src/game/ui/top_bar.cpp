@@ -15,7 +15,7 @@ namespace game::TopBar {
 namespace {
 
 int LastLevel() {
-  const auto* levels = GF::DataTable ? GF::DataTable->GetDataTable<LevelTable>() : nullptr;
+  const auto* levels = GF::DataTable->GetDataTable<LevelTable>();
   return levels && levels->Count() > 0 ? levels->GetMaxIdDataRow()->Id : 1;
 }
 

@@ -17,7 +17,6 @@ namespace game::UIExtension {
 namespace {
 
 const UITable* Row(UIViews viewId) {
-  if (!GF::DataTable) return nullptr;
   auto* table = GF::DataTable->GetDataTable<UITable>();
   return table ? table->GetDataRow(static_cast<int>(viewId)) : nullptr;
 }
@@ -31,7 +30,7 @@ int CurrentFormId(std::string_view group) {
 }  // namespace
 
 std::string GetUIFormAssetName(UIViews viewId) {
-  if (!GF::DataTable || !GF::DataTable->GetDataTable<UITable>()) {
+  if (!GF::DataTable->GetDataTable<UITable>()) {
     engine::Log::Warning("GetUIFormAssetName is empty.");
     return {};
   }

@@ -169,7 +169,7 @@ void UIFormBase::DoFadeAnim(float s, float e, float time, std::function<void()> 
       .SetUpdate(true)
       .SetTarget(*this)
       .OnComplete([this, onComplete = std::move(onComplete)] {
-        if (onComplete && GF::UI && GF::UI->IsValidUIForm(uiForm())) onComplete();
+        if (onComplete && GF::UI->IsValidUIForm(uiForm())) onComplete();
       });
 }
 

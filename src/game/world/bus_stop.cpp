@@ -34,7 +34,7 @@ constexpr UpgradeOpType kCarsCountOpType = UpgradeOpType::SecondValue;
 constexpr int kFirstMapTripsBeforeOffer = 4;
 
 FollowerEntity* ShownFollower(int entityId) {
-  const framework::Entity* entity = GF::Entity && entityId > 0 ? GF::Entity->GetEntity(entityId) : nullptr;
+  const framework::Entity* entity = entityId > 0 ? GF::Entity->GetEntity(entityId) : nullptr;
   return entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
 }
 
@@ -48,13 +48,11 @@ void BusStop::Reflect(engine::FieldVisitor& v) {
 
 void BusStop::OnStart() {
   UpgradableUnlockable::OnStart();
-  if (GF::Event) {
-    entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
-        [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
-          if (e.entity) OnEntityShown(e.entity->id());
-        });
-  }
-  collectFollowerInterval = GF::Config ? GF::Config->GetFloat("CollectFollowerInterval", 0.5f) : 0.5f;
+  entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
+      [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
+        if (e.entity) OnEntityShown(e.entity->id());
+      });
+  collectFollowerInterval = GF::Config->GetFloat("CollectFollowerInterval", 0.5f);
   collectFollowerLastTime = 0;
   IsBusy = false;
   ShowSign();
@@ -62,6 +60,7 @@ void BusStop::OnStart() {
 
 void BusStop::OnDestroy() {
   UpgradableUnlockable::OnDestroy();
+  // At quit the root has cleared the slots before the level's objects go.
   if (GF::Event) GF::Event->Unsubscribe(entityShown_);
 }
 
@@ -149,7 +148,6 @@ void BusStop::OnPlayerExitSelectionZone(ZonePayer&) {
 // --- capacity offer ---
 
 bool BusStop::FirstMapAllowsCapacityOffer() const {
-  if (!GF::UserData || !GF::Setting) return false;
   if (GF::UserData->GAME_LEVEL() != 1) return true;
   return GF::Setting->GetBool("LV_1_GUIDE", false) &&
          GF::Setting->GetInt("XUnlockTimes_Level_1", 0) > kFirstMapTripsBeforeOffer;

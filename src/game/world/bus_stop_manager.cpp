@@ -41,12 +41,10 @@ void BusStopManager::Reflect(engine::FieldVisitor& v) {
 
 void BusStopManager::OnStart() {
   ManagerBase::OnStart();
-  if (GF::Event) {
-    entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
-        [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
-          if (e.entity) OnEntityShown(e.entity->id());
-        });
-  }
+  entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
+      [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
+        if (e.entity) OnEntityShown(e.entity->id());
+      });
   loadingCarList.clear();
   carEntityList.clear();
   carSapwnCachePool.clear();
@@ -64,6 +62,7 @@ void BusStopManager::OnStart() {
 }
 
 void BusStopManager::OnDestroy() {
+  // At quit the root has cleared the slots before the level's objects go.
   if (GF::Event) GF::Event->Unsubscribe(entityShown_);
 }
 
@@ -204,7 +203,7 @@ void BusStopManager::SpawnStep() {
 
 void BusStopManager::SpawnCar(const CarSpawnInfo& info) {
   const engine::BezierPath* path = Path();
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CarTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<CarTable>();
   const CarTable* row = table ? table->GetDataRow(info.id) : nullptr;
   if (!row || !path) {
     engine::Log::Error("CarTable, Has not Id:{0}", info.id);
@@ -225,7 +224,7 @@ void BusStopManager::OnEntityShown(int entityId) {
   auto it = std::find(loadingCarList.begin(), loadingCarList.end(), entityId);
   if (it == loadingCarList.end()) return;
   loadingCarList.erase(it);
-  const framework::Entity* entity = GF::Entity ? GF::Entity->GetEntity(entityId) : nullptr;
+  const framework::Entity* entity = GF::Entity->GetEntity(entityId);
   if (auto* car = entity ? dynamic_cast<CarEntity*>(entity->logic()) : nullptr) carEntityList.emplace_back(car);
 }
 

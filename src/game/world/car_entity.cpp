@@ -128,7 +128,7 @@ void CarEntity::LetPassengerOut() {
 
 int CarEntity::SpawnActor() {
   if (!world().tweens().IsTweening(transform())) world().tweens().ShakeScale(transform(), 0.4f, 0.2f, 10, 90, true);
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<CharacterTable>();
   const CharacterTable* row = table && carData ? table->GetDataRow(carData->SpawnActorType) : nullptr;
   if (!row) {
     engine::Log::Error("CharacterTable, Has not Id:{0}", carData ? carData->SpawnActorType : 0);

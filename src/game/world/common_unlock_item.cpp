@@ -23,7 +23,7 @@ int CommonUnlockItem::StarFontSize(int levelStarNum) {
   return levelStarNum >= 100 ? 12 : 18;
 }
 
-int CommonUnlockItem::ExperienceLevel() { return GF::UserData ? GF::UserData->Exp_CurLevel() : 0; }
+int CommonUnlockItem::ExperienceLevel() { return GF::UserData->Exp_CurLevel(); }
 
 void CommonUnlockItem::OnStart() {
   UnlockableItem::OnStart();

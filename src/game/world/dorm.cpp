@@ -42,12 +42,12 @@ constexpr std::string_view kProgressBarAsset = "Effect/CircleProgressBar";
 
 template <class T>
 T* EntityLogicOf(int entityId) {
-  framework::Entity* entity = entityId > 0 && GF::Entity ? GF::Entity->GetEntity(entityId) : nullptr;
+  framework::Entity* entity = entityId > 0 ? GF::Entity->GetEntity(entityId) : nullptr;
   return entity ? dynamic_cast<T*>(entity->logic()) : nullptr;
 }
 
 const CharacterTable* CharacterRow(int actId) {
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<CharacterTable>();
   return table ? table->GetDataRow(actId) : nullptr;
 }
 
@@ -112,7 +112,7 @@ void Dorm::OnAwake() {
 
 void Dorm::OnStart() {
   UpgradableUnlockable::OnStart();
-  if (GF::Config) collectFollowerInterval = GF::Config->GetFloat("CollectFollowerInterval", 0.5f);
+  collectFollowerInterval = GF::Config->GetFloat("CollectFollowerInterval", 0.5f);
   if (exitZoneTrigger) {
     exitZoneTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) { OnExitZoneStay(other); };
   }
@@ -267,7 +267,7 @@ int Dorm::SpawnProgressBarEntity(DormRoomCellInfo& cell) {
 }
 
 CircleProgressBar* Dorm::ProgressBar(int entityId) const {
-  framework::Entity* entity = entityId > 0 && GF::Entity ? GF::Entity->GetEntity(entityId) : nullptr;
+  framework::Entity* entity = entityId > 0 ? GF::Entity->GetEntity(entityId) : nullptr;
   return entity ? entity->gameObject().GetComponent<CircleProgressBar>() : nullptr;
 }
 

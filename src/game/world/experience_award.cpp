@@ -36,7 +36,7 @@ void FromWorld(const engine::Vector3& worldPos, int showCount, int realCount) {
 }
 
 void FromViewport(const engine::Vector2& viewport, int showCount, int realCount) {
-  if (!LevelHud::Open() || !GF::UI) return;
+  if (!LevelHud::Open()) return;
   engine::GameObject* root = GF::UI->canvasRoot();
   if (!root || !root->rectTransform()) {
     engine::Log::Warning("The HUD can not place a screen point: no UI canvas.");
@@ -53,7 +53,7 @@ void FromViewport(const engine::Vector2& viewport, int showCount, int realCount)
 
 void PutPeople(const engine::Vector3& followerPos) {
   LevelHud* hud = LevelHud::Open();
-  if (hud && GF::UserData) hud->AddOneExp(followerPos, GF::UserData->GetPutPeopleExp());
+  if (hud) hud->AddOneExp(followerPos, GF::UserData->GetPutPeopleExp());
 }
 
 }  // namespace game::ExperienceAward

@@ -92,7 +92,7 @@ int GameBlocksManager::GetItemPrice(int id) const {
 
 int GameBlocksManager::GetShopItemAmount(int id) const {
   if (id != kAIPlayerShopRow) {
-    auto* table = GF::DataTable ? GF::DataTable->GetDataTable<EmployeesShopTable>() : nullptr;
+    auto* table = GF::DataTable->GetDataTable<EmployeesShopTable>();
     const EmployeesShopTable* row = table ? table->GetDataRow(id) : nullptr;
     if (!row) {
       engine::Log::Warning("EmployeesShopTable has no row {0}.", id);
@@ -126,26 +126,22 @@ int GameBlocksManager::BuyShopItem(int id) {
   auto prices = shopItems.find(id);
   int limit = prices == shopItems.end() ? 0 : static_cast<int>(prices->second.size());
   counter->second = std::min(counter->second + 1, limit);
-  if (GF::AD) {
-    const EmployeesShopTable* row = nullptr;
-    if (auto* table = GF::DataTable ? GF::DataTable->GetDataTable<EmployeesShopTable>() : nullptr) {
-      row = table->GetDataRow(id);
-    }
-    const LevelTable* level = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
-    GF::AD->SendEvent("Hire", {{"Value", engine::Format("{0}-{1}-{2}", level ? level->LvPfbName : std::string(),
-                                                        row ? row->Title : std::string(), counter->second)}});
-  }
+  const EmployeesShopTable* row = nullptr;
+  if (auto* table = GF::DataTable->GetDataTable<EmployeesShopTable>()) row = table->GetDataRow(id);
+  const LevelTable* level = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
+  GF::AD->SendEvent("Hire", {{"Value", engine::Format("{0}-{1}-{2}", level ? level->LvPfbName : std::string(),
+                                                      row ? row->Title : std::string(), counter->second)}});
   return GetShopItemAmount(id);
 }
 
 std::string GameBlocksManager::XUnlockKey() {
-  return engine::Format("XUnlockTimes_Level_{0}", GF::UserData ? GF::UserData->GetCurrentLevelId() : 0);
+  return engine::Format("XUnlockTimes_Level_{0}", GF::UserData->GetCurrentLevelId());
 }
 
-int GameBlocksManager::StoredXUnlockTimes() { return GF::Setting ? GF::Setting->GetInt(XUnlockKey(), 0) : 0; }
+int GameBlocksManager::StoredXUnlockTimes() { return GF::Setting->GetInt(XUnlockKey(), 0); }
 
 void GameBlocksManager::CheckPointFromDorm() {
-  if (!isCheckedBusStopPoint || !GF::Setting) return;
+  if (!isCheckedBusStopPoint) return;
   isCheckedBusStopPoint = false;
   int times = StoredXUnlockTimes() + 1;
   GF::Setting->SetInt(XUnlockKey(), times);

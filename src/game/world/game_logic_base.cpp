@@ -25,7 +25,7 @@ const nlohmann::json* GameLogicBase::GetItemJsonData() const {
 }
 
 void GameLogicBase::SpawnCharacters() {
-  if (actSpawnPoints.empty() || !GF::DataTable) return;
+  if (actSpawnPoints.empty()) return;
   auto* table = GF::DataTable->GetDataTable<CharacterTable>();
   for (auto& ref : actSpawnPoints) {
     CharacterSpawnPoint* point = ref.get();

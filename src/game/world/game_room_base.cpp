@@ -60,7 +60,7 @@ int CeilCoins(double value) { return static_cast<int>(std::ceil(value - 1e-6)); 
 // The entity behind an id, when it is shown; null while loading or gone.
 template <class T>
 T* ShownLogic(int entityId) {
-  if (entityId <= 0 || !GF::Entity) return nullptr;
+  if (entityId <= 0) return nullptr;
   framework::Entity* entity = GF::Entity->GetEntity(entityId);
   return entity ? dynamic_cast<T*>(entity->logic()) : nullptr;
 }
@@ -198,7 +198,7 @@ void GameRoomBase::InitCells() {
 void GameRoomBase::OnStart() {
   UpgradableUnlockable::OnStart();
   WireMoneyTable();
-  moneyIconId = GF::UserData ? GF::UserData->GetMoneyStyleId() : 1;
+  moneyIconId = GF::UserData->GetMoneyStyleId();
   moneyStackPfbName = engine::Format("Effect/Cash_{0}", moneyIconId);
   RefreshMoneyStackText();
   LoadRecord();
@@ -246,7 +246,7 @@ void GameRoomBase::LoadRecord() {
 }
 
 void GameRoomBase::ShowRestoredBundle(int n) {
-  if (n >= maxStackCount || !GF::Entity || !moneyStackSpawnPoint) {
+  if (n >= maxStackCount || !moneyStackSpawnPoint) {
     moneyStack.push_back(0);
     return;
   }
@@ -282,16 +282,14 @@ void GameRoomBase::SetVipCount(int count) {
 
 void GameRoomBase::RefreshVips(int count) {
   const CharacterTable* row = nullptr;
-  if (GF::DataTable) {
-    if (auto* table = GF::DataTable->GetDataTable<CharacterTable>())
-      row = table->GetDataRow(static_cast<int>(vipSeatsActType));
-  }
+  if (auto* table = GF::DataTable->GetDataTable<CharacterTable>())
+    row = table->GetDataRow(static_cast<int>(vipSeatsActType));
   for (int i = 0; i < static_cast<int>(vipEntityIdList.size()); ++i) {
     engine::Transform* point = vipRoot->GetChild(i);
     engine::GameObject* seat =
         i < static_cast<int>(vipSeats_.size()) && vipSeats_[i] ? &vipSeats_[i]->gameObject() : nullptr;
     if (i < count) {
-      if (vipEntityIdList[i] == 0 && row && GF::Entity) {
+      if (vipEntityIdList[i] == 0 && row) {
         vipEntityIdList[i] = EntityExtension::ShowEntity(
             row->SkinPfb, row->EntityLogic, Const::EntityGroup::Item,
             {ShowParams::Position(point->position()), ShowParams::Rotation(point->eulerAngles()),
@@ -311,7 +309,7 @@ void GameRoomBase::RefreshVips(int count) {
 }
 
 void GameRoomBase::KeepVipsOnSeats() {
-  if (!vipRoot || !GF::Entity || vipRoot->localToWorldMatrix() == vipSeatsPlacedAt_) return;
+  if (!vipRoot || vipRoot->localToWorldMatrix() == vipSeatsPlacedAt_) return;
   bool allPlaced = true;
   for (int i = 0; i < static_cast<int>(vipEntityIdList.size()) && i < vipRoot->childCount(); ++i) {
     if (vipEntityIdList[i] == 0) continue;
@@ -361,11 +359,9 @@ void GameRoomBase::AddMoney() {
     engine::Transform& seat = *vipRoot->GetChild(i);
     const engine::Vector3 start = seat.TransformPoint(popMoneyTextStartOffset);
     const engine::Vector3 end = seat.TransformPoint(popMoneyTextEndOffset);
-    if (GF::Entity) {
-      EntityExtension::ShowPopText(start, end, engine::Format(popMoneyTextFormat, Valuer::ToCoins(perVip)),
-                                   popMoneyAnimDuration, popMoneyFontSize);
-      EntityExtension::ShowParticle("MoneyDirectional", seat.TransformPoint(popMoneyFxOffset), kPayoutFxLifeTime);
-    }
+    EntityExtension::ShowPopText(start, end, engine::Format(popMoneyTextFormat, Valuer::ToCoins(perVip)),
+                                 popMoneyAnimDuration, popMoneyFontSize);
+    EntityExtension::ShowParticle("MoneyDirectional", seat.TransformPoint(popMoneyFxOffset), kPayoutFxLifeTime);
     for (int k = 0; k < mRevenueMultiNum_; ++k) {
       AppendMoneyStack(start + world().random().insideUnitSphere() * kThrowRadius, seat.rotation());
     }
@@ -381,7 +377,7 @@ engine::Vector3 GameRoomBase::PilePosition(int n) const {
 
 void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::Quaternion& rotation) {
   const int n = static_cast<int>(moneyStack.size());
-  if (n >= maxStackCount || !GF::Entity) {
+  if (n >= maxStackCount) {
     moneyStack.push_back(0);
     RefreshMoneyStackText();
     return;
@@ -434,7 +430,7 @@ void GameRoomBase::CollectMoney(engine::Transform& playerNode) {
   // A bundle that never showed (past a full pile) or is still landing is swapped for a fresh one
   // from the top of the pile, so every popped bundle pays exactly once.
   EntityExtension::HideEntitySafe(id);
-  if (!GF::Entity || !moneyStackSpawnPoint) {
+  if (!moneyStackSpawnPoint) {
     ClaimMoneyStep();
     return;
   }
@@ -471,7 +467,7 @@ void GameRoomBase::FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Tra
 }
 
 void GameRoomBase::ClaimMoneyStep() {
-  if (GF::UserData) GF::UserData->SetMONEY(GF::UserData->MONEY() + BundleValue());
+  GF::UserData->SetMONEY(GF::UserData->MONEY() + BundleValue());
   RefreshMoneyStackText();
   const float now = world().time().time;
   if (now - lastViberTime > collectMoneyInterval) {

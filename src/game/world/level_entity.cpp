@@ -128,7 +128,7 @@ void LevelEntity::InitLevel() {
 }
 
 void LevelEntity::SpawnCharacters() {
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<CharacterTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<CharacterTable>();
   for (CharacterSpawnPoint* marker : gameObject().GetComponentsInChildren<CharacterSpawnPoint>(true)) {
     if (marker->isChildEntity) continue;
     const CharacterTable* row = table ? table->GetDataRow(static_cast<int>(marker->characterType)) : nullptr;

@@ -8,9 +8,7 @@ namespace game {
 void SampleEntity::OnShow(const framework::UserData& userData) {
   EntityBase::OnShow(userData);
   if (auto* onShow = EntityParms().Find(ShowParams::OnShow); onShow && *onShow) (*onShow)(*this);
-  if (auto* parent = EntityParms().Find(ShowParams::AttachTo); parent && GF::Entity) {
-    GF::Entity->AttachEntity(Id(), *parent);
-  }
+  if (auto* parent = EntityParms().Find(ShowParams::AttachTo)) GF::Entity->AttachEntity(Id(), *parent);
 }
 
 }  // namespace game

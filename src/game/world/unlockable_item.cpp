@@ -91,7 +91,7 @@ engine::Transform* UnlockableItem::UnlockZone() const {
 
 void UnlockableItem::OnAwake() {
   GameLogicBase::OnAwake();
-  int style = GF::UserData ? GF::UserData->GetMoneyStyleId() : 1;
+  int style = GF::UserData->GetMoneyStyleId();
   cashIconName = engine::Format("USD_{0}", style);
   cashFxPfbName = engine::Format("Effect/Cash_{0}", style);
   lastUnlockStepTime = 0;
@@ -165,7 +165,6 @@ void UnlockableItem::OnZoneStay(TriggerHelper& zone, engine::Collider& other) {
 }
 
 void UnlockableItem::MoneyStep(TriggerHelper& zone) {
-  if (!GF::UserData) return;
   int money = GF::UserData->MONEY();
   int amount = std::min({perMinusNum, unlockNeedItemNum, money});
   if (amount <= 0 || money < amount) return;
@@ -173,11 +172,9 @@ void UnlockableItem::MoneyStep(TriggerHelper& zone) {
   // The last step may take more than what remained; the surplus is the price of a smooth
   // drain and is not given back.
   SetUnlockRemainCount(mUnlockRemainNum_ - amount, true, false, true);
-  if (GF::Entity) {
-    EntityExtension::ShowParticle("CashBurst",
-                                  zone.transform().position() + engine::Vector3(0, popMoneyFxDistanceY * 0.3f, 0),
-                                  popMoneyFxDuration + 0.5f);
-  }
+  EntityExtension::ShowParticle("CashBurst",
+                                zone.transform().position() + engine::Vector3(0, popMoneyFxDistanceY * 0.3f, 0),
+                                popMoneyFxDuration + 0.5f);
   if (mUnlockRemainNum_ <= 0) SendUnlockEvent();
 }
 
@@ -209,7 +206,6 @@ void UnlockableItem::OnUnlockSelectionExit(TriggerHelper&, engine::Collider& oth
 }
 
 void UnlockableItem::SendUnlockEvent() {
-  if (!GF::AD) return;
   const LevelTable* row = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
   GF::AD->SendEvent("Unlock",
                     {{"Value", engine::Format("{0}-{1}", row ? row->LvPfbName : std::string(), gameObject().name())}});
@@ -221,7 +217,7 @@ void UnlockableItem::SetUnlockRemainCount(int value, bool refreshStateImmediate,
   if (refreshStateImmediate) RefreshUnlockState(forceNotify);
   // A money step has already marked the item bought by now and earns nothing here; a follower
   // step earns the award as the last follower sets off.
-  if (anim && mUnlockRemainNum_ <= 0 && !isUnlocked_ && GF::UserData) {
+  if (anim && mUnlockRemainNum_ <= 0 && !isUnlocked_) {
     ExperienceAward::FromWorld(transform().position(), kUnlockExpDots, GF::UserData->GetUnlockRoomExp());
   }
 }
@@ -352,8 +348,8 @@ void UnlockableItem::PulseZone(TriggerHelper& zone, std::size_t index, bool on) 
 }
 
 void UnlockableItem::OnUnlockTarget() {
-  if (unlockAnimOn && GF::Entity) EntityExtension::ShowParticle("UnlockSparkle", transform().position(), 2.0f);
   if (unlockAnimOn) {
+    EntityExtension::ShowParticle("UnlockSparkle", transform().position(), 2.0f);
     unlockAnimCountdown_ = static_cast<int>(showTargetsOnUnlock.size() + hideTargetsOnUnlock.size());
     ShowTargets(true);
     HideTargets(true);
@@ -416,9 +412,7 @@ void UnlockableItem::CountDownUnlockAnim() {
   if (--unlockAnimCountdown_ == 0) FireUnlocked();
 }
 
-void UnlockableItem::FireUnlocked() {
-  if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::OnUnlocked));
-}
+void UnlockableItem::FireUnlocked() { GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::OnUnlocked)); }
 
 void UnlockableItem::OnLockTarget() {
   for (auto& ref : showTargetsOnUnlock) {

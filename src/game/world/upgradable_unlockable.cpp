@@ -54,12 +54,11 @@ namespace {
 constexpr int kUpgradeExpDots = 40;
 
 FollowerEntity* ShownFollower(int entityId) {
-  framework::Entity* entity = entityId > 0 && GF::Entity ? GF::Entity->GetEntity(entityId) : nullptr;
+  framework::Entity* entity = entityId > 0 ? GF::Entity->GetEntity(entityId) : nullptr;
   return entity ? dynamic_cast<FollowerEntity*>(entity->logic()) : nullptr;
 }
 
 void AwardUpgradeExp(int itemId) {
-  if (!GF::UserData) return;
   // The dots rise from the panel's first row for odd lines and its second for even ones.
   ExperienceAward::FromHudRow(LevelHud::Panel::Upgrade, itemId % 2 != 0 ? 0 : 1, kUpgradeExpDots,
                               GF::UserData->GetUpgradeRoomExp());
@@ -111,7 +110,7 @@ void UpgradableUnlockable::OnAwake() {
   if (fullSelectionZoneFx) fullSelectionZoneFx->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
   UpgradeShopRows.clear();
   curUpgradeLevels.clear();
-  auto* table = GF::DataTable ? GF::DataTable->GetDataTable<UpgradeShopTable>() : nullptr;
+  auto* table = GF::DataTable->GetDataTable<UpgradeShopTable>();
   for (auto& [id, levels] : upgradeShopTable) {
     if (const UpgradeShopTable* row = table ? table->GetDataRow(id) : nullptr) {
       UpgradeShopRows.push_back(row);
@@ -144,14 +143,12 @@ std::vector<FollowerCellInfo> UpgradableUnlockable::BuildCells(const engine::Tra
 
 void UpgradableUnlockable::OnStart() {
   UnlockableItem::OnStart();
-  if (GF::Event) {
-    playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
-        [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
-    userDataEvents_ =
-        GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
-          if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
-        });
-  }
+  playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>(
+      [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
+  userDataEvents_ =
+      GF::Event->Subscribe<UserDataChangedEventArgs>([this](const void*, const UserDataChangedEventArgs& e) {
+        if (e.Is(UserDataType::MONEY)) RefreshUpgradableState();
+      });
   if (selectionZoneTrigger) {
     selectionZoneTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) {
       if (ZonePayer* payer = PayerAllowed(other, TriggerInstanceId())) OnPlayerStaySelectionZone(*payer);
@@ -162,12 +159,12 @@ void UpgradableUnlockable::OnStart() {
   }
   if (upgradeSelectionTrigger) {
     upgradeSelectionTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) {
-      if (GF::Event && other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
+      if (other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, true));
       }
     };
     upgradeSelectionTrigger->onExit = [this](TriggerHelper&, engine::Collider& other) {
-      if (GF::Event && other.gameObject().CompareTag("Player")) {
+      if (other.gameObject().CompareTag("Player")) {
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, false));
       }
     };
@@ -188,6 +185,7 @@ void UpgradableUnlockable::ReloadFromRecord() {
 }
 
 void UpgradableUnlockable::OnDestroy() {
+  // At quit the root has cleared the slots before the level's objects go.
   if (!GF::Event) return;
   GF::Event->Unsubscribe(playerEvents_);
   GF::Event->Unsubscribe(userDataEvents_);
@@ -348,13 +346,12 @@ void UpgradableUnlockable::OnCellsCapacityChanged() {
 }
 
 void UpgradableUnlockable::UpgradeLevel(int itemId, bool useAd) {
-  if (GF::Setting) GF::Setting->RemoveSetting(UpgradeByAdKey(itemId));
+  GF::Setting->RemoveSetting(UpgradeByAdKey(itemId));
   int before = GetLevel(itemId);
   SetLevel(itemId, before + 1);
   if (upgradeFx) upgradeFx->Play(true);
-  if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::NotifyFreshUpgradeView, useAd));
+  GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::NotifyFreshUpgradeView, useAd));
   AwardUpgradeExp(itemId);
-  if (!GF::AD) return;
   const LevelTable* row = LevelEntity::Instance ? LevelEntity::Instance->LvData : nullptr;
   std::string level = row ? row->LvPfbName : std::string();
   if (before == 0) {
@@ -367,11 +364,11 @@ void UpgradableUnlockable::UpgradeLevel(int itemId, bool useAd) {
 }
 
 void UpgradableUnlockable::RequestUpgrade(int itemId) {
-  if (IsMaxLevel(itemId) || !GF::UserData) return;
+  if (IsMaxLevel(itemId)) return;
   const UpgradeData* next = GetNextLevelRow(itemId);
   int price = GetUpgradePrice(next ? next->Price : 0);
   int money = GF::UserData->MONEY();
-  const bool byAd = GF::Setting && GF::Setting->GetBool(UpgradeByAdKey(itemId), false) && HudAds::IsRewardedAdReady();
+  const bool byAd = GF::Setting->GetBool(UpgradeByAdKey(itemId), false) && HudAds::IsRewardedAdReady();
   if (money < price && byAd) {
     UpgradeForAd(itemId);
     return;
@@ -393,7 +390,7 @@ void UpgradableUnlockable::UpgradeForAd(int itemId) {
         kAdRewardDelay,
         [self, itemId] {
           if (!self) return;
-          if (GF::Setting) GF::Setting->RemoveSetting(self->UpgradeByAdKey(itemId));
+          GF::Setting->RemoveSetting(self->UpgradeByAdKey(itemId));
           self->RefreshUpgradableState();
           self->UpgradeLevel(itemId, true);
         },
@@ -403,40 +400,40 @@ void UpgradableUnlockable::UpgradeForAd(int itemId) {
 
 void UpgradableUnlockable::ShowOutOfMoney() const {
   PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
-  if (!player || !GF::Entity) return;
-  float offsetY = GF::Config ? GF::Config->GetFloat("PopTextOffsetY", 0) : 0;
-  float distance = GF::Config ? GF::Config->GetFloat("PopTextDistance", 1) : 1;
-  float duration = GF::Config ? GF::Config->GetFloat("PopTextDuration", 1) : 1;
+  if (!player) return;
+  float offsetY = GF::Config->GetFloat("PopTextOffsetY", 0);
+  float distance = GF::Config->GetFloat("PopTextDistance", 1);
+  float duration = GF::Config->GetFloat("PopTextDuration", 1);
   EntityExtension::PopScreenText("Out of Money", player->GetHeadTopPosition(offsetY), distance, duration);
 }
 
 bool UpgradableUnlockable::HasUpgradableItem() const {
-  int money = GF::UserData ? GF::UserData->MONEY() : 0;
+  int money = GF::UserData->MONEY();
   bool adReady = HudAds::IsRewardedAdReady();
   for (auto& [id, levels] : upgradeShopTable) {
     if (IsMaxLevel(id)) continue;
     const UpgradeData* next = GetNextLevelRow(id);
     if (next && GetUpgradePrice(next->Price) <= money) return true;
-    if (adReady && GF::Setting && GF::Setting->GetBool(UpgradeByAdKey(id), false)) return true;
+    if (adReady && GF::Setting->GetBool(UpgradeByAdKey(id), false)) return true;
   }
   return false;
 }
 
 bool UpgradableUnlockable::OfferNextLevelForAd(int itemId) {
   const UpgradeData* next = GetNextLevelRow(itemId);
-  if (IsMaxLevel(itemId) || !next || !GF::UserData || !GF::Setting) return false;
+  if (IsMaxLevel(itemId) || !next) return false;
   if (GF::UserData->MONEY() >= GetUpgradePrice(next->Price)) return false;
   const bool otherOffer = std::any_of(UpgradeShopRows.begin(), UpgradeShopRows.end(), [&](const UpgradeShopTable* r) {
     return r->Id != itemId && GF::Setting->GetBool(UpgradeByAdKey(r->Id), false);
   });
   if (otherOffer) return false;
   GF::Setting->SetBool(UpgradeByAdKey(itemId), true);
-  if (GF::Event) GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::UpgradeByAd));
+  GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::UpgradeByAd));
   return true;
 }
 
 std::string UpgradableUnlockable::UpgradeByAdKey(int itemId) const {
-  return Const::Setting::UpgradeByAd(GF::UserData ? GF::UserData->GetCurrentLevelId() : 0, Id(), itemId);
+  return Const::Setting::UpgradeByAd(GF::UserData->GetCurrentLevelId(), Id(), itemId);
 }
 
 // --- cells ---
@@ -491,7 +488,7 @@ FollowerEntity* UpgradableUnlockable::PopFollower(int& cellIdx, FollowerCells& c
 void UpgradableUnlockable::CreateFollower(int freeIdx, FollowerCells& cells, const std::string& actIdColorId,
                                           const engine::Vector3& followerForward,
                                           std::function<void(framework::EntityLogic&)> onShowEntity) {
-  if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size()) || !GF::DataTable || !GF::Entity) return;
+  if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size())) return;
   const std::optional<FollowerCellInfo::Occupant> occupant = FollowerCellInfo::ParseActIdColorId(actIdColorId);
   if (!occupant) {
     engine::Log::Error("A follower written as '{0}' is not actId_colorId", actIdColorId);
@@ -526,7 +523,7 @@ void UpgradableUnlockable::CreateFollower(int freeIdx, FollowerCells& cells, con
 // --- capacity offer ---
 
 std::string UpgradableUnlockable::RefuseTimesKey() {
-  int level = GF::UserData ? GF::UserData->GetCurrentLevelId() : 0;
+  int level = GF::UserData->GetCurrentLevelId();
   return engine::Format("UpgradeCapacityDialog_Refuse_Times_Level_{0}", level);
 }
 
@@ -535,7 +532,7 @@ bool UpgradableUnlockable::Check_UpgradeCapacityDialog_RefuseTimes() const {
   if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
     limit = LevelEntity::Instance->BlocksManager()->closeUpgradeAdsTimes;
   }
-  return GF::Setting && GF::Setting->GetInt(RefuseTimesKey(), 0) < limit;
+  return GF::Setting->GetInt(RefuseTimesKey(), 0) < limit;
 }
 
 bool UpgradableUnlockable::CapacityOfferPossible(bool checkRefuses) const {
@@ -570,12 +567,12 @@ void UpgradableUnlockable::ShowCapacityOffer(std::string_view roomFrom) {
 }
 
 void UpgradableUnlockable::CaculateCloseTime_CapacityAdsDialog() {
-  if (GF::Setting) GF::Setting->SetInt(RefuseTimesKey(), GF::Setting->GetInt(RefuseTimesKey(), 0) + 1);
+  GF::Setting->SetInt(RefuseTimesKey(), GF::Setting->GetInt(RefuseTimesKey(), 0) + 1);
 }
 
 void UpgradableUnlockable::UpgradeCapacityByAdsDialog() {
   if (!IsMaxLevel(CapacityItemId)) UpgradeLevel(CapacityItemId, false);
-  if (GF::Setting) GF::Setting->SetInt(RefuseTimesKey(), 0);
+  GF::Setting->SetInt(RefuseTimesKey(), 0);
 }
 
 // --- views ---
