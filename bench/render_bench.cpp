@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "app/game_sprite_recipes.h"
 #include "engine/camera.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -29,9 +30,13 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "render/draw_list_builder.h"
+#include "render/sprite_table.h"
 #include "render/ui_draw_list_builder.h"
 
 namespace {
+
+// The benches draw the game's own sprites, as the program does.
+[[maybe_unused]] const bool kGameSprites = (render::UseSpriteTable(app::GameSpriteRecipes()), true);
 
 using engine::Color;
 using engine::GameObject;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "app/game_sprite_recipes.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -15,8 +16,8 @@
 #include "engine/ui/ui_shiny.h"
 #include "engine/world.h"
 #include "render/draw_list.h"
-#include "render/game_sprites.h"
 #include "render/sprite_atlas.h"
+#include "render/sprite_table.h"
 #include "render/ui_draw_list_builder.h"
 #include "render/world_sprite_mesh.h"
 
@@ -25,8 +26,11 @@ using namespace engine::ui;
 
 namespace {
 
+// The benches draw the game's own sprites, as the program does.
+[[maybe_unused]] const bool kGameSprites = (render::UseSpriteTable(app::GameSpriteRecipes()), true);
+
 void BM_PaintGameSprites(benchmark::State& state) {
-  const std::vector<render::SpriteRecipe> recipes = render::GameSpriteRecipes();
+  const std::vector<render::SpriteRecipe> recipes = app::GameSpriteRecipes();
   for (auto _ : state) {
     render::SpriteAtlas atlas;
     render::PaintSprites(recipes, atlas);
@@ -80,7 +84,7 @@ void BM_ZoneQuads(benchmark::State& state) {
     item.world = glm::translate(Matrix4x4(1), Vector3(i % 20, 0, i / 20));
     list.transparent.push_back(item);
   }
-  const render::SpriteAtlas& atlas = render::GameSprites();
+  const render::SpriteAtlas& atlas = render::Sprites();
   render::WorldSpriteMesh mesh;
   for (auto _ : state) mesh.Build(list, atlas);
   state.counters["quads"] = static_cast<double>(mesh.quadCount());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <typeinfo>
 
+#include "app/game_sprite_recipes.h"
 #include "app/level_summary.h"
 #include "engine/asset_registry.h"
 #include "engine/component_registry.h"
@@ -27,6 +28,7 @@
 #include "platform/sdl/sdl_sound_output.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/image.h"
+#include "render/sprite_table.h"
 #include "render/ui_draw_list_builder.h"
 #include "render/world_renderer.h"
 
@@ -190,6 +192,8 @@ int GameHost::RunWindowed() {
   std::unique_ptr<platform::SdlWindow> window =
       platform::SdlWindow::Open(options_.windowWidth, options_.windowHeight, "Arena Idle");
   if (!window) return 2;
+  // The renderer paints the game's sprites the first time it draws.
+  render::UseSpriteTable(GameSpriteRecipes());
   // The window manager may not grant the size asked for; the game fits to what it got.
   world_->input().screenSize = {static_cast<float>(window->width()), static_cast<float>(window->height())};
   int status = 0;

@@ -1,13 +1,27 @@
 #include "engine/camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeinfo>
 
 #include "engine/field_visitor.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 
 namespace engine {
+
+Camera* Camera::FindRunning(World& world, const std::function<bool(const GameObject&)>& wanted) {
+  // A camera is a final class, so its exact type tells without a cast.
+  for (Component* c : world.runningComponents()) {
+    if (typeid(*c) == typeid(Camera) && wanted(c->gameObject())) return static_cast<Camera*>(c);
+  }
+  return nullptr;
+}
+
+Camera* Camera::FindTagged(World& world, std::string_view tag) {
+  return FindRunning(world, [tag](const GameObject& go) { return go.CompareTag(tag); });
+}
 
 namespace {
 // Clip planes and angles that keep the projection finite.

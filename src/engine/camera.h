@@ -11,6 +11,9 @@
 // right-handed clip space of GL: front faces therefore wind clockwise on screen. Clip depth
 // runs -1..1.
 
+#include <functional>
+#include <string_view>
+
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ray.h"
@@ -19,6 +22,10 @@ namespace engine {
 
 class Camera final : public Component {
  public:
+  // The first running camera, in tree order, whose object `wanted` accepts; null when none runs.
+  static Camera* FindRunning(World& world, const std::function<bool(const GameObject&)>& wanted);
+  static Camera* FindTagged(World& world, std::string_view tag);
+
   bool orthographic() const { return orthographic_; }
   void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
   float fieldOfView() const { return fieldOfView_; }

@@ -40,7 +40,6 @@ class CharacterController : public Collider {
   bool isGrounded() const { return grounded_; }
   // How fast the last move actually carried the character, in metres per second.
   const Vector3& velocity() const { return velocity_; }
-  CollisionFlags collisionFlags() const { return flags_; }
 
   float radius() const { return radius_; }
   void SetRadius(float radius);

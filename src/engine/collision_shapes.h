@@ -24,7 +24,6 @@ struct Aabb {
   Vector3 extents() const { return (max - min) * 0.5f; }
   Aabb Expanded(float margin) const { return {min - Vector3(margin), max + Vector3(margin)}; }
   Aabb Union(const Aabb& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
-  static Aabb Around(const Vector3& point, float radius) { return {point - Vector3(radius), point + Vector3(radius)}; }
 };
 
 enum class ShapeType : std::uint8_t { Box, Sphere, Capsule };

@@ -216,13 +216,6 @@ GameObject* GameObject::FindInChildren(std::string_view name, bool includeInacti
   return found;
 }
 
-void GameObject::FindWithTagInChildren(std::string_view tag, std::vector<GameObject*>& out, bool includeInactive) {
-  VisitSubtree(includeInactive, [&](const GameObject& go) {
-    if (go.tag_ == tag) out.push_back(const_cast<GameObject*>(&go));
-    return true;
-  });
-}
-
 Component* GameObject::AddComponent(std::unique_ptr<Component> component, unsigned hooks) {
   Component* raw = component.get();
   AttachComponent(std::move(component), hooks);

@@ -64,7 +64,6 @@ class GameObject final : public Object {
   GameObject* Find(std::string_view path) const;
   // Depth-first search of the subtree (this object included) for an object with this name.
   GameObject* FindInChildren(std::string_view name, bool includeInactive = true);
-  void FindWithTagInChildren(std::string_view tag, std::vector<GameObject*>& out, bool includeInactive = true);
   bool IsChildOf(const GameObject& ancestor) const;
 
   // --- components ---

@@ -23,7 +23,6 @@ class PathMover : public Component {
 
   void SetDestination(const Vector3& destination);
   const Vector3& destination() const { return destination_; }
-  bool hasDestination() const { return hasDestination_; }
   bool reachedEndOfPath() const { return reached_; }
   const Vector3& velocity() const { return velocity_; }
   const std::vector<Vector3>& waypoints() const { return waypoints_; }

@@ -37,7 +37,6 @@ void PhysicsWorld::Register(Collider& collider) {
     bounds_.emplace_back();
   }
   slots_[slot] = {&collider, nullptr, collider.isTrigger()};
-  ++colliderCount_;
   collider.physics_ = this;
   collider.slot_ = slot;
   collider.shapeDirty_ = true;
@@ -59,7 +58,6 @@ void PhysicsWorld::Unregister(Collider& collider, bool tell) {
   if (collider.rigidBody_) collider.rigidBody_->MarkShapeDirty();
   slots_[slot] = {};
   freeSlots_.push_back(slot);
-  --colliderCount_;
   collider.physics_ = nullptr;
   collider.slot_ = -1;
   collider.movingBody_ = nullptr;
@@ -272,11 +270,6 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
   // Layers outside the table (bad data) collide with everything rather than vanish.
   if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return true;
   return (collisionMasks_[layerA] >> layerB) & 1u;
-}
-
-void PhysicsWorld::SetGridCellSize(float meters) {
-  triggerGrid_.SetCellSize(meters);
-  solidGrid_.SetCellSize(meters);
 }
 
 }  // namespace engine

@@ -65,11 +65,6 @@ class PhysicsWorld {
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
   bool LayersCollide(int layerA, int layerB) const;
 
-  float gridCellSize() const { return triggerGrid_.cellSize(); }
-  // The grid's cell edge in metres; about the size of a trigger zone works best.
-  void SetGridCellSize(float meters);
-
-  int colliderCount() const { return colliderCount_; }
   int activeTriggerPairCount() const { return triggers_.activePairCount(); }
   // Bullet's side, once a rigid body has needed it; null before.
   const RigidBodyWorld* rigidBodyWorld() const { return rigid_.get(); }
@@ -117,7 +112,6 @@ class PhysicsWorld {
   std::vector<WorldShape> shapes_;  // by slot
   std::vector<Aabb> bounds_;        // by slot
   std::vector<int> freeSlots_;
-  int colliderCount_ = 0;
   UniformGrid triggerGrid_;
   UniformGrid solidGrid_;
   TriggerTracker triggers_;

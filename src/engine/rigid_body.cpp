@@ -58,13 +58,17 @@ void RigidBody::SetIsKinematic(bool isKinematic) {
   isKinematic_ = isKinematic;
   if (!world_) return;
   // A body let go starts from where its transform is now, at rest.
+  RestAtTransform();
+  world_->Readd(*this);
+}
+
+void RigidBody::RestAtTransform() {
   btTransform pose = PoseOf(transform());
   body_->setWorldTransform(pose);
   body_->setInterpolationWorldTransform(pose);
   body_->setLinearVelocity(btVector3(0, 0, 0));
   body_->setAngularVelocity(btVector3(0, 0, 0));
   poseVersion_ = transform().version();
-  world_->Readd(*this);
 }
 
 void RigidBody::SetUseGravity(bool useGravity) {
@@ -130,12 +134,7 @@ void RigidBody::OnEnable() {
   CheckMass();
   PhysicsWorld& physics = world().physics();
   RigidBodyWorld& rigid = physics.rigidBodies();
-  btTransform pose = PoseOf(transform());
-  body_->setWorldTransform(pose);
-  body_->setInterpolationWorldTransform(pose);
-  body_->setLinearVelocity(btVector3(0, 0, 0));
-  body_->setAngularVelocity(btVector3(0, 0, 0));
-  poseVersion_ = transform().version();
+  RestAtTransform();
   // Colliders already in the world become this body's before its shape is read.
   physics.RefreshMovingBodies(gameObject());
   BuildShape();

@@ -76,6 +76,8 @@ class RigidBody : public Component {
   void ApplyDamping();
   void PushPose(unsigned step);
   void PullPose();
+  // Puts the Bullet body where the transform is, without motion.
+  void RestAtTransform();
   void CheckMass();
 
   RigidBodyWorld* world_ = nullptr;

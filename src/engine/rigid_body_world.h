@@ -41,7 +41,6 @@ class RigidBodyWorld {
   // The body's kind (kinematic or not), mass or shape changed: Bullet re-reads it.
   void Readd(RigidBody& body);
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
-  int dynamicBodyCount() const { return dynamicCount_; }
 
   // Adds, moves, reshapes or removes the collider's copy; ignored while mirrors are off.
   void SetMirror(Collider& collider, bool wanted);

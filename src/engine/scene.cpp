@@ -36,11 +36,4 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> root) {
   return raw;
 }
 
-GameObject* Scene::FindRoot(std::string_view name) const {
-  for (auto& root : roots_) {
-    if (!root->pendingDestroy() && root->name() == name) return root.get();
-  }
-  return nullptr;
-}
-
 }  // namespace engine

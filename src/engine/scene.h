@@ -24,8 +24,6 @@ class Scene {
 
   GameObject* CreateRoot(std::string name, bool isRect = false);
   GameObject* AddRoot(std::unique_ptr<GameObject> root);
-  // Root objects by name (active or not).
-  GameObject* FindRoot(std::string_view name) const;
 
  private:
   friend class GameObject;

@@ -58,7 +58,6 @@ class Transform : public Component {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
 
   // Bumped on every change of this transform or an ancestor; lets caches notice movement.
   unsigned version() const;

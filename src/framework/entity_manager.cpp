@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/asset_registry.h"
 #include "engine/component_registry.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/entity_events.h"
 #include "framework/event_pool.h"
+#include "framework/prefab_instance.h"
 
 namespace framework {
 
@@ -91,29 +91,17 @@ void EntityManager::ShowEntity(int entityId, std::string logicTypeName, std::str
   } else {
     loading_[entityId] = request.serial;
   }
-  requests_.push_back(std::move(request));
+  requests_.Push(std::move(request));
 }
 
-void EntityManager::Serve(Request& request) {
-  if (!request.refusal.empty()) {
-    Fail(request, request.refusal);
-    return;
-  }
+bool EntityManager::Claim(const Request& request) {
   auto loading = loading_.find(request.entityId);
-  if (loading == loading_.end() || loading->second != request.serial) return;  // hidden while loading
+  if (loading == loading_.end() || loading->second != request.serial) return false;  // hidden while loading
   loading_.erase(loading);
-
-  EntityGroup& group = *GetEntityGroup(request.groupName);
-  std::string error;
-  bool isNew = false;
-  Entity* entity = TakeFromPool(group, request);
-  if (!entity && (entity = Build(group, request, error))) isNew = true;
-  if (!entity) {
-    Fail(request, error);
-    return;
-  }
-  Present(*entity, group, request, isNew);
+  return true;
 }
+
+EntityGroup& EntityManager::GroupOf(const Request& request) const { return *GetEntityGroup(request.groupName); }
 
 void EntityManager::Present(Entity& entity, EntityGroup& group, const Request& request, bool isNew) {
   EntityLogic* logic = entity.logic();
@@ -163,17 +151,8 @@ Entity* EntityManager::Build(EntityGroup& group, const Request& request, std::st
     error = Format("the root object of entity group '{0}' is gone", group.name());
     return nullptr;
   }
-  if (!world_.assets().Exists(engine::AssetRegistry::PrefabFileAddress(request.assetName))) {
-    error = "the asset does not exist";
-    return nullptr;
-  }
-  std::unique_ptr<engine::GameObject> tree = instantiator_.Build(request.assetName);
-  if (!tree) {
-    const auto& lines = instantiator_.lastErrors().lines();
-    error = lines.empty() ? std::string("the prefab could not be built")
-                          : Format("the prefab could not be built ({0})", lines.front());
-    return nullptr;
-  }
+  std::unique_ptr<engine::GameObject> tree = BuildPrefabInstance(world_, instantiator_, request.assetName, error);
+  if (!tree) return nullptr;
   EntityLogic* logic = FindLogic(*tree, request.logicTypeName);
   if (!logic) logic = static_cast<EntityLogic*>(tree->AddComponent(std::move(created.component), created.hooks));
   Entity* entity = tree->AddComponent<Entity>();
@@ -302,7 +281,7 @@ std::vector<Entity*> EntityManager::GetAllLoadedEntities() const {
 
 std::vector<int> EntityManager::GetAllLoadingEntityIds() const {
   std::vector<int> out;
-  for (const Request& request : requests_) {
+  for (const Request& request : requests_.pending()) {
     auto it = loading_.find(request.entityId);
     if (it != loading_.end() && it->second == request.serial) out.push_back(request.entityId);
   }
@@ -427,13 +406,7 @@ std::vector<Entity*> EntityManager::GetChildEntities(int parentEntityId) const {
 
 void EntityManager::Update(float elapseSeconds, float realElapseSeconds) {
   DropDestroyed();
-  // Both lists are members so that their room is reused frame after frame.
-  due_.clear();
-  due_.swap(requests_);
-  std::stable_sort(due_.begin(), due_.end(),
-                   [](const Request& a, const Request& b) { return a.priority > b.priority; });
-  for (Request& request : due_) Serve(request);
-  due_.clear();
+  requests_.ServeAll(*this);
   for (const auto& group : groups_) group->instancePool().ReleaseExpired();
 
   running_.clear();
@@ -472,7 +445,7 @@ void EntityManager::DropDestroyed() {
 }
 
 void EntityManager::Shutdown() {
-  requests_.clear();
+  requests_.Clear();
   loading_.clear();
   std::vector<int> ids;
   for (Entity* entity : GetAllLoadedEntities()) ids.push_back(entity->id());

@@ -35,6 +35,7 @@
 #include "framework/entity.h"
 #include "framework/entity_group.h"
 #include "framework/entity_logic.h"
+#include "framework/load_queue.h"
 #include "framework/user_data.h"
 
 namespace engine {
@@ -126,7 +127,10 @@ class EntityManager {
     bool hiding = false;  // its hide has begun; hooks asking to hide it again are ignored
   };
 
-  void Serve(Request& request);
+  // The load queue serves each request through the steps below.
+  friend class LoadQueue<Request>;
+  bool Claim(const Request& request);
+  EntityGroup& GroupOf(const Request& request) const;
   void Present(Entity& entity, EntityGroup& group, const Request& request, bool isNew);
   Entity* TakeFromPool(EntityGroup& group, const Request& request);
   Entity* Build(EntityGroup& group, const Request& request, std::string& error);
@@ -146,8 +150,7 @@ class EntityManager {
   engine::Ref<engine::GameObject> root_;
   engine::PrefabInstantiator instantiator_;
   std::vector<std::unique_ptr<EntityGroup>> groups_;
-  std::vector<Request> requests_;
-  std::vector<Request> due_;                        // the requests one Update serves
+  LoadQueue<Request> requests_;
   std::vector<engine::Ref<Entity>> running_;        // the entities one Update runs
   std::unordered_map<int, std::uint64_t> loading_;  // entity id to the serial of its live request
   std::unordered_map<int, Shown> shown_;

@@ -6,9 +6,9 @@
 
 #include <string>
 
-namespace framework {
+#include "framework/sound_output.h"
 
-class SoundOutput;
+namespace framework {
 
 class SoundGroup {
  public:

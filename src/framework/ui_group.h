@@ -33,7 +33,6 @@ class UIGroup {
   // Null only if something outside the framework destroyed it.
   engine::GameObject* root() const { return root_.get(); }
 
-  std::size_t uiFormCount() const { return GetAllUIForms().size(); }
   // The top form, or null when the group is empty.
   UIForm* CurrentUIForm() const;
   // The open forms, top first.

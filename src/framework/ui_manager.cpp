@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/asset_registry.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/rect_transform.h"
 #include "engine/world.h"
 #include "framework/event_pool.h"
+#include "framework/prefab_instance.h"
 #include "framework/ui_form_events.h"
 
 namespace framework {
@@ -95,28 +95,15 @@ int UIManager::OpenUIForm(std::string uiFormAssetName, std::string uiGroupName, 
   } else {
     loading_[serialId] = request.assetName;
   }
-  requests_.push_back(std::move(request));
+  requests_.Push(std::move(request));
   return serialId;
 }
 
-void UIManager::Serve(Request& request) {
-  if (!request.refusal.empty()) {
-    Fail(request, request.refusal);
-    return;
-  }
-  if (loading_.erase(request.serialId) == 0) return;  // closed while loading
-
-  UIGroup& group = *GetUIGroup(request.groupName);
-  std::string error;
-  bool isNew = false;
-  UIForm* form = TakeFromPool(group, request);
-  if (!form && (form = Build(group, request, error))) isNew = true;
-  if (!form) {
-    Fail(request, error);
-    return;
-  }
-  Present(*form, group, request, isNew);
+bool UIManager::Claim(const Request& request) {
+  return loading_.erase(request.serialId) > 0;  // none when closed while loading
 }
+
+UIGroup& UIManager::GroupOf(const Request& request) const { return *GetUIGroup(request.groupName); }
 
 void UIManager::Present(UIForm& form, UIGroup& group, const Request& request, bool isNew) {
   UIFormLogic* logic = form.logic();
@@ -162,17 +149,8 @@ UIForm* UIManager::Build(UIGroup& group, const Request& request, std::string& er
     error = Format("the root object of UI group '{0}' is gone", group.name());
     return nullptr;
   }
-  if (!world_.assets().Exists(engine::AssetRegistry::PrefabFileAddress(request.assetName))) {
-    error = "the asset does not exist";
-    return nullptr;
-  }
-  std::unique_ptr<engine::GameObject> tree = instantiator_.Build(request.assetName);
-  if (!tree) {
-    const auto& lines = instantiator_.lastErrors().lines();
-    error = lines.empty() ? std::string("the prefab could not be built")
-                          : Format("the prefab could not be built ({0})", lines.front());
-    return nullptr;
-  }
+  std::unique_ptr<engine::GameObject> tree = BuildPrefabInstance(world_, instantiator_, request.assetName, error);
+  if (!tree) return nullptr;
   UIFormLogic* logic = tree->GetComponent<UIFormLogic>();
   if (!logic) {
     world_.DiscardDetached(std::move(tree));
@@ -317,7 +295,7 @@ std::vector<UIForm*> UIManager::GetAllLoadedUIForms() const {
 
 std::vector<int> UIManager::GetAllLoadingUIFormSerialIds() const {
   std::vector<int> out;
-  for (const Request& request : requests_) {
+  for (const Request& request : requests_.pending()) {
     if (loading_.contains(request.serialId)) out.push_back(request.serialId);
   }
   return out;
@@ -336,10 +314,7 @@ bool UIManager::IsValidUIForm(const UIForm* uiForm) const {
 // --- the frame ---
 
 void UIManager::Update(float elapseSeconds, float realElapseSeconds) {
-  std::vector<Request> due;
-  due.swap(requests_);
-  std::stable_sort(due.begin(), due.end(), [](const Request& a, const Request& b) { return a.priority > b.priority; });
-  for (Request& request : due) Serve(request);
+  requests_.ServeAll(*this);
   pool_.ReleaseExpired();
 
   std::vector<engine::Ref<UIForm>> running;
@@ -353,7 +328,7 @@ void UIManager::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void UIManager::Shutdown() {
-  requests_.clear();
+  requests_.Clear();
   loading_.clear();
   std::vector<int> serialIds;
   for (UIForm* form : GetAllLoadedUIForms()) serialIds.push_back(form->serialId());

@@ -30,6 +30,7 @@
 #include "engine/object.h"
 #include "engine/prefab_instantiator.h"
 #include "framework/instance_pool.h"
+#include "framework/load_queue.h"
 #include "framework/ui_form.h"
 #include "framework/ui_form_logic.h"
 #include "framework/ui_group.h"
@@ -115,7 +116,10 @@ class UIManager {
     std::string refusal;
   };
 
-  void Serve(Request& request);
+  // The load queue serves each request through the steps below.
+  friend class LoadQueue<Request>;
+  bool Claim(const Request& request);
+  UIGroup& GroupOf(const Request& request) const;
   void Present(UIForm& form, UIGroup& group, const Request& request, bool isNew);
   UIForm* TakeFromPool(UIGroup& group, const Request& request);
   UIForm* Build(UIGroup& group, const Request& request, std::string& error);
@@ -131,7 +135,7 @@ class UIManager {
   engine::PrefabInstantiator instantiator_;
   InstancePool pool_;
   std::vector<std::unique_ptr<UIGroup>> groups_;
-  std::vector<Request> requests_;
+  LoadQueue<Request> requests_;
   std::unordered_map<int, std::string> loading_;  // serial id to asset
   std::unordered_map<const UIForm*, int> openIds_;
   int nextSerialId_ = 1;

@@ -1,7 +1,8 @@
 #pragma once
-// The painters of the game's icons, each in an icon's own 0..1 square (y down), with the
-// colours that tell one variant from another passed in: so the sprite table can list coins,
-// bills and people as data. They paint; where a sprite lands in the atlas is the table's.
+// The painters of icon shapes (coins, bills, a gem, people, hints), each in an icon's own 0..1
+// square (y down), with the colours that tell one variant from another passed in: so a sprite
+// table can list coins, bills and people as data. They paint; what a sprite is called and
+// where it lands in the atlas is the table's.
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
-// SpriteAtlas: the game's named pictures packed into one RGBA texture: each sprite's rectangle
+// SpriteAtlas: named pictures packed into one RGBA texture: each sprite's rectangle
 // in texels and, for sliced ones, the borders that keep their size when it is stretched.
 // Pixels are premultiplied by alpha, so that filtering and mip levels blend edges without dark
-// fringes. It packs and looks sprites up; it paints nothing (GameSprites does) and knows no GPU.
+// fringes. It packs and looks sprites up; it paints nothing (PaintSprites does) and knows no GPU.
 // Paint every sprite before anything draws from an atlas: a backend uploads each atlas once.
 
 #include <cstdint>

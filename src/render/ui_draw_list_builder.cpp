@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_shiny.h"
-#include "render/game_sprites.h"
+#include "render/sprite_table.h"
 
 namespace render {
 
@@ -21,7 +21,6 @@ engine::Color Multiply(const engine::Color& a, const engine::Color& b, float alp
 
 // An inline icon sits a little inside its square, clear of the neighbouring letters.
 constexpr float kSpriteInset = 0.05f;
-constexpr const char* kShineSprite = "Shine";
 
 // The largest rectangle of the region's shape that fits in `box`, centred in it.
 engine::Rect Fit(const SpriteRegion& region, const engine::Rect& box) {
@@ -33,7 +32,7 @@ engine::Rect Fit(const SpriteRegion& region, const engine::Rect& box) {
 
 }  // namespace
 
-UiDrawListBuilder::UiDrawListBuilder() : sprites_(&GameSprites()) {}
+UiDrawListBuilder::UiDrawListBuilder() : sprites_(&Sprites()) {}
 
 engine::Vector2 UiDrawListBuilder::ScreenMapping::FromCanvas(const engine::Vector2& p) const {
   return {(p.x - canvasRect.x) * scale, (canvasRect.y + canvasRect.height - p.y) * scale};

@@ -29,7 +29,7 @@ namespace render {
 
 class UiDrawListBuilder {
  public:
-  // Sprites come from the game's atlas unless a test gives its own.
+  // Sprites come from the process's atlas (Sprites()) unless a test gives its own.
   UiDrawListBuilder();
   explicit UiDrawListBuilder(const SpriteAtlas& sprites) : sprites_(&sprites) {}
 

@@ -8,7 +8,7 @@
 #include "engine/transform.h"
 #include "render/draw_list.h"
 #include "render/frustum.h"
-#include "render/game_sprites.h"
+#include "render/sprite_table.h"
 
 namespace render {
 
@@ -62,7 +62,7 @@ void WorldQuadBuilder::Begin(const Vector3& cameraPosition, const engine::Quater
   items_.clear();
 }
 
-WorldQuadBuilder::WorldQuadBuilder() : sprites_(&GameSprites()) {}
+WorldQuadBuilder::WorldQuadBuilder() : sprites_(&Sprites()) {}
 
 void WorldQuadBuilder::BeginItem(int sortingOrder, const Vector3& origin) {
   Item item;

@@ -24,7 +24,7 @@
 #include "game/data/character_table.h"
 #include "game/minigames/game_mode_a.h"
 #include "game/progress/user_data_component.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"

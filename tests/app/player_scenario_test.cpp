@@ -21,7 +21,7 @@
 #include "game/data/event_types.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/input/camera_follower.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 #include "game/world/level_entity.h"
 
 namespace {

@@ -12,39 +12,7 @@ using namespace engine::ui;
 
 namespace {
 
-using Kind = TextRun::Kind;
 const Color kWhite = Color::White();
-const Color kRed{1, 0, 0, 1};
-
-struct LinkCase {
-  const char* name;
-  const char* markup;
-  std::vector<TextRun> expected;
-};
-
-class RichTextLinkParse : public ::testing::TestWithParam<LinkCase> {};
-
-TEST_P(RichTextLinkParse, Runs) { EXPECT_EQ(ParseRichText(GetParam().markup, 40, kWhite), GetParam().expected); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Markup, RichTextLinkParse,
-    ::testing::Values(
-        LinkCase{"quotedIdSplitsRuns",
-                 "Read <link=\"https://a.b/c\">terms</link>.",
-                 {{Kind::Text, "Read ", 40, kWhite, false, ""},
-                  {Kind::Text, "terms", 40, kWhite, false, "https://a.b/c"},
-                  {Kind::Text, ".", 40, kWhite, false, ""}}},
-        LinkCase{"bareIdAndStyleInside",
-                 "<link=id7><color=#FF0000>x</color><sprite name=Gem></link>",
-                 {{Kind::Text, "x", 40, kRed, false, "id7"}, {Kind::Sprite, "Gem", 40, kWhite, false, "id7"}}},
-        LinkCase{"nestedLinksInnerWins",
-                 "<link=a>1<link=b>2</link>3</link>",
-                 {{Kind::Text, "1", 40, kWhite, false, "a"},
-                  {Kind::Text, "2", 40, kWhite, false, "b"},
-                  {Kind::Text, "3", 40, kWhite, false, "a"}}},
-        LinkCase{"emptyIdKeptAsText", "<link=\"\">x", {{Kind::Text, "<link=\"\">x", 40, kWhite, false, ""}}},
-        LinkCase{"strayCloseIgnored", "</link>x", {{Kind::Text, "x", 40, kWhite, false, ""}}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 class LinkHitTest : public ::testing::Test {
  protected:

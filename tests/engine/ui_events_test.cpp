@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/pointer_world.h"
 #include "engine/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -25,12 +26,10 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 // A 540 x 960 portrait screen over a canvas designed for 1080 x 1920: one canvas unit is half a
 // pixel. A full-screen HUD button sits under a dialog canvas drawn above it with a centred
 // 400 x 400 panel and an OK button inside the panel.
-class UiEventsTest : public ::testing::Test {
+class UiEventsTest : public ::testing::Test, public PointerWorld {
  public:
   void SetUp() override {
     world.input().screenSize = {540, 960};
@@ -68,30 +67,8 @@ class UiEventsTest : public ::testing::Test {
     button->onClick.AddListener([this, id] { clicks.push_back(id); });
     return button;
   }
-  void Frame() {
-    world.Step(kFrame);
-    world.input().NewFrame();
-  }
-  void Press(Vector2 at) {
-    world.input().PressPointer(at);
-    Frame();
-  }
-  void MoveTo(Vector2 at) {
-    world.input().MovePointer(at);
-    Frame();
-  }
-  void Release(Vector2 at) {
-    world.input().ReleasePointer(at);
-    Frame();
-  }
-  void Tap(Vector2 at) {
-    Press(at);
-    Release(at);
-  }
-
   const Vector2 center{270, 480};
   const Vector2 corner{20, 20};
-  World world;
   Canvas* dialogCanvas = nullptr;
   Canvas* hudCanvas = nullptr;
   CanvasGroup* dialogGroup = nullptr;

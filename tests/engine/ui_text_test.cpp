@@ -59,7 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "<color=#GG0000><size=big>",
                   {{Kind::Text, "<color=#GG0000><size=big>", 40, kWhite, false}}},
         ParseCase{"unclosedBracket", "1 < 2", {{Kind::Text, "1 < 2", 40, kWhite, false}}},
-        ParseCase{"strayClosingTagsIgnored", "</color></size>a", {{Kind::Text, "a", 40, kWhite, false}}}),
+        ParseCase{"strayClosingTagsIgnored", "</color></size>a", {{Kind::Text, "a", 40, kWhite, false}}},
+        // A link's id rides on every run inside it.
+        ParseCase{"quotedIdSplitsRuns",
+                  "Read <link=\"https://a.b/c\">terms</link>.",
+                  {{Kind::Text, "Read ", 40, kWhite, false, ""},
+                   {Kind::Text, "terms", 40, kWhite, false, "https://a.b/c"},
+                   {Kind::Text, ".", 40, kWhite, false, ""}}},
+        ParseCase{"bareIdAndStyleInside",
+                  "<link=id7><color=#FF0000>x</color><sprite name=Gem></link>",
+                  {{Kind::Text, "x", 40, kRed, false, "id7"}, {Kind::Sprite, "Gem", 40, kWhite, false, "id7"}}},
+        ParseCase{"nestedLinksInnerWins",
+                  "<link=a>1<link=b>2</link>3</link>",
+                  {{Kind::Text, "1", 40, kWhite, false, "a"},
+                   {Kind::Text, "2", 40, kWhite, false, "b"},
+                   {Kind::Text, "3", 40, kWhite, false, "a"}}},
+        ParseCase{"emptyIdKeptAsText", "<link=\"\">x", {{Kind::Text, "<link=\"\">x", 40, kWhite, false, ""}}},
+        ParseCase{"strayLinkCloseIgnored", "</link>x", {{Kind::Text, "x", 40, kWhite, false, ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TextLayoutTest : public ::testing::Test {

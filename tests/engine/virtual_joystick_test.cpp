@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/pointer_world.h"
 #include "engine/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -16,11 +17,9 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 // A 540 x 960 screen, one canvas unit per pixel. The stick's touch area is the lower half; its
 // ring travels 100 units and the dead zone is a tenth of that.
-class VirtualJoystickTest : public ::testing::Test {
+class VirtualJoystickTest : public ::testing::Test, public PointerWorld {
  public:
   void SetUp() override {
     world.input().screenSize = {540, 960};
@@ -46,22 +45,6 @@ class VirtualJoystickTest : public ::testing::Test {
     Frame();
   }
 
-  void Frame() {
-    world.Step(kFrame);
-    world.input().NewFrame();
-  }
-  void Press(Vector2 at) {
-    world.input().PressPointer(at);
-    Frame();
-  }
-  void Move(Vector2 to) {
-    world.input().MovePointer(to);
-    Frame();
-  }
-  void Release(Vector2 at) {
-    world.input().ReleasePointer(at);
-    Frame();
-  }
   // Where an element's pivot sits, in canvas units from the screen's lower-left corner.
   Vector2 CanvasPosition(GameObject* go) {
     Vector3 p = canvas->transform().InverseTransformPoint(go->transform().position());
@@ -69,7 +52,6 @@ class VirtualJoystickTest : public ::testing::Test {
     return Vector2(p.x, p.y) - own.min();
   }
 
-  World world;
   GameObject* canvas = nullptr;
   GameObject* area = nullptr;
   GameObject* ring = nullptr;
@@ -102,7 +84,7 @@ TEST_F(VirtualJoystickTest, AxesAndDistanceFollowTheFingerFromWhereItWentDown) {
     SCOPED_TRACE(c.name);
     Press(kDown);
     ASSERT_TRUE(stick->isHeld());
-    Move(kDown + c.screenOffset);
+    MoveTo(kDown + c.screenOffset);
     EXPECT_NEAR(stick->Horizontal(), c.horizontal, 1e-4f);
     EXPECT_NEAR(stick->Vertical(), c.vertical, 1e-4f);
     EXPECT_NEAR(stick->distance(), c.distance, 1e-4f);
@@ -117,7 +99,7 @@ TEST_F(VirtualJoystickTest, TheRingJumpsUnderTheFingerAndTheKnobStaysInsideIt) {
   Vector2 ringAt = CanvasPosition(ring);
   EXPECT_NEAR(ringAt.x, 200, 1e-3f);
   EXPECT_NEAR(ringAt.y, 160, 1e-3f);
-  Move(kDown + Vector2(400, 0));
+  MoveTo(kDown + Vector2(400, 0));
   Vector2 knobAt = CanvasPosition(knob);
   EXPECT_NEAR(knobAt.x, 300, 1e-3f);
   EXPECT_NEAR(knobAt.y, 160, 1e-3f);
@@ -126,7 +108,7 @@ TEST_F(VirtualJoystickTest, TheRingJumpsUnderTheFingerAndTheKnobStaysInsideIt) {
 TEST_F(VirtualJoystickTest, ReleaseResetsToRestAndZero) {
   Vector2 rest = CanvasPosition(ring);
   Press(kDown);
-  Move(kDown + Vector2(70, 0));
+  MoveTo(kDown + Vector2(70, 0));
   ASSERT_GT(stick->distance(), 0);
   Release(kDown + Vector2(70, 0));
   EXPECT_FALSE(stick->isHeld());
@@ -139,12 +121,12 @@ TEST_F(VirtualJoystickTest, ReleaseResetsToRestAndZero) {
 
 TEST_F(VirtualJoystickTest, AHiddenStickReportsNothingAndIgnoresTheFinger) {
   Press(kDown);
-  Move(kDown + Vector2(70, 0));
+  MoveTo(kDown + Vector2(70, 0));
   stick->Show(false);
   EXPECT_EQ(group->alpha, 0);
   EXPECT_EQ(stick->distance(), 0);
   EXPECT_EQ(stick->Horizontal(), 0);
-  Move(kDown + Vector2(80, 0));
+  MoveTo(kDown + Vector2(80, 0));
   EXPECT_EQ(stick->distance(), 0);
   Release(kDown);
   Press(kDown);
@@ -158,7 +140,7 @@ TEST_F(VirtualJoystickTest, AHiddenStickReportsNothingAndIgnoresTheFinger) {
 
 TEST_F(VirtualJoystickTest, ADisabledStickReportsNothing) {
   Press(kDown);
-  Move(kDown + Vector2(70, 0));
+  MoveTo(kDown + Vector2(70, 0));
   stick->SetEnabled(false);
   EXPECT_EQ(stick->distance(), 0);
   EXPECT_FALSE(stick->isHeld());
@@ -167,7 +149,7 @@ TEST_F(VirtualJoystickTest, ADisabledStickReportsNothing) {
 TEST_F(VirtualJoystickTest, APressOutsideTheTouchAreaIsNotTaken) {
   Press({200, 200});  // the upper half
   EXPECT_FALSE(stick->isHeld());
-  Move({260, 200});
+  MoveTo({260, 200});
   EXPECT_EQ(stick->distance(), 0);
 }
 
@@ -201,7 +183,7 @@ TEST_F(VirtualJoystickTest, ANewScreenSizeRestsTheRingAnewAndLetsGoOfAHeldStick)
   EXPECT_NEAR(rest.x, 540, 1e-3f);
   EXPECT_NEAR(rest.y, 0.3f * 960, 1e-3f);
   Press({200, 1800});
-  Move({260, 1800});
+  MoveTo({260, 1800});
   ASSERT_GT(stick->distance(), 0);
   world.input().screenSize = {540, 960};
   Frame();

@@ -17,7 +17,8 @@
 #include "framework/log_capture.h"
 #include "game/boot/gf.h"
 #include "game/data/param_map.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
+#include "game_services.h"
 
 using engine::Vector3;
 using game::ParamMap;
@@ -41,20 +42,19 @@ class PlacedEntity : public framework::EntityLogic {
 class ParticleStandIn : public PlacedEntity {};
 class BillboardStandIn : public PlacedEntity {};
 
-// The shipped effect prefabs under a framework whose Effect group shows them.
+// The shipped effect prefabs shown by the game's services, with stand-ins for the effect logics.
 class EffectHelpersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* source = std::getenv("ARENA_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     world.assets().SetRoot(std::string(source) + "/assets/MainGame");
-    engine::RegisterEngineComponents(registry);
-    registry.Register<ParticleStandIn>(std::string(ee::kParticleLogic));
-    registry.Register<BillboardStandIn>(std::string(ee::kBillboardLogic));
-    fw = std::make_unique<framework::Framework>(world, registry);
-    fw->entities().AddEntityGroup("Effect");
-    game::GF::Entity = &fw->entities();
-    game::GF::Event = &fw->events();
+    services = std::make_unique<game_test::GameServices>(world, [](engine::ComponentRegistry& registry) {
+      engine::RegisterEngineComponents(registry);
+      registry.Register<ParticleStandIn>(std::string(ee::kParticleLogic));
+      registry.Register<BillboardStandIn>(std::string(ee::kBillboardLogic));
+    });
+    fw = &services->framework();
     ee::ResetEntityIds();
     world.input().screenSize = {540, 960};
     GameObject* cam = world.CreateGameObject("Main Camera", nullptr, true);
@@ -62,10 +62,6 @@ class EffectHelpersTest : public ::testing::Test {
     cam->transform().SetPosition({0, 19, -13});
     cam->transform().SetEulerAngles({55, 0, 0});
     mainCamera = cam->AddComponent<engine::Camera>();
-  }
-  void TearDown() override {
-    game::GF::Entity = nullptr;
-    game::GF::Event = nullptr;
   }
   using GameObject = engine::GameObject;
 
@@ -97,8 +93,8 @@ class EffectHelpersTest : public ::testing::Test {
 
   LogCapture log;
   engine::World world;
-  engine::ComponentRegistry registry;
-  std::unique_ptr<framework::Framework> fw;
+  std::unique_ptr<game_test::GameServices> services;
+  framework::Framework* fw = nullptr;
   engine::Camera* mainCamera = nullptr;
 };
 

@@ -8,6 +8,7 @@
 // The game's flow does not start: no procedure runs, and the root's per-frame update stays off
 // (a test that wants ads to progress drives GF::AD itself).
 
+#include <functional>
 #include <memory>
 
 #include "../framework/temp_folder.h"
@@ -22,10 +23,18 @@ namespace game_test {
 
 class GameServices {
  public:
-  explicit GameServices(engine::World& world) : world_(world) {
+  using Registrations = std::function<void(engine::ComponentRegistry&)>;
+
+  // The components data may name: the engine's and the game's.
+  static void GameComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterEngineComponents(registry);
+    game::RegisterGameComponents(registry);
+  }
+
+  // A test that stands in for some of the game's classes gives its own registrations.
+  explicit GameServices(engine::World& world, const Registrations& registrations = GameComponents) : world_(world) {
     if (!engine::World::Current()) engine::World::SetCurrent(&world);
-    engine::RegisterEngineComponents(registry_);
-    game::RegisterGameComponents(registry_);
+    registrations(registry_);
     framework_ = std::make_unique<framework::Framework>(world, registry_);
     root_ = framework_->root()->AddComponent<game::GF>(*framework_, game::GF::Options{folder_.path(), {}});
     root_->SetEnabled(false);

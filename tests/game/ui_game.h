@@ -30,7 +30,7 @@
 #include "game/data/ui_table.h"
 #include "game/ui/ui_form_base.h"
 #include "game/ui/url_opener.h"
-#include "game/util/sound_extension.h"
+#include "game/world/sound_extension.h"
 
 namespace ui_test {
 

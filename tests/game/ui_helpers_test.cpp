@@ -14,7 +14,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/ui/ui_image_asset.h"
 #include "game/util/asset_path.h"
-#include "game/util/sound_extension.h"
+#include "game/world/sound_extension.h"
 #include "ui_game.h"
 
 namespace {

@@ -41,20 +41,11 @@ class AdOverlayRenderTest : public GlesWindowTest {
     builder.Build(world, ui);
     render::DrawList background;
     background.clearColor = {0.2f, 0.4f, 0.9f, 1};
-    backend->SetUiPass(&ui);
-    backend->BeginFrame(kWidth, kHeight);
-    backend->Draw(background);
-    backend->EndFrame();
-    render::Image image;
-    EXPECT_TRUE(backend->ReadPixels(image));
-    window->Present();
+    render::Image image = DrawFrame(background, &ui);
     std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
     EXPECT_TRUE(platform::WritePng(image, path));
     std::cout << "ad overlay picture: " << path << "\n";
     return image;
-  }
-  static const std::uint8_t* Pixel(const render::Image& image, int x, int y) {
-    return &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
   }
   static bool IsWhite(const std::uint8_t* p) { return p[0] > 240 && p[1] > 240 && p[2] > 240; }
   static bool IsDark(const std::uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] < 60; }

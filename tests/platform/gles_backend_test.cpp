@@ -35,26 +35,12 @@ class GlesBackendTest : public GlesWindowTest {
     list.opaque.push_back(
         {engine::PrimitiveType::Box, nullptr, static_cast<std::uint32_t>(list.instances.size() - 1), 1});
   }
-
-  render::Image Render(const render::DrawList& list) {
-    backend->BeginFrame(kWidth, kHeight);
-    backend->Draw(list);
-    backend->EndFrame();
-    render::Image image;
-    EXPECT_TRUE(backend->ReadPixels(image));
-    window->Present();
-    return image;
-  }
-
-  static const std::uint8_t* Pixel(const render::Image& image, int x, int y) {
-    return &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-  }
 };
 
 TEST_F(GlesBackendTest, ClearsToTheCameraColourAndLightsTheFaceTowardsTheSun) {
   render::DrawList list = Scene();
   AddBox(list, {0, 0, 4}, {1, 0, 0, 1});
-  render::Image image = Render(list);
+  render::Image image = DrawFrame(list);
   ASSERT_EQ(image.width, kWidth);
   ASSERT_EQ(image.height, kHeight);
   const std::uint8_t* corner = Pixel(image, 0, 0);
@@ -73,7 +59,7 @@ TEST_F(GlesBackendTest, AGrayscaleMaterialDrainsTheColour) {
   render::DrawList list = Scene();
   AddBox(list, {0, 0, 4}, {1, 0, 0, 1});
   list.opaque.back().material = &gray;
-  render::Image image = Render(list);
+  render::Image image = DrawFrame(list);
   const std::uint8_t* centre = Pixel(image, kWidth / 2, kHeight / 2);
   EXPECT_GT(centre[0], 40);
   EXPECT_NEAR(centre[0], centre[1], 2);
@@ -92,7 +78,7 @@ TEST_F(GlesBackendTest, SeeThroughItemsBlendOverWhatIsBehindAndNeighboursShareAD
     item.color = {1, 1, 1, 0.5f};
     list.transparent.push_back(item);
   }
-  render::Image image = Render(list);
+  render::Image image = DrawFrame(list);
   // Two half-white layers over blue: a quarter of the blue is left.
   const std::uint8_t* centre = Pixel(image, kWidth / 2, kHeight / 2);
   EXPECT_NEAR(centre[0], 191, 3);
@@ -103,7 +89,7 @@ TEST_F(GlesBackendTest, SeeThroughItemsBlendOverWhatIsBehindAndNeighboursShareAD
 TEST_F(GlesBackendTest, RowsComeTopFirst) {
   render::DrawList list = Scene();
   AddBox(list, {0, 1.2f, 4}, {0, 1, 0, 1});
-  render::Image image = Render(list);
+  render::Image image = DrawFrame(list);
   EXPECT_GT(Pixel(image, kWidth / 2, kHeight / 8)[1], 200);
   EXPECT_LT(Pixel(image, kWidth / 2, kHeight * 7 / 8)[1], 16);
 }
@@ -114,7 +100,7 @@ TEST_F(GlesBackendTest, OneInstancedDrawPerBatchAndOneForTheShadows) {
   list.opaque.push_back({engine::PrimitiveType::Box, nullptr, 0, 25});
   list.opaque.push_back({engine::PrimitiveType::Sphere, nullptr, 25, 25});
   list.shadows.assign(10, engine::Matrix4x4(1));
-  Render(list);
+  DrawFrame(list);
   EXPECT_EQ(backend->drawCalls(), 3);
 }
 

@@ -41,14 +41,7 @@ class GlesSpriteTest : public GlesWindowTest {
   render::Image Render(const render::DrawList& scene) {
     world.Step(1.0f / 60);
     builder.Build(world, ui);
-    backend->SetUiPass(&ui);
-    backend->BeginFrame(kWidth, kHeight);
-    backend->Draw(scene);
-    backend->EndFrame();
-    render::Image image;
-    EXPECT_TRUE(backend->ReadPixels(image));
-    window->Present();
-    return image;
+    return DrawFrame(scene, &ui);
   }
   static render::DrawList Background() {
     render::DrawList list;
@@ -56,9 +49,6 @@ class GlesSpriteTest : public GlesWindowTest {
     return list;
   }
 
-  static const std::uint8_t* Pixel(const render::Image& image, int x, int y) {
-    return &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-  }
   static bool IsBackground(const std::uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] > 215; }
   static bool IsGold(const std::uint8_t* p) { return p[0] > 200 && p[1] > 120 && p[1] < 230 && p[2] < 110; }
   static bool IsGreen(const std::uint8_t* p) { return p[1] > 140 && p[0] < 140 && p[2] < 150; }

@@ -46,19 +46,9 @@ class GlesUiTest : public GlesWindowTest {
     builder.Build(world, ui);
     render::DrawList background;
     background.clearColor = {0, 0, 1, 1};
-    backend->SetUiPass(&ui);
-    backend->BeginFrame(kWidth, kHeight);
-    backend->Draw(background);
-    backend->EndFrame();
-    render::Image image;
-    EXPECT_TRUE(backend->ReadPixels(image));
-    window->Present();
-    return image;
+    return DrawFrame(background, &ui);
   }
 
-  static const std::uint8_t* Pixel(const render::Image& image, int x, int y) {
-    return &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-  }
   static bool IsTextColour(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] < 60; }
 
   World world;

@@ -35,10 +35,7 @@ class GlesWorldQuadTest : public GlesWindowTest {
   render::Image Render() {
     world.Step(1.0f / 60);
     renderer.Render(world, *backend, kWidth, kHeight);
-    render::Image image;
-    EXPECT_TRUE(backend->ReadPixels(image));
-    window->Present();
-    return image;
+    return ReadFrame();
   }
 
   // Pixels passing `test` inside and outside the rows [top, bottom).

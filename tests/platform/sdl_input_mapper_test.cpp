@@ -15,6 +15,14 @@ SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0)
   return e;
 }
 
+SDL_Event MouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
   SDL_Event e{};
   e.type = type;
@@ -63,11 +71,7 @@ TEST_F(SdlInputMapperTest, LeftMousePressAndReleaseDriveThePointerInPixelsFromTh
   EXPECT_EQ(input.pointerPosition, engine::Vector2(120, 300));
 
   input.NewFrame();
-  SDL_Event move{};
-  move.type = SDL_MOUSEMOTION;
-  move.motion.x = 130;
-  move.motion.y = 310;
-  Feed(move);
+  Feed(MouseMotion(130, 310));
   EXPECT_TRUE(input.pointerDown);
   EXPECT_FALSE(input.pointerPressed);
   EXPECT_EQ(input.pointerPosition, engine::Vector2(130, 310));
@@ -148,6 +152,41 @@ TEST_F(SdlInputMapperTest, QuitAndGoingToTheBackgroundReachTheHost) {
     EXPECT_EQ(signals.quit, c.quit) << c.event.type;
     EXPECT_EQ(signals.background, c.background) << c.event.type;
   }
+}
+
+// The touch list the joystick and camera read: fingers, and the held mouse button as one more.
+using SdlTouchListTest = SdlInputMapperTest;
+
+TEST_F(SdlTouchListTest, EveryFingerIsListedInPixels) {
+  input.screenSize = {540, 960};
+  Feed(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+  Feed(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
+  ASSERT_EQ(input.touches.size(), 2u);
+  EXPECT_EQ(input.touches[1].position, engine::Vector2(486, 864));
+  input.NewFrame();
+  Feed(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.9f));
+  EXPECT_EQ(input.touches[1].phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(input.touches[0].phase, engine::TouchPhase::Stationary);
+  Feed(Finger(SDL_FINGERUP, 7, 0.5f, 0.25f));
+  EXPECT_EQ(input.touches[0].phase, engine::TouchPhase::Ended);
+  input.NewFrame();
+  EXPECT_EQ(input.touches.size(), 1u);
+}
+
+TEST_F(SdlTouchListTest, TheHeldMouseButtonIsOneTouch) {
+  Feed(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200));
+  EXPECT_TRUE(input.mouseButtonHeld);
+  ASSERT_EQ(input.touches.size(), 1u);
+  EXPECT_EQ(input.touches[0].fingerId, engine::Input::kMouseFingerId);
+  input.NewFrame();
+  Feed(MouseMotion(110, 190));
+  EXPECT_EQ(input.touches[0].deltaPosition, engine::Vector2(10, -10));
+  Feed(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 190));
+  EXPECT_FALSE(input.mouseButtonHeld);
+  EXPECT_EQ(input.touches[0].phase, engine::TouchPhase::Ended);
+  input.NewFrame();
+  Feed(MouseMotion(300, 300));
+  EXPECT_TRUE(input.touches.empty()) << "a mouse moving with no button held is no touch";
 }
 
 }  // namespace

@@ -90,4 +90,22 @@ TEST(CameraClipTest, NonsenseClipPlanesAreRefused) {
   EXPECT_FLOAT_EQ(Camera::Aspect({0, 0}), 1) << "an empty window still gives a usable projection";
 }
 
+TEST(CameraLookupTest, FindsTheFirstRunningCameraWithTheTag) {
+  engine::World world;
+  engine::GameObject* hidden = world.CreateGameObject("Hidden");
+  hidden->SetTag("MainCamera");
+  hidden->AddComponent<Camera>();
+  hidden->SetActive(false);
+  engine::GameObject* ui = world.CreateGameObject("UICamera");
+  Camera* uiCamera = ui->AddComponent<Camera>();
+  engine::GameObject* main = world.CreateGameObject("Main Camera");
+  main->SetTag("MainCamera");
+  Camera* mainCamera = main->AddComponent<Camera>();
+  EXPECT_EQ(Camera::FindTagged(world, "MainCamera"), mainCamera) << "an inactive camera is not running";
+  EXPECT_EQ(Camera::FindRunning(world, [](const engine::GameObject& go) { return go.name() == "UICamera"; }), uiCamera);
+  EXPECT_EQ(Camera::FindTagged(world, "Nothing"), nullptr);
+  main->SetActive(false);
+  EXPECT_EQ(Camera::FindTagged(world, "MainCamera"), nullptr);
+}
+
 }  // namespace

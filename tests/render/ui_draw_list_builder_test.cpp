@@ -13,6 +13,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "render/test_sprite_table.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -121,7 +122,7 @@ TEST_F(UiDrawListBuilderTest, AMaskSplitsTheBatchWithItsScissorAndLaterItemsRejo
 
 TEST_F(UiDrawListBuilderTest, GlyphsSitInsideTheLabelAndArePackedOncePerCharacter) {
   auto* text = Element(canvas, {0, 0}, {600, 200})->AddComponent<Text>();
-  text->text = "<color=#FF0000>A</color>AA <sprite name=USD_1>";
+  text->text = "<color=#FF0000>A</color>AA <sprite name=" + std::string(render_test::kCoin) + ">";
   text->fontSize = 80;
   text->color = {0, 1, 0, 1};
   text->alignment = TextAnchor::MiddleCenter;

@@ -10,7 +10,8 @@
 #include "engine/ui/ui_shiny.h"
 #include "engine/world.h"
 #include "framework/log_capture.h"
-#include "render/game_sprites.h"
+#include "render/sprite_table.h"
+#include "render/test_sprite_table.h"
 #include "render/ui_draw_list_builder.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ class UiSpriteDrawTest : public ::testing::Test {
     canvas = world.CreateGameObject("Canvas", nullptr, true);
     canvas->AddComponent<Canvas>();
   }
-  Image* AddImage(const char* sprite, Vector2 size, Image::Type type = Image::Type::Simple) {
+  Image* AddImage(std::string_view sprite, Vector2 size, Image::Type type = Image::Type::Simple) {
     GameObject* go = world.CreateGameObject("Image", canvas, true);
     go->rectTransform()->SetSizeDelta(size);
     auto* image = go->AddComponent<Image>();
@@ -68,13 +69,13 @@ class UiSpriteDrawTest : public ::testing::Test {
 
 TEST_F(UiSpriteDrawTest, ImagesShowTheirSpriteAndUnknownOnesASolidRectangleWithOneWarning) {
   LogCapture log;
-  AddImage("USD_1", {100, 100});
-  AddImage("RoundButton", {300, 100}, Image::Type::Sliced);
+  AddImage(render_test::kCoin, {100, 100});
+  AddImage(render_test::kButton, {300, 100}, Image::Type::Sliced);
   AddImage("NoSuchSprite", {50, 50});
   AddImage("", {50, 50});
   Build();
   Build();
-  const render::SpriteRegion& coin = *render::GameSprites().Find("USD_1");
+  const render::SpriteRegion& coin = *render::Sprites().Find(render_test::kCoin);
   ASSERT_EQ(list.quadCount(), 1u + 9u + 1u + 1u);
   EXPECT_EQ(Shape(0), ShapeOf(render::UiShape::Sprite));
   EXPECT_EQ(Box(0), Vector4(150, 150, 250, 250));
@@ -86,11 +87,11 @@ TEST_F(UiSpriteDrawTest, ImagesShowTheirSpriteAndUnknownOnesASolidRectangleWithO
   EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"NoSuchSprite"}));
   // Sprites, solids and glyphs share the one batch: a canvas stays one draw.
   EXPECT_EQ(list.batches.size(), 1u);
-  EXPECT_EQ(list.sprites, &render::GameSprites());
+  EXPECT_EQ(list.sprites, &render::Sprites());
 }
 
 TEST_F(UiSpriteDrawTest, SlicedBordersKeepTheirWidthAndTheMultiplierThinsThem) {
-  const render::SpriteRegion& button = *render::GameSprites().Find("RoundButton");
+  const render::SpriteRegion& button = *render::Sprites().Find(render_test::kButton);
   struct Case {
     Vector2 size;
     float multiplier;
@@ -102,7 +103,7 @@ TEST_F(UiSpriteDrawTest, SlicedBordersKeepTheirWidthAndTheMultiplierThinsThem) {
       {{300, 120}, 2, button.border.x / 2},
       {{40, 40}, 1, button.border.x * 40 / (button.border.y + button.border.w)},  // shrunk to fit
   };
-  Image* image = AddImage("RoundButton", {1, 1}, Image::Type::Sliced);
+  Image* image = AddImage(render_test::kButton, {1, 1}, Image::Type::Sliced);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << " at " << c.multiplier);
     image->rectTransform()->SetSizeDelta(c.size);
@@ -120,7 +121,7 @@ TEST_F(UiSpriteDrawTest, InlineSpritesDrawTheirIconInTheLineAndMissingOnesNothin
   GameObject* go = world.CreateGameObject("Label", canvas, true);
   go->rectTransform()->SetSizeDelta({380, 100});
   auto* text = go->AddComponent<Text>();
-  text->text = "<color=#FF0000>ab</color><sprite name=Gem><sprite name=Nope>";
+  text->text = "<color=#FF0000>ab</color><sprite name=" + std::string(render_test::kGem) + "><sprite name=Nope>";
   text->fontSize = 40;
   text->alignment = TextAnchor::MiddleLeft;
   if (!text->resolvedFont()) GTEST_SKIP() << "the default font is not installed";
@@ -140,13 +141,13 @@ TEST_F(UiSpriteDrawTest, InlineSpritesDrawTheirIconInTheLineAndMissingOnesNothin
 }
 
 TEST_F(UiSpriteDrawTest, AShinySweepsAStreakClippedToItsImageThenRests) {
-  Image* button = AddImage("RoundButton", {200, 100}, Image::Type::Sliced);
+  Image* button = AddImage(render_test::kButton, {200, 100}, Image::Type::Sliced);
   auto* shiny = button->gameObject().AddComponent<UIShiny>();
   shiny->duration = 1;
   shiny->interval = 3;
   shiny->width = 0.25f;
   shiny->brightness = 0.5f;
-  const render::SpriteRegion& shine = *render::GameSprites().Find("Shine");
+  const render::SpriteRegion& shine = *render::Sprites().Find(render::kShineSprite);
 
   // Just entered: the 50-pixel streak's left edge is at -150 + 0.05 * 250, only its right
   // 12.5 pixels are over the image, and only the matching quarter of its texels is shown.

@@ -11,7 +11,8 @@
 #include "engine/world.h"
 #include "render/allocation_counter.h"
 #include "render/draw_list_builder.h"
-#include "render/game_sprites.h"
+#include "render/sprite_table.h"
+#include "render/test_sprite_table.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -215,12 +216,12 @@ namespace {
 // A price label's coin is the atlas's own icon, in its own colours; a name the atlas lacks
 // draws nothing rather than a stand-in.
 TEST_F(WorldQuadBuilderTest, InlineIconsComeFromTheSpriteAtlas) {
-  TextMesh* label = AddLabel("<sprite name=USD_1>5<sprite name=NoSuchIcon>");
+  TextMesh* label = AddLabel("<sprite name=" + std::string(render_test::kCoin) + ">5<sprite name=NoSuchIcon>");
   if (!label->resolvedFont()) GTEST_SKIP() << "the default font is not installed";
   Build();
   ASSERT_EQ(list.quadCount(), 2u);
   int icons = 0;
-  const render::SpriteRegion* coin = render::GameSprites().Find("USD_1");
+  const render::SpriteRegion* coin = render::Sprites().Find(render_test::kCoin);
   ASSERT_NE(coin, nullptr);
   for (std::size_t q = 0; q < list.quadCount(); ++q) {
     const render::WorldQuadVertex& corner = list.quadVertices[q * 4];

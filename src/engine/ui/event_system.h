@@ -21,8 +21,6 @@ class EventSystem : public Component {
   // One frame of pointer input; Update feeds it the world's input.
   void Process(const Input& input);
   bool IsPointerOverUI(const Vector2& screenPosition);
-  // The object that took the current press, if the pointer is held on UI.
-  GameObject* pressedObject() const { return press_.get(); }
 
   void Reflect(FieldVisitor& v) override;
 

@@ -19,7 +19,6 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   Ref<Graphic> targetGraphic;
 
   bool IsInteractable() const;
-  bool isPressed() const { return pressed_; }
   // Updates the tint for the current state; the event system's calls keep it current.
   void RefreshTint();
 

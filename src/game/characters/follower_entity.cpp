@@ -14,8 +14,8 @@
 #include "game/data/const.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/curve_path.h"
-#include "game/util/entity_extension.h"
 #include "game/util/transform_extension.h"
+#include "game/world/entity_extension.h"
 #include "game/world/level_entity.h"
 
 namespace game {

@@ -25,8 +25,8 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/util/asset_path.h"
-#include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
+#include "game/world/entity_extension.h"
 
 namespace game {
 

@@ -19,8 +19,8 @@
 #include "game/data/event_types.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/progress/user_data_component.h"
-#include "game/util/entity_extension.h"
 #include "game/util/transform_extension.h"
+#include "game/world/entity_extension.h"
 #include "game/world/sample_entity.h"
 
 namespace game {

@@ -28,6 +28,7 @@ struct Const {
   struct Tags {
     static constexpr std::string_view Player = "Player";
     static constexpr std::string_view AIPlayer = "AIPlayer";
+    static constexpr std::string_view MainCamera = "MainCamera";
   };
 
   struct Setting {

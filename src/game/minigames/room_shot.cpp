@@ -9,10 +9,10 @@
 #include "engine/world.h"
 #include "framework/entity_logic.h"
 #include "game/characters/follower_entity.h"
-#include "game/util/entity_extension.h"
-#include "game/util/sound_extension.h"
+#include "game/world/entity_extension.h"
 #include "game/world/game_room_base.h"
 #include "game/world/sample_entity.h"
+#include "game/world/sound_extension.h"
 
 namespace game::RoomShot {
 

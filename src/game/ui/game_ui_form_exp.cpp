@@ -40,15 +40,6 @@ constexpr float kGemScatter = 1.5f;
 constexpr int kDebugStarDots = 10;
 constexpr int kDebugStarExp = 400;
 
-engine::Camera* MainCamera(engine::World& world) {
-  for (engine::Component* c : world.runningComponents()) {
-    if (typeid(*c) == typeid(engine::Camera) && c->gameObject().CompareTag("MainCamera")) {
-      return static_cast<engine::Camera*>(c);
-    }
-  }
-  return nullptr;
-}
-
 void SetFill(const engine::Ref<engine::ui::Image>& image, float fill) {
   if (engine::ui::Image* shown = image.get()) shown->fillAmount = fill;
 }
@@ -96,7 +87,7 @@ engine::RectTransform* GameUIForm::HudRoot() { return gameObject().rectTransform
 engine::Vector3 GameUIForm::WorldToHud(const engine::Vector3& worldPos) {
   engine::World& w = world();
   const engine::Vector2 screen = w.input().screenSize;
-  engine::Camera* camera = MainCamera(w);
+  engine::Camera* camera = engine::Camera::FindTagged(w, Const::Tags::MainCamera);
   engine::GameObject* root = GF::UI->canvasRoot();
   if (!camera || !root || !root->rectTransform() || screen.x <= 0 || screen.y <= 0) {
     engine::Log::Warning("The HUD can not place a world point: no main camera or UI canvas.");

@@ -25,10 +25,10 @@
 #include "game/ui/top_bar.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/asset_path.h"
-#include "game/util/sound_extension.h"
 #include "game/util/valuer.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
+#include "game/world/sound_extension.h"
 #include "game/world/upgradable_unlockable.h"
 
 namespace game {

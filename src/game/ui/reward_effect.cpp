@@ -10,8 +10,8 @@
 #include "game/progress/user_data_component.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/ui_extension.h"
-#include "game/util/entity_extension.h"
-#include "game/util/sound_extension.h"
+#include "game/world/entity_extension.h"
+#include "game/world/sound_extension.h"
 
 namespace game::UIExtension {
 

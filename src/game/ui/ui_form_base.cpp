@@ -15,7 +15,7 @@
 #include "game/ui/localization_extension.h"
 #include "game/ui/localization_key.h"
 #include "game/ui/ui_extension.h"
-#include "game/util/sound_extension.h"
+#include "game/world/sound_extension.h"
 
 namespace game {
 

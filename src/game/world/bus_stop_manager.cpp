@@ -16,9 +16,9 @@
 #include "framework/entity_manager.h"
 #include "game/boot/gf.h"
 #include "game/data/car_table.h"
-#include "game/util/entity_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/car_entity.h"
+#include "game/world/entity_extension.h"
 #include "game/world/level_entity.h"
 
 namespace game {

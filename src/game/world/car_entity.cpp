@@ -14,10 +14,10 @@
 #include "game/characters/follower_entity.h"
 #include "game/data/car_table.h"
 #include "game/data/character_table.h"
-#include "game/util/entity_extension.h"
 #include "game/util/enum_names.h"
 #include "game/world/bus_stop.h"
 #include "game/world/bus_stop_manager.h"
+#include "game/world/entity_extension.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
-#include "game/util/entity_extension.h"
 #include "game/world/character_spawn_point.h"
+#include "game/world/entity_extension.h"
 #include "game/world/level_entity.h"
 #include "game/world/npc_entity.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 
 namespace game {
 

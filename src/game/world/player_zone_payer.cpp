@@ -2,7 +2,7 @@
 
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 
 namespace game {
 

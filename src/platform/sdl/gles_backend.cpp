@@ -7,9 +7,9 @@
 
 #include "engine/log.h"
 #include "platform/sdl/gles_shaders.h"
-#include "render/game_sprites.h"
 #include "render/glyph_atlas.h"
 #include "render/primitive_meshes.h"
+#include "render/sprite_table.h"
 
 namespace platform {
 
@@ -62,12 +62,6 @@ GlesBackend::GlesBackend()
                                           {shaders::kUiColor, 4, offsetof(render::UiVertex, color)},
                                           {shaders::kUiShape, 1, offsetof(render::UiVertex, shape)}}) {
   glGenBuffers(1, &instanceBuffer_);
-  glGenTextures(1, &atlasTexture_);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   UploadMeshes();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -87,7 +81,6 @@ GlesBackend::~GlesBackend() {
   for (GpuMesh& mesh : meshes_) release(mesh);
   release(shadowQuad_);
   glDeleteBuffers(1, &instanceBuffer_);
-  glDeleteTextures(1, &atlasTexture_);
 }
 
 void GlesBackend::UploadMeshes() {
@@ -146,7 +139,7 @@ void GlesBackend::Draw(const render::DrawList& list) {
   DrawShadows(list);
   DrawTransparent(list);
   if (!list.quadVertices.empty()) {
-    const render::SpriteAtlas& sprites = render::GameSprites();
+    const render::SpriteAtlas& sprites = render::Sprites();
     spritePass_.BindAtlas(sprites, kWorldQuadSpriteUnit);
     frameDrawCalls_ += worldQuads_.Draw(list, kWorldQuadSpriteUnit,
                                         {static_cast<float>(sprites.width()), static_cast<float>(sprites.height())});
@@ -259,22 +252,6 @@ void GlesBackend::DrawTransparent(const render::DrawList& list) {
   glDepthMask(GL_TRUE);
 }
 
-void GlesBackend::UploadAtlas(const render::GlyphAtlas& atlas) {
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  if (atlas.version() == atlasVersion_) return;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (atlas.height() != atlasHeight_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas.pixels().data());
-    atlasHeight_ = atlas.height();
-  } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width(), atlas.height(), GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.pixels().data());
-  }
-  atlasVersion_ = atlas.version();
-}
-
 void GlesBackend::DrawUi(const render::UiDrawList& list) {
   if (!cleared_) {
     glClearColor(0, 0, 0, 1);
@@ -288,7 +265,7 @@ void GlesBackend::DrawUi(const render::UiDrawList& list) {
   glUseProgram(uiProgram_.handle());
   glUniform2f(uiProgram_.Uniform("uScreenSize"), static_cast<float>(width_), static_cast<float>(height_));
   if (list.atlas) {
-    UploadAtlas(*list.atlas);
+    uiGlyphs_.Bind(*list.atlas);
     glUniform1i(uiProgram_.Uniform("uAtlas"), 0);
     glUniform2f(uiProgram_.Uniform("uAtlasSize"), static_cast<float>(list.atlas->width()),
                 static_cast<float>(list.atlas->height()));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/primitive_type.h"
+#include "platform/sdl/gles_glyph_texture.h"
 #include "platform/sdl/gles_program.h"
 #include "platform/sdl/gles_quad_buffer.h"
 #include "platform/sdl/gles_sprite_pass.h"
@@ -59,7 +60,6 @@ class GlesBackend final : public render::RenderBackend {
   void DrawOpaque(const render::DrawList& list);
   void DrawShadows(const render::DrawList& list);
   void DrawTransparent(const render::DrawList& list);
-  void UploadAtlas(const render::GlyphAtlas& atlas);
   void DrawUi(const render::UiDrawList& list);
 
   GlesProgram meshProgram_;
@@ -80,9 +80,7 @@ class GlesBackend final : public render::RenderBackend {
 
   const render::UiDrawList* uiPass_ = nullptr;
   GlesQuadBuffer uiQuads_;
-  unsigned atlasTexture_ = 0;
-  int atlasVersion_ = -1;
-  int atlasHeight_ = 0;
+  GlesGlyphTexture uiGlyphs_;
 
   int width_ = 0;
   int height_ = 0;

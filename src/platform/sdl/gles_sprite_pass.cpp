@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/sdl/gles_shaders.h"
-#include "render/game_sprites.h"
+#include "render/sprite_table.h"
 
 namespace platform {
 
@@ -43,7 +43,7 @@ void GlesSpritePass::BindAtlas(const render::SpriteAtlas& atlas, int unit) {
 }
 
 void GlesSpritePass::Upload(const render::DrawList& list) {
-  mesh_.Build(list, render::GameSprites());
+  mesh_.Build(list, render::Sprites());
   if (mesh_.quadCount() == 0) return;
   quads_.Upload(mesh_.vertices().data(), mesh_.quadCount());
   glBindVertexArray(0);
@@ -55,7 +55,7 @@ void GlesSpritePass::Draw(const render::DrawList& list, std::size_t first, std::
   glUseProgram(program_.handle());
   const engine::Matrix4x4 viewProjection = list.projection * list.view;
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-  const render::SpriteAtlas& atlas = render::GameSprites();
+  const render::SpriteAtlas& atlas = render::Sprites();
   BindAtlas(atlas, 0);
   glUniform1i(program_.Uniform("uSprites"), 0);
   glUniform2f(program_.Uniform("uSpriteSize"), static_cast<float>(atlas.width()), static_cast<float>(atlas.height()));

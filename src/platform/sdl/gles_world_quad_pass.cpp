@@ -9,8 +9,6 @@
 
 namespace platform {
 
-namespace {}  // namespace
-
 GlesWorldQuadPass::GlesWorldQuadPass()
     : program_(shaders::kWorldQuadVertex, shaders::kWorldQuadFragment, "world quads"),
       quads_(sizeof(render::WorldQuadVertex),
@@ -22,31 +20,6 @@ GlesWorldQuadPass::GlesWorldQuadPass()
               {shaders::kQuadShape, 2, offsetof(render::WorldQuadVertex, shape)}}) {
   static_assert(offsetof(render::WorldQuadVertex, outlineEdge) ==
                 offsetof(render::WorldQuadVertex, shape) + sizeof(float));
-  glGenTextures(1, &atlasTexture_);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-GlesWorldQuadPass::~GlesWorldQuadPass() { glDeleteTextures(1, &atlasTexture_); }
-
-void GlesWorldQuadPass::UploadAtlas(const render::GlyphAtlas& atlas) {
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  if (&atlas == atlas_ && atlas.version() == atlasVersion_) return;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (&atlas != atlas_ || atlas.height() != atlasHeight_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas.pixels().data());
-  } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width(), atlas.height(), GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.pixels().data());
-  }
-  atlas_ = &atlas;
-  atlasHeight_ = atlas.height();
-  atlasVersion_ = atlas.version();
 }
 
 int GlesWorldQuadPass::Draw(const render::DrawList& list, int spriteUnit, const engine::Vector2& spriteAtlasSize) {
@@ -58,7 +31,7 @@ int GlesWorldQuadPass::Draw(const render::DrawList& list, int spriteUnit, const 
   const engine::Matrix4x4 viewProjection = list.projection * list.view;
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
   if (list.atlas) {
-    UploadAtlas(*list.atlas);
+    glyphs_.Bind(*list.atlas);
     glUniform1i(program_.Uniform("uAtlas"), 0);
     glUniform2f(program_.Uniform("uAtlasSize"), static_cast<float>(list.atlas->width()),
                 static_cast<float>(list.atlas->height()));

@@ -6,20 +6,16 @@
 
 #include <cstddef>
 
+#include "platform/sdl/gles_glyph_texture.h"
 #include "platform/sdl/gles_program.h"
 #include "platform/sdl/gles_quad_buffer.h"
 #include "render/draw_list.h"
-
-namespace render {
-class GlyphAtlas;
-}
 
 namespace platform {
 
 class GlesWorldQuadPass {
  public:
   GlesWorldQuadPass();
-  ~GlesWorldQuadPass();
   GlesWorldQuadPass(const GlesWorldQuadPass&) = delete;
   GlesWorldQuadPass& operator=(const GlesWorldQuadPass&) = delete;
 
@@ -29,14 +25,9 @@ class GlesWorldQuadPass {
   int Draw(const render::DrawList& list, int spriteUnit, const engine::Vector2& spriteAtlasSize);
 
  private:
-  void UploadAtlas(const render::GlyphAtlas& atlas);
-
   GlesProgram program_;
   GlesQuadBuffer quads_;
-  unsigned atlasTexture_ = 0;
-  const render::GlyphAtlas* atlas_ = nullptr;
-  int atlasVersion_ = -1;
-  int atlasHeight_ = 0;
+  GlesGlyphTexture glyphs_;
 };
 
 }  // namespace platform

@@ -82,7 +82,7 @@ void SdlSoundOutput::FillBuffer(void* self, std::uint8_t* stream, int length) {
   output->mixer_.Mix(std::span(samples, static_cast<std::size_t>(length) / sizeof(std::int16_t)));
 }
 
-void SdlSoundOutput::Play(const framework::SoundPlayRequest& request) {
+void SdlSoundOutput::Play(const engine::audio::SoundPlayRequest& request) {
   const engine::audio::AudioClip* clip = library_.Load(request.assetAddress);
   if (!clip || !device_) return;
   DeviceLock lock(device_);

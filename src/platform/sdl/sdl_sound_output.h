@@ -10,7 +10,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/sound_library.h"
-#include "framework/sound_output.h"
+#include "engine/audio/sound_output.h"
 
 namespace engine {
 class AssetRegistry;
@@ -18,14 +18,14 @@ class AssetRegistry;
 
 namespace platform {
 
-class SdlSoundOutput final : public framework::SoundOutput {
+class SdlSoundOutput final : public engine::audio::SoundOutput {
  public:
   explicit SdlSoundOutput(engine::AssetRegistry& assets);
   ~SdlSoundOutput() override;
   SdlSoundOutput(const SdlSoundOutput&) = delete;
   SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
 
-  void Play(const framework::SoundPlayRequest& request) override;
+  void Play(const engine::audio::SoundPlayRequest& request) override;
   void Stop(int serialId) override;
   void StopAll() override;
   void SetGroupVolume(std::string_view groupName, float effectiveVolume) override;

@@ -20,7 +20,7 @@
 #include "game/progress/user_data_component.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/ui_extension.h"
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 #include "game/world/level_entity.h"
 
 namespace game {

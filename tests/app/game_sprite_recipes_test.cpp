@@ -1,19 +1,32 @@
-#include "render/game_sprites.h"
+#include "app/game_sprite_recipes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/field_visitor.h"
 #include "engine/log.h"
 #include "framework/log_capture.h"
+#include "game/util/enum_names.h"
 #include "render/sprite_atlas.h"
 
 namespace {
 
-using render::GameSprites;
 using render::SpriteAtlas;
 using render::SpriteRegion;
+
+// The game's table painted into an atlas of the test's own, once for the whole suite.
+const SpriteAtlas& GameSprites() {
+  struct Painted {
+    SpriteAtlas atlas;
+    Painted() { render::PaintSprites(app::GameSpriteRecipes(), atlas); }
+  };
+  static const Painted painted;
+  return painted.atlas;
+}
 
 // Every name the game's data and code may ask for.
 std::vector<std::string> ListedNames() {
@@ -41,7 +54,7 @@ engine::Vector4 Straight(const SpriteAtlas& atlas, const SpriteRegion& r, float 
   return {t[0] / 255.0f / a, t[1] / 255.0f / a, t[2] / 255.0f / a, a};
 }
 
-TEST(GameSpritesTest, EveryListedSpriteHasARectangleInsideTheAtlasWithPaintInIt) {
+TEST(GameSpriteRecipesTest, EveryListedSpriteHasARectangleInsideTheAtlasWithPaintInIt) {
   const SpriteAtlas& atlas = GameSprites();
   for (const std::string& name : ListedNames()) {
     SCOPED_TRACE(name);
@@ -62,7 +75,7 @@ TEST(GameSpritesTest, EveryListedSpriteHasARectangleInsideTheAtlasWithPaintInIt)
   }
 }
 
-TEST(GameSpritesTest, SpritesKeepTheirGutterApartAndTexelsArePremultiplied) {
+TEST(GameSpriteRecipesTest, SpritesKeepTheirGutterApartAndTexelsArePremultiplied) {
   const SpriteAtlas& atlas = GameSprites();
   const auto& regions = atlas.regions();
   for (std::size_t i = 0; i < regions.size(); ++i) {
@@ -82,7 +95,7 @@ TEST(GameSpritesTest, SpritesKeepTheirGutterApartAndTexelsArePremultiplied) {
   EXPECT_EQ(brighterThanAlpha, 0u);
 }
 
-TEST(GameSpritesTest, SlicedShapesLeaveAMiddleToStretchAndIconsAreNotSliced) {
+TEST(GameSpriteRecipesTest, SlicedShapesLeaveAMiddleToStretchAndIconsAreNotSliced) {
   const SpriteAtlas& atlas = GameSprites();
   for (const char* name : {"RoundButton", "Panel", "Zone", "ProgressBarBack", "ProgressBarFill"}) {
     const SpriteRegion& r = *atlas.Find(name);
@@ -94,7 +107,7 @@ TEST(GameSpritesTest, SlicedShapesLeaveAMiddleToStretchAndIconsAreNotSliced) {
   for (const char* name : {"USD_1", "Gem", "Circle", "Shine"}) EXPECT_FALSE(atlas.Find(name)->sliced()) << name;
 }
 
-TEST(GameSpritesTest, CoinsShowTheirStyleColourAndRoundIconsHaveClearCorners) {
+TEST(GameSpriteRecipesTest, CoinsShowTheirStyleColourAndRoundIconsHaveClearCorners) {
   struct Case {
     const char* name;
     int strongest;  // 0 red, 1 green, 2 blue: the channel that leads on the coin's face
@@ -126,34 +139,36 @@ TEST(GameSpritesTest, CoinsShowTheirStyleColourAndRoundIconsHaveClearCorners) {
   EXPECT_GT(purple.r, purple.g);
 }
 
-TEST(SpriteAtlasTest, MissingNamesAreLoggedOnceAndEmptyNamesNever) {
-  SpriteAtlas atlas;
-  atlas.Add("Dot", 4, 4);
-  LogCapture log;
-  EXPECT_NE(atlas.Find("Dot"), nullptr);
-  EXPECT_EQ(atlas.Find("Nowhere"), nullptr);
-  EXPECT_EQ(atlas.Find("Nowhere"), nullptr);
-  EXPECT_EQ(atlas.Find(""), nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
-  EXPECT_TRUE(log.HasContaining(engine::LogLevel::Warning, {"Nowhere"}));
-  EXPECT_FALSE(atlas.Contains(""));
-  // The white block is there for unsprited quads, opaque.
-  EXPECT_EQ(atlas.Texel(atlas.white().x + 1, atlas.white().y + 1)[3], 255);
+TEST(GameSpriteRecipesTest, EveryActTypeHasAPersonIconUnderItsName) {
+  const SpriteAtlas& atlas = GameSprites();
+  for (const engine::EnumEntry& entry : engine::EnumNames<game::ActType>::entries) {
+    EXPECT_TRUE(atlas.Contains(entry.name)) << entry.name;
+  }
 }
 
-TEST(SpriteAtlasTest, ANameGivenTwiceKeepsTheFirstTallSpritesGrowTheAtlasAndWideOnesAreCut) {
-  SpriteAtlas atlas;
+// Every name of the game's table finds its shape, and names sharing a shape share its look.
+TEST(GameSpriteRecipesTest, EveryGameSpriteFindsItsShapeAndSharedShapesPaintAlike) {
   LogCapture log;
-  const SpriteRegion& first = atlas.Add("Twice", 16, 16);
-  const SpriteRegion& second = atlas.Add("Twice", 32, 32);
-  EXPECT_EQ(&first, &second);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
-  const SpriteRegion& tall = atlas.Add("Tall", 600, 700);
-  EXPECT_GE(atlas.height(), tall.y + tall.height);
-  EXPECT_EQ(atlas.pixels().size(), static_cast<std::size_t>(atlas.width()) * atlas.height() * 4);
-  EXPECT_EQ(atlas.Find("Twice")->width, 16);
-  EXPECT_EQ(atlas.Add("Wide", 5000, 8).width, SpriteAtlas::kWidth);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+  const std::vector<render::SpriteRecipe> recipes = app::GameSpriteRecipes();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(recipes.size(), ListedNames().size());
+  const SpriteAtlas& atlas = GameSprites();
+  for (auto [a, b] : {std::pair{"Vip", "Icon_Vip"}, {"CashStack_1", "Icon_Money"}}) {
+    SCOPED_TRACE(b);
+    const SpriteRegion &ra = *atlas.Find(a), &rb = *atlas.Find(b);
+    ASSERT_EQ(ra.width, rb.width);
+    ASSERT_EQ(ra.height, rb.height);
+    int differing = 0;
+    for (int y = 0; y < ra.height; ++y) {
+      for (int x = 0; x < ra.width; ++x) {
+        differing += std::equal(atlas.Texel(ra.x + x, ra.y + y), atlas.Texel(ra.x + x, ra.y + y) + 4,
+                                atlas.Texel(rb.x + x, rb.y + y))
+                         ? 0
+                         : 1;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 }  // namespace

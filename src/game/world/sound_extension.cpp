@@ -1,4 +1,4 @@
-#include "game/util/sound_extension.h"
+#include "game/world/sound_extension.h"
 
 #include <map>
 #include <string>

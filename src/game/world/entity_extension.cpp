@@ -1,7 +1,6 @@
-#include "game/util/entity_extension.h"
+#include "game/world/entity_extension.h"
 
 #include <memory>
-#include <typeinfo>
 
 #include "engine/camera.h"
 #include "engine/field_visitor.h"
@@ -18,6 +17,7 @@
 #include "framework/entity_manager.h"
 #include "framework/event_pool.h"
 #include "game/boot/gf.h"
+#include "game/data/const.h"
 #include "game/util/asset_path.h"
 #include "game/util/enum_names.h"
 
@@ -42,21 +42,11 @@ engine::TextMesh* FindLabel(engine::GameObject& root) {
   return labels.empty() ? nullptr : labels.front();
 }
 
-// A running camera that `wanted` picks, or null.
-template <class Wanted>
-engine::Camera* FindCamera(engine::World& world, Wanted wanted) {
-  for (engine::Component* c : world.runningComponents()) {
-    if (typeid(*c) == typeid(engine::Camera) && wanted(c->gameObject())) return static_cast<engine::Camera*>(c);
-  }
-  return nullptr;
-}
-
-engine::Camera* MainCamera(engine::World& world) {
-  return FindCamera(world, [](const engine::GameObject& go) { return go.tag() == "MainCamera"; });
-}
+engine::Camera* MainCamera(engine::World& world) { return engine::Camera::FindTagged(world, Const::Tags::MainCamera); }
 
 engine::Camera* UiCamera(engine::World& world) {
-  return FindCamera(world, [](const engine::GameObject& go) { return go.name() == "UICamera" && !go.parent(); });
+  return engine::Camera::FindRunning(
+      world, [](const engine::GameObject& go) { return go.name() == "UICamera" && !go.parent(); });
 }
 
 // The floating text's life once shown: its text, opaque, grown from nothing while moving to

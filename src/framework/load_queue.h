@@ -1,0 +1,63 @@
+#pragma once
+// LoadQueue: the asynchronous half the entity and UI managers share. It keeps the show or open
+// requests made since the last update and serves them on the next one, highest priority first
+// and in the order made among equals, each by the same steps: a request refused when it was made
+// fails with its refusal; one no longer wanted (hidden or closed while it waited) is dropped;
+// otherwise an instance is taken from the pool, or a new one built, and presented; when neither
+// can be had the request fails with the builder's reason.
+// The steps are the manager's own (Claim, GroupOf, TakeFromPool, Build, Present, Fail), so the
+// queue pools, builds, logs and fires nothing and knows no ids, groups or events. A Request
+// needs a `priority` and a `refusal` (empty when the request was accepted).
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace framework {
+
+template <class Request>
+class LoadQueue {
+ public:
+  void Push(Request request) { pending_.push_back(std::move(request)); }
+  // The requests waiting for the next ServeAll(), in the order made.
+  const std::vector<Request>& pending() const { return pending_; }
+  void Clear() { pending_.clear(); }
+
+  // Serves every request made before this call; those made while serving wait for the next.
+  template <class Manager>
+  void ServeAll(Manager& manager) {
+    // Both lists are members so that their room is reused frame after frame.
+    due_.clear();
+    due_.swap(pending_);
+    std::stable_sort(due_.begin(), due_.end(),
+                     [](const Request& a, const Request& b) { return a.priority > b.priority; });
+    for (Request& request : due_) Serve(manager, request);
+    due_.clear();
+  }
+
+ private:
+  template <class Manager>
+  static void Serve(Manager& manager, Request& request) {
+    if (!request.refusal.empty()) {
+      manager.Fail(request, request.refusal);
+      return;
+    }
+    if (!manager.Claim(request)) return;
+    auto& group = manager.GroupOf(request);
+    std::string error;
+    bool isNew = false;
+    auto* instance = manager.TakeFromPool(group, request);
+    if (!instance && (instance = manager.Build(group, request, error))) isNew = true;
+    if (!instance) {
+      manager.Fail(request, error);
+      return;
+    }
+    manager.Present(*instance, group, request, isNew);
+  }
+
+  std::vector<Request> pending_;
+  std::vector<Request> due_;  // the requests one ServeAll() serves
+};
+
+}  // namespace framework
