@@ -7,32 +7,12 @@ using app::ParseCommandLine;
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  auto r = ParseCommandLine({"--headless",
-                             "--frames",
-                             "600",
-                             "--dt",
-                             "0.05",
-                             "--seed",
-                             "7",
-                             "--save-dir",
-                             "D",
-                             "--assets",
-                             "A",
-                             "--setting",
-                             "LV_1_GUIDE=true",
-                             "--setting",
-                             "Name=Bob",
-                             "--report",
-                             "r.json",
-                             "--window",
-                             "1080x2340",
-                             "--log-level",
-                             "warning",
-                             "--autoplay",
-                             "--script",
-                             "s.jsonl",
-                             "--screenshot",
-                             "s.png"});
+  // clang-format off
+  auto r = ParseCommandLine({"--headless", "--frames", "600", "--dt", "0.05", "--seed", "7", "--save-dir", "D",
+                             "--assets", "A", "--setting", "Music_On=true", "--setting", "Name=Bob",
+                             "--report", "r.json", "--window", "1080x2340", "--log-level", "warning",
+                             "--autoplay", "--script", "s.jsonl", "--screenshot", "s.png"});
+  // clang-format on
   ASSERT_TRUE(r.options) << r.error;
   const app::CommandLine& c = *r.options;
   EXPECT_TRUE(c.headless);
@@ -43,7 +23,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(c.saveDir, "D");
   EXPECT_EQ(c.assetsDir, "A");
   ASSERT_EQ(c.settings.size(), 2u);
-  EXPECT_EQ(c.settings[0].key, "LV_1_GUIDE");
+  EXPECT_EQ(c.settings[0].key, "Music_On");
   EXPECT_EQ(std::get<bool>(c.settings[0].value), true);
   EXPECT_EQ(std::get<std::string>(c.settings[1].value), "Bob");
   EXPECT_EQ(c.windowWidth, 1080);
