@@ -13,6 +13,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
+#include "fake_level_hud.h"
 #include "game/ads/hud_ads.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/world/level_hud.h"
@@ -196,43 +197,19 @@ TEST_F(UpgradableTest, AnOfferedRowShortOfMoneyUpgradesForAnEarnedAd) {
   }
 }
 
-// Stands in for the HUD: notes the experience a facility hands it and the rows it flies from.
-class FakeHud : public game::LevelHud {
- public:
-  struct Dots {
-    int showCount;
-    int realCount;
-    engine::Vector3 from;
-  };
-  std::vector<Dots> dots;
-  std::vector<std::size_t> rowsAsked;
-
-  engine::Vector3 WorldToHud(const engine::Vector3& worldPos) override { return worldPos; }
-  std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) override {
-    EXPECT_EQ(panel, Panel::Upgrade);
-    rowsAsked.push_back(index);
-    return engine::Vector3(100.0f * static_cast<float>(index), 7, 0);
-  }
-  void FlyExpDots(int showCount, int realCount, const engine::Vector3& hudPos, float, float, float) override {
-    dots.push_back({showCount, realCount, hudPos});
-  }
-  void AddOneExp(const engine::Vector3&, int) override {}
-  bool HasDialog(game::UIViews) const override { return false; }
-  int ShowDialog(game::UIViews, game::ParamMap) override { return -1; }
-};
-
 // A bought level flies the upgrade's experience from the panel's first row for odd lines and
 // its second for even ones; with no HUD open the level is still bought and nothing flies.
 TEST_F(UpgradableTest, ABoughtLevelHandsItsExperienceToTheOpenHudFromItsRow) {
   UpgradableUnlockable* dorm = Facility({4, 8});
   Run(0.02f);
   userData.SetMONEY(1000);
-  FakeHud hud;
+  game_test::FakeLevelHud hud;
   game::LevelHud::SetOpen(&hud);
   dorm->RequestUpgrade(1);
   dorm->RequestUpgrade(2);
   game::LevelHud::SetOpen(nullptr);
   EXPECT_EQ(hud.rowsAsked, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(hud.panelsAsked, (std::vector{game::LevelHud::Panel::Upgrade, game::LevelHud::Panel::Upgrade}));
   ASSERT_EQ(hud.dots.size(), 2u);
   EXPECT_EQ(hud.dots[0].showCount, 40);
   EXPECT_EQ(hud.dots[0].realCount, userData.GetUpgradeRoomExp());

@@ -109,6 +109,11 @@ void GameUIForm::HideGuideText() {
   if (engine::GameObject* panel = guidePanel.get()) panel->SetActive(false);
 }
 
+bool GameUIForm::IsUpgradePanelShown() const {
+  const engine::RectTransform* panel = upgradePanel.get();
+  return panel && panel->gameObject().activeSelf();
+}
+
 // --- bars ---
 
 void GameUIForm::SetLevelNumText(int id) {

@@ -107,8 +107,13 @@ class GameUIForm : public UIFormBase, public LevelHud {
   void OnButtonClick(engine::Object* sender, const std::string& btId) override;
 
   // --- guide ---
-  void ShowGuideText(const std::string& desText);
-  void HideGuideText();
+  void ShowGuideText(const std::string& desText) override;
+  void HideGuideText() override;
+  bool IsUpgradePanelShown() const override;
+
+  // --- bonus banners and timers ---
+  void ShowStarterBonus() override;
+  void ShowSubwayBtn() override;
 
   // --- bars ---
   void SetLevelNumText(int id);

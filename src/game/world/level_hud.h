@@ -1,7 +1,8 @@
 #pragma once
-// LevelHud: the one door through which the level (its facilities and the player) reaches the
-// heads-up display: experience dots flying into its bar, the points of its panels they fly
-// from, and the dialogs a facility opens. The HUD registers itself while it is open; before it
+// LevelHud: the one door through which the level (its facilities, the player and the guide)
+// reaches the heads-up display: experience dots flying into its bar, the points of its panels
+// they fly from, the dialogs a facility opens, the guide's hint and the offers the guide's end
+// brings. The HUD registers itself while it is open; before it
 // opens and after it closes there is none, and nothing flies or opens.
 //
 // It decides nothing and keeps nothing of the level: the facilities decide what to award and
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "engine/math.h"
 #include "game/data/enums.h"
@@ -41,6 +43,16 @@ class LevelHud {
   virtual bool HasDialog(UIViews viewId) const = 0;
   // Opens the dialog of `viewId` with `parms`; its form id, or -1 when it can not open.
   virtual int ShowDialog(UIViews viewId, ParamMap parms) = 0;
+
+  // The guide's hint on the HUD, with its backing.
+  virtual void ShowGuideText(const std::string& text) = 0;
+  virtual void HideGuideText() = 0;
+  // Offers the one-time starter bonus; nothing once it was offered.
+  virtual void ShowStarterBonus() = 0;
+  // Shows the subway button once the first guide is done, hides it before.
+  virtual void ShowSubwayBtn() = 0;
+  // Whether the facility upgrade panel is on screen.
+  virtual bool IsUpgradePanelShown() const = 0;
 
  protected:
   ~LevelHud() = default;
