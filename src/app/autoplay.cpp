@@ -25,6 +25,7 @@
 #include "game/world/dorm.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
+#include "game/world/guide_line.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
@@ -50,6 +51,8 @@ constexpr int kUpgradeRows = 4;
 constexpr int kHireRows = 4;
 // How far from an unlock zone's middle the player may stand and still be paying into it.
 constexpr float kZoneReach = 2.5f;
+// How far from the guide line's end the zone it points at may lie.
+constexpr float kGuideZoneReach = 3.0f;
 // Money is saved for the next facility once the income of the last kIncomeWindowSeconds would
 // pay what is still missing within kSaveHorizonSeconds; while it is further off than that,
 // upgrades raise the income first.
@@ -175,7 +178,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   if (driver_.walking() && now < nextDecision_) return;
   nextDecision_ = now + kDecisionSeconds;
   if (HireOnPanel(level)) return;
-  if (engine::GameObject* target = ChooseTarget(player)) {
+  if (engine::GameObject* target = ChooseTarget(level, player)) {
     if (target != upgradePad_) {
       upgradePad_ = nullptr;
       padArrival_ = -1;
@@ -191,13 +194,37 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   }
 }
 
-engine::GameObject* Autoplay::ChooseTarget(game::PlayerEntity& player) {
+engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
+  if (engine::GameObject* guided = GuideTarget(level)) return guided;
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
   return NextLoopStep(player);
+}
+
+engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
+  const game::GuideLine* line = level.gameObject().GetComponentInChildren<game::GuideLine>(false);
+  if (!line || line->positionCount() < 2) return nullptr;
+  // The line ends on a zone: the one under its end is where a person would walk.
+  const engine::Vector3 end = line->GetPosition(1);
+  game::TriggerHelper* best = nullptr;
+  float bestDistance = kGuideZoneReach;
+  for (game::TriggerHelper* zone : level.gameObject().GetComponentsInChildren<game::TriggerHelper>(false)) {
+    engine::Vector3 at = zone->transform().position();
+    float distance = engine::Distance(engine::Vector3(at.x, end.y, at.z), end);
+    if (distance < bestDistance) {
+      best = zone;
+      bestDistance = distance;
+    }
+  }
+  // A pad whose panel has nothing left to buy is stepped off, or the panel would stay open.
+  if (!best || GaveUpOn(&best->gameObject())) return nullptr;
+  for (game::UpgradableUnlockable* facility : parts_.Upgradables()) {
+    if (facility->upgradeSelectionTrigger.get() == best) upgradePad_ = &best->gameObject();
+  }
+  return &best->gameObject();
 }
 
 int Autoplay::SpareMoney() const {

@@ -5,7 +5,9 @@
 // what waits where) to decide; every decision depends on that state alone, so a run with the
 // same seed plays the same.
 //
-// It starts the game from the menu, buys the unlock zones it can afford, and otherwise keeps the
+// It starts the game from the menu and follows the tutorial guide as a person would: while the
+// guide's line shows it walks to the zone at the line's end. Otherwise it buys the unlock zones
+// it can afford, and otherwise keeps the
 // level's loop going: people from the stops into the dorms, dressed participants into the
 // rooms, the rooms' money off their tables. Money goes to the next facility first: it saves for
 // one its income will pay soon and buys upgrades on the facilities' pads (through the upgrade
@@ -64,8 +66,10 @@ class Autoplay {
   // true while one shows.
   bool WatchAd();
   void PlayLevel(game::LevelEntity& level, game::PlayerEntity& player);
+  // The zone at the end of the guide's line while the line shows; null otherwise.
+  engine::GameObject* GuideTarget(game::LevelEntity& level);
   // The next place worth walking to, or null when there is nothing to do.
-  engine::GameObject* ChooseTarget(game::PlayerEntity& player);
+  engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
   // An unlock zone the player can finish paying now: money it has, or followers it leads.
   engine::GameObject* AffordableUnlock(game::PlayerEntity& player);
   // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest

@@ -1,5 +1,7 @@
 #include "app/level_summary.h"
 
+#include "game/world/guide_manager.h"
+
 #include "engine/game_object.h"
 #include "game/characters/player_entity.h"
 #include "game/util/enum_names.h"
@@ -12,6 +14,9 @@ namespace app {
 void SummarizeLevel(RunReport& report) {
   game::LevelEntity* level = game::LevelEntity::Instance;
   if (!level) return;
+  if (const game::GuideManager* guide = level->Guide()) {
+    report.guide_step = guide->guideAllFinished ? nlohmann::json("done") : nlohmann::json(guide->CurStepIdx());
+  }
   for (game::UnlockableItem* item : level->gameObject().GetComponentsInChildren<game::UnlockableItem>(true)) {
     (item->IsUnlocked() ? report.unlocked : report.locked).push_back(item->gameObject().name());
   }
