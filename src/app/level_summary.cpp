@@ -1,10 +1,9 @@
 #include "app/level_summary.h"
 
-#include "game/world/guide_manager.h"
-
 #include "engine/game_object.h"
 #include "game/characters/player_entity.h"
 #include "game/util/enum_names.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"

@@ -267,7 +267,7 @@ TEST(HudGuideTest, WhileTheFirstGuideRunsNoPadOpensThePanelUntilItsLastStep) {
   ASSERT_TRUE(game_test::StartGame(host));
   game::GuideManager* guide = game::LevelEntity::Instance->Guide();
   ASSERT_TRUE(guide && guide->IsDoingSteps());
-  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(game_test::LevelItem("BusStop_1"));
+  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(game_test::LevelItem("Blocks/Block_1/BusStop_1"));
   ASSERT_NE(stop, nullptr);
   auto standOnPad = [&](bool on) {
     game::GF::Event->Fire(stop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerUpgradePanel, on));

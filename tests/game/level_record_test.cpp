@@ -31,9 +31,7 @@ struct SmallLevel {
 
 class LevelRecordTest : public LevelWorldTest {
  protected:
-  LevelRecordTest() {
-    tables.GetDataTable<game::LevelTable>()->ParseText("\t2\tHarbour\tLevel/Level_2\t600\t2\n");
-  }
+  LevelRecordTest() { tables.GetDataTable<game::LevelTable>()->ParseText("\t2\tHarbour\tLevel/Level_2\t600\t2\n"); }
 
   // Built, woken, numbered and shown for level-table row `rowId`, as the entity manager would.
   SmallLevel Build(int rowId) {

@@ -40,8 +40,8 @@ struct engine::EnumNames<game::ActType> {
 template <>
 struct engine::EnumNames<game::GuideType> {
   static constexpr EnumEntry entries[] = {
-      {"CollectHomeless", 0},  {"PutHomelessIntoDorm", 1}, {"CollectParticipant", 2}, {"PutParticipantIntoGameRoom", 3},
-      {"BuyGuard", 4},         {"UnlockTarget", 5},        {"CollectMoney", 6},       {"UpgradeItem", 7}};
+      {"CollectHomeless", 0}, {"PutHomelessIntoDorm", 1}, {"CollectParticipant", 2}, {"PutParticipantIntoGameRoom", 3},
+      {"BuyGuard", 4},        {"UnlockTarget", 5},        {"CollectMoney", 6},       {"UpgradeItem", 7}};
 };
 
 template <>

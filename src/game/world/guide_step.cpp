@@ -88,7 +88,8 @@ void GuideStep::InitFromFacility() {
       }
       break;
     case GuideType::UpgradeItem:
-      if (facility) destination = facility->upgradeSelectionTrigger ? &facility->upgradeSelectionTrigger->transform() : nullptr;
+      if (facility)
+        destination = facility->upgradeSelectionTrigger ? &facility->upgradeSelectionTrigger->transform() : nullptr;
       break;
     case GuideType::BuyGuard:
       break;
