@@ -16,6 +16,7 @@
 #include "framework/entity_events.h"
 #include "framework/entity_manager.h"
 #include "framework/sound_manager.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
@@ -27,10 +28,13 @@
 #include "game/util/asset_path.h"
 #include "game/util/enum_names.h"
 #include "game/world/entity_extension.h"
+#include "game/world/sound_extension.h"
 
 namespace game {
 
 namespace {
+
+constexpr int kFeedbackVibrateMs = 50;
 
 // The horizontal part of `to - from`, normalised (zero when the two stand on one spot).
 engine::Vector3 FlatDirection(const engine::Vector3& from, const engine::Vector3& to) {
@@ -48,6 +52,7 @@ void PlayerEntity::OnInit(const framework::UserData& userData) {
   rowColSpace = GF::Config->GetVector2("RowColSpace", rowColSpace);
   followerMoveSmooth = GF::Config->GetFloat("FollowerMoveSmooth", followerMoveSmooth);
   followerRotateSmooth = GF::Config->GetFloat("FollowerRotateSmooth", followerRotateSmooth);
+  idleDurationTriggerAd = GF::Config->GetFloat("IdleDurationAd", idleDurationTriggerAd);
   // A formation without a first row, or narrower at its widest than at its start, has no slot
   // for anyone: keep the queue usable with the shipped shape.
   if (firstRowCount < 1 || maxColCount < firstRowCount) {
@@ -77,6 +82,7 @@ void PlayerEntity::OnShow(const framework::UserData& userData) {
         [this](const void* sender, const PlayerEventArgs& e) { OnPlayerEvent(sender, e); });
   }
   GuideTriggerId = 0;
+  interAdTriggerTimer = 0;
   gameObject().SetTag(std::string(IsAIPlayer() ? Const::Tags::AIPlayer : Const::Tags::Player));
   followerList_.clear();
   followerCacheDataList_.clear();
@@ -243,6 +249,7 @@ void PlayerEntity::PlayerControlerUpdate() {
   StickInput stick = ReadStick();
   float dt = deltaTime();
   SetMove(engine::Lerp(Move(), stick.distance > Const::FLOAT_MIN ? 1.0f : 0.0f, dt * ANIM_SMOOTH));
+  CountIdleTime(dt);
   moveDir = {stick.horizontal, 0, stick.vertical};
   float speed = IsPlayerOnSkate ? skateSpeed : ActData()->MoveSpeed;
   if (actCtrl()) actCtrl()->SimpleMove(moveDir * speed);
@@ -356,8 +363,21 @@ nlohmann::json PlayerEntity::RecordPlayerJsonData() const {
   return record;
 }
 
+void PlayerEntity::CountIdleTime(float dt) {
+  if (IsAIPlayer()) return;
+  if (Move() > Const::FLOAT_MIN) {
+    interAdTriggerTimer = 0;
+    return;
+  }
+  interAdTriggerTimer += dt;
+  if (interAdTriggerTimer <= idleDurationTriggerAd) return;
+  interAdTriggerTimer = 0;
+  HudAds::TryTriggerInterAd(ADTriggerPoint::PlayerStayIdle);
+}
+
 void PlayerEntity::PlayFeedback(std::string_view sound) const {
   GF::Sound->PlaySound(AssetPath::GetSoundPath(sound), framework::SoundManager::kSoundGroup);
+  SoundExtension::PlayVibrate(kFeedbackVibrateMs);
 }
 
 }  // namespace game

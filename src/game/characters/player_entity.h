@@ -129,6 +129,9 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
   engine::Vector2 rowColSpace{2, 2};
   float followerMoveSmooth = 10;
   float followerRotateSmooth = 10;
+  // Standing still this long under control is a moment an interstitial may come.
+  float idleDurationTriggerAd = 30;
+  float interAdTriggerTimer = 0;
   int followerCapacity = kDefaultFollowerCapacity;
   bool isUseSkate = false;
   float skateSpeed = 30;
@@ -165,7 +168,9 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
                        bool playSoundFx);
   void OnEntityShown(int entityId);
   StickInput ReadStick() const;
+  // The sound and the short buzz of a follower joining or leaving the queue.
   void PlayFeedback(std::string_view sound) const;
+  void CountIdleTime(float dt);
 
   bool mCtrlable = false;
   std::vector<int> loadingFollowerList_;

@@ -77,19 +77,21 @@ void GameUIForm::OnOpen(const framework::UserData& userData) {
     }
   }
   HudAds::ShowBannerAd();
-  // The bonus banners and timers come later; their buttons stay hidden until then.
+  // The subway and its countdown come with the subway mini-game; its button stays hidden until then.
   if (engine::GameObject* subway = subwayBtnObject.get()) subway->SetActive(false);
   InitExpLevel();
+  OpenBonusBanners();
 }
 
 void GameUIForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  CloseBonusBanners();
   if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
   UIFormBase::OnClose(isShutdown, userData);
 }
 
 void GameUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) {
   UIFormBase::OnButtonClick(sender, btId);
-  if (TopBar::OnButtonClick(btId)) return;
+  if (TopBar::OnButtonClick(btId) || OnBonusButtonClick(btId)) return;
   if (btId == "DebugDialog") {
     if (Const::IsDebug) UIExtension::ShowDialog(UIViews::DebugDialog);
   } else if (btId == "DebugStar") {
@@ -268,7 +270,12 @@ bool GameUIForm::HasDialog(UIViews viewId) const {
   return !dialog.empty() && GF::Resource->HasAsset(dialog);
 }
 
-int GameUIForm::ShowDialog(UIViews viewId, ParamMap parms) { return UIExtension::ShowDialog(viewId, std::move(parms)); }
+// A dialog missing from this build fails only as it loads, after its id was handed out; the
+// caller must hear at once that it will never open, or what waits for its close waits for ever.
+int GameUIForm::ShowDialog(UIViews viewId, ParamMap parms) {
+  if (!HasDialog(viewId)) return -1;
+  return UIExtension::ShowDialog(viewId, std::move(parms));
+}
 
 GameUIForm::~GameUIForm() {
   if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
@@ -304,6 +311,16 @@ void GameUIForm::Reflect(engine::FieldVisitor& v) {
   v.Field("expDotTemplate", expDotTemplate);
   v.Field("diamondTemplate", diamondTemplate);
   v.Field("flyScatterUnit", flyScatterUnit);
+  v.Field("starterBonusBanner", starterBonusBanner);
+  v.Field("starterBonusTrans", starterBonusTrans);
+  v.Field("incomeBonusBanner", incomeBonusBanner);
+  v.Field("incomeBonusTrans", incomeBonusTrans);
+  v.Field("starterBonus_multiValue", starterBonus_multiValue);
+  v.Field("starterBonus_keepTime", starterBonus_keepTime);
+  v.Field("starterBonus_showTime", starterBonus_showTime);
+  v.Field("incomeBonus_multiValue", incomeBonus_multiValue);
+  v.Field("incomeBonus_keepTime", incomeBonus_keepTime);
+  v.Field("incomeBonus_intervalTime", incomeBonus_intervalTime);
 }
 
 }  // namespace game

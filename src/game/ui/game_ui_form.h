@@ -4,7 +4,9 @@
 // followers the player leads by kind, the guide's hint, the active buffs, and the experience
 // bar that dots fly into from where experience was earned; every full bar is an experience
 // level and opens the level-up dialog with its reward. It slides in the upgrade panel of the
-// facility whose pad the player stands on and the hire panel of the employee shop.
+// facility whose pad the player stands on and the hire panel of the employee shop. At the left
+// edge it offers the timed income bonuses for a rewarded ad: the starter bonus once per
+// installation, then the income bonus again and again, one bonus at a time.
 //
 // It is the level's LevelHud while it is open. It performs no purchase: rows fire player events
 // and the facility or shop that sent the panel buys, upgrades, charges and makes its ad offers
@@ -27,6 +29,8 @@
 #include "engine/ui/text.h"
 #include "framework/event_pool.h"
 #include "game/data/enums.h"
+#include "game/ui/bonus_banner.h"
+#include "game/ui/seconds_countdown.h"
 #include "game/ui/ui_form_base.h"
 #include "game/world/level_hud.h"
 
@@ -48,6 +52,8 @@ class GameUIForm : public UIFormBase, public LevelHud {
   static inline GameUIForm* Instance = nullptr;
   static constexpr int kDiamondUpgradePrice = 50;
   static constexpr int kMaxExpDots = 30;
+  // True once the starter offer was shown: it comes once per installation.
+  static constexpr const char* kShowStarterBonusKey = "SHOW_STARTER_BONUS";
 
   // --- layout ---
   engine::Ref<engine::ui::Text> moneyText, diamondText, levelText, nextLevelText;
@@ -61,6 +67,8 @@ class GameUIForm : public UIFormBase, public LevelHud {
   engine::Ref<engine::ui::Text> expLevelText;
   engine::Ref<engine::ui::Image> expProgressImg, expShineImg;
   engine::Ref<engine::RectTransform> expDotTemplate, diamondTemplate;
+  engine::Ref<engine::GameObject> starterBonusBanner, incomeBonusBanner;
+  engine::Ref<engine::RectTransform> starterBonusTrans, incomeBonusTrans;
 
   // --- panels and blink ---
   engine::Ease showPanelEase = engine::Ease::InCubic;
@@ -83,6 +91,20 @@ class GameUIForm : public UIFormBase, public LevelHud {
   // The ad-offer key of the upgrade row pressed last: the row a failed purchase offers for an ad.
   std::string lastUpgradeItemKey;
   int playerMoneyShowUpgradeView = 0;
+
+  // --- bonus banners: multipliers, and lengths in seconds ---
+  float starterBonus_multiValue = 1.3f;
+  int starterBonus_keepTime = 240;
+  int starterBonus_showTime = 300;
+  float incomeBonus_multiValue = 1.2f;
+  int incomeBonus_keepTime = 240;
+  int incomeBonus_intervalTime = 60;
+  // Seconds left of the starter offer, the starter bonus and the income bonus; 0 when not running.
+  int temp_StarterBonusKeeper_Time = 0;
+  int temp_StarterBonues_Time = 0;
+  int tempIncomeBonusTime = 0;
+  // One bonus at a time: the starter and the income bonus both count in `starterCoro`.
+  SecondsCountdown starterCoro, starterKeepCoro;
 
   // --- experience ---
   int growExp = 0;
@@ -111,6 +133,11 @@ class GameUIForm : public UIFormBase, public LevelHud {
   // --- bonus banners and timers ---
   void ShowStarterBonus() override;
   void ShowSubwayBtn() override;
+  void BeginStarterBonusTimer();
+  void ShowIncomeBonus();
+  void BeginIncomeBonusTimer();
+  const BonusBanner& starterBanner() const { return starterBanner_; }
+  const BonusBanner& incomeBanner() const { return incomeBanner_; }
 
   // --- bars ---
   void SetLevelNumText(int id);
@@ -173,6 +200,19 @@ class GameUIForm : public UIFormBase, public LevelHud {
     std::function<void(int count)> arrive;
   };
 
+  // --- bonus banners ---
+  // On open: the banners start hidden, then a bonus cut short by the HUD's last close goes on,
+  // or the income offer comes once the first guide is done.
+  void OpenBonusBanners();
+  // On close: no countdown runs on, and the level keeps no bonus nobody counts down.
+  void CloseBonusBanners();
+  // True when the button was one of the banners'.
+  bool OnBonusButtonClick(const std::string& btId);
+  void BeginStarterOfferTimer();
+  void StartBonusCountdown(BonusBanner& banner, float multi, int& seconds, int fullLength,
+                           std::function<void()> afterEnd);
+  void OnIncomeBonusEnded();
+
   void OnUserDataChanged(const UserDataChangedEventArgs& e);
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
   void SlideIn(engine::RectTransform& panel);
@@ -192,6 +232,8 @@ class GameUIForm : public UIFormBase, public LevelHud {
   engine::RectTransform* CopyOf(const engine::RectTransform& flyTemplate, engine::Transform& parent);
 
   int lastGrow_ = 0;
+  BonusBanner starterBanner_, incomeBanner_;
+  engine::DelayedCallHandle incomeOfferCall_;
   // The upgrade line icon each row last asked for, by the row's instance id.
   std::map<int, std::string> rowIcons_;
 };

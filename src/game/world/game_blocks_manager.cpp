@@ -16,6 +16,7 @@
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/game_block.h"
+#include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
 
@@ -151,6 +152,18 @@ void GameBlocksManager::CheckPointFromDorm() {
 void GameBlocksManager::ChecXUnlockItems(int times) {
   for (auto& item : xUnlockItems) {
     if (item) item->CheckXUnlock(times);
+  }
+}
+
+void GameBlocksManager::AddGlobalBonus(float v) { SetEveryRoomBonus(v); }
+
+void GameBlocksManager::RemoveGlobalBonus() { SetEveryRoomBonus(1); }
+
+void GameBlocksManager::SetEveryRoomBonus(float v) {
+  for (GameBlock* block : gameBlocks) {
+    for (GameLogicBase* logic : block->facilities) {
+      if (auto* room = dynamic_cast<GameRoomBase*>(logic)) room->SetBonusMulti(v);
+    }
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // GameBlocksManager: the level's switchboard, one on the level's own object. It knows every
 // block, prices and counts the employees-shop purchases, counts the player's bus-stop-to-dorm
-// trips that open the items gated by trips, times the capacity ad offers, and assembles the
-// blocks' part of the level record. Work for AI workers, buffs and the ad guard are not here.
+// trips that open the items gated by trips, times the capacity ad offers, sets the income bonus
+// of every game room, and assembles the blocks' part of the level record. Work for AI workers,
+// buffs and the ad guard are not here; the HUD times the bonus.
 
 #include <map>
 #include <string>
@@ -63,6 +64,11 @@ class GameBlocksManager : public ManagerBase {
   // The trip count of the current level as stored, for when no level is shown.
   static int StoredXUnlockTimes();
 
+  // --- income bonus ---
+  // Every game room's bundles are worth `v` times their value (never less than once).
+  void AddGlobalBonus(float v);
+  void RemoveGlobalBonus();
+
   bool CouldShowRoomCapacityDialog() const;
   void RefreshCapacityFullAdsTime();
 
@@ -75,6 +81,7 @@ class GameBlocksManager : public ManagerBase {
 
  private:
   static std::string XUnlockKey();
+  void SetEveryRoomBonus(float v);
   int Purchases(int id) const;
   void ReadPurchases();
 };

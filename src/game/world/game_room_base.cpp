@@ -17,6 +17,7 @@
 #include "framework/data_table_manager.h"
 #include "framework/entity.h"
 #include "framework/entity_manager.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
@@ -335,6 +336,8 @@ void GameRoomBase::SetRevenueMulti(int n) {
 void GameRoomBase::SetBonusMulti(float v) {
   bonusMutli_ = std::max(1.0f, v);
   RefreshAddMoneyText();
+  // The table shows what collecting it pays now, and a bundle pays the bonus in force as it lands.
+  RefreshMoneyStackText();
 }
 
 void GameRoomBase::OnKillPlayer() {
@@ -405,13 +408,22 @@ void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::
 
 void GameRoomBase::WireMoneyTable() {
   if (!moneyTableTrigger) return;
+  moneyTableTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) { OnMoneyTableEnter(other); };
   moneyTableTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) { OnMoneyTableStay(other); };
 }
 
-void GameRoomBase::OnMoneyTableStay(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+bool GameRoomBase::MayCollect(engine::Collider& other) const {
+  if (!other.gameObject().CompareTag("Player")) return false;
   auto* player = other.gameObject().GetComponent<PlayerEntity>();
-  if (player && !player->CanTrigger(MoneyStackTriggerInstanceId())) return;
+  return !player || player->CanTrigger(MoneyStackTriggerInstanceId());
+}
+
+void GameRoomBase::OnMoneyTableEnter(engine::Collider& other) {
+  if (MayCollect(other)) HudAds::TryTriggerInterAd(ADTriggerPoint::CollectMoneyStack);
+}
+
+void GameRoomBase::OnMoneyTableStay(engine::Collider& other) {
+  if (!MayCollect(other)) return;
   const float now = world().time().time;
   if (now - lastCollectMoneyTime <= collectMoneyInterval && lastCollectMoneyTime > 0) return;
   if (moneyStack.empty()) return;

@@ -186,6 +186,10 @@ class GameRoomBase : public UpgradableUnlockable {
 
  private:
   void WireMoneyTable();
+  // Only the user's character collects, and only where the guide lets it.
+  bool MayCollect(engine::Collider& other) const;
+  // Stepping onto the table is one of the moments an interstitial may come.
+  void OnMoneyTableEnter(engine::Collider& other);
   void OnMoneyTableStay(engine::Collider& other);
   void LoadRecord();
   bool OfferCapacityUpgrade(PlayerEntity& player);

@@ -8,13 +8,16 @@
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/scheduler.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
 #include "framework/entity_manager.h"
 #include "framework/event_pool.h"
+#include "framework/settings_store.h"
 #include "game/ads/ad_component.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/level_table.h"
@@ -27,6 +30,7 @@
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
+#include "game/world/ratings_prompt.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
 #include "game/world/zone_payer.h"
@@ -36,6 +40,15 @@ namespace game {
 namespace {
 
 constexpr int kUnlockExpDots = 50;
+// Real seconds between an ad paying for the item and the item opening, without and with the
+// camera going to look first (after its own delay).
+constexpr float kAdUnlockWait = 0.5f;
+constexpr float kAdUnlockFocusWait = 2;
+// Real seconds before the ratings dialog, without and with the camera looking at the item.
+constexpr float kRatingsDelay = 0.5f;
+constexpr float kRatingsFocusDelay = 2.5f;
+// Set once the player went to rate the game: never ask again.
+constexpr const char* kClickedRateUsKey = "CLICKED_RATE_US";
 
 void SetCollidersEnabled(engine::GameObject& object, bool enabled) {
   for (engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>(true))
@@ -194,11 +207,45 @@ void UnlockableItem::FollowerStep(TriggerHelper& zone, ZonePayer& payer) {
 
 void UnlockableItem::AdStep(TriggerHelper&) {
   if (isLoadingAds) return;
-  // The ad component has no rewarded-video call yet, so an ad item cannot be bought; the zone
-  // stays open and says so once per visit.
   isLoadingAds = true;
   unlockAnimOn = true;
-  engine::Log::Warning("Unlock by ad: no rewarded ad can be shown for '{0}'.", gameObject().name());
+  const bool hire = IsHireBuilding();
+  engine::Ref<UnlockableItem> self(this);
+  HudAds::ShowRewardedAd(hire ? ADTriggerPoint::BuyAdsHireBld : ADTriggerPoint::BuyAdsBusStop, [self, hire] {
+    if (self) self->OnAdUnlockRewarded(hire);
+  });
+  HudAds::SendEvent("Ads", {{"Videos", hire ? "HireTap" : "StopTap"}});
+}
+
+bool UnlockableItem::IsHireBuilding() const {
+  const engine::GameObject* parent = gameObject().parent();
+  return parent && parent->name().ends_with("Hire");
+}
+
+void UnlockableItem::OnAdUnlockRewarded(bool hire) {
+  isLoadingAds = false;
+  mUnlockRemainNum_ = 0;
+  // The camera goes to look before the item opens, so the player sees it grow.
+  float wait = kAdUnlockWait;
+  if (focusWhenUIUnlock) {
+    FocusCamera();
+    wait = focusDelay + kAdUnlockFocusWait;
+  }
+  HudAds::SendEvent("Ads", {{"Videos", hire ? "HireSuccess" : "StopSuccess"}});
+  engine::Ref<UnlockableItem> self(this);
+  world().scheduler().DelayedCall(
+      wait,
+      [self] {
+        if (self) self->FinishAdUnlock();
+      },
+      this, true);
+}
+
+void UnlockableItem::FinishAdUnlock() {
+  RefreshRemainText();
+  isUnlocked_ = mUnlockRemainNum_ <= 0;
+  OnUnlockStateChanged(isUnlocked_);
+  SendUnlockEvent();
 }
 
 void UnlockableItem::OnUnlockSelectionExit(TriggerHelper&, engine::Collider& other) {
@@ -312,7 +359,11 @@ void UnlockableItem::SetUnlockUIVisible(bool active, bool anim, bool forceRefres
       });
     }
   }
-  if (active) FocusOnShownZone();
+  if (active) {
+    FocusOnShownZone();
+  } else if (LevelEntity::Instance) {
+    CheckRatings(true);
+  }
 }
 
 void UnlockableItem::FocusOnShownZone() {
@@ -320,9 +371,33 @@ void UnlockableItem::FocusOnShownZone() {
   engine::Transform* point = unlockFocusPoint.get();
   // The glass bridge's pieces show one after another; looking at each would never end.
   if (point && point->gameObject().parent() && point->gameObject().parent()->name() == "WholeBridge") return;
+  FocusCamera();
+}
+
+void UnlockableItem::FocusCamera() {
+  engine::Transform* point = unlockFocusPoint.get();
   CameraSwitcher* switcher =
       CameraFollower::Instance ? CameraFollower::Instance->gameObject().GetComponent<CameraSwitcher>() : nullptr;
   if (switcher) switcher->FocusUnlockPoint(point ? *point : transform(), focusDelay);
+}
+
+void UnlockableItem::CheckRatings(bool active) {
+  GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
+  if (!blocks) return;
+  const int now = RatingsPrompt::Now(world());
+  if (static_cast<float>(now) < static_cast<float>(RatingsPrompt::lastShowTime) + blocks->rateColddownTime) return;
+  // Even a prompt stopped below waits out the next cool-down.
+  RatingsPrompt::lastShowTime = now;
+  if (!LevelEntity::FirstGuideFinished() || GF::Setting->GetBool(kClickedRateUsKey, false)) return;
+  if (RatingsPrompt::ShowTimes() >= blocks->rateShowTimes || isLoadingRatings) return;
+  if (!active || xUnlockTimes != -1 || !LevelEntity::Instance->IsStart) return;
+  isLoadingRatings = true;
+  const float delay = focusWhenUIUnlock ? focusDelay + kRatingsFocusDelay : kRatingsDelay;
+  engine::Ref<UnlockableItem> self(this);
+  RatingsPrompt::Offer(world(), delay, [self] {
+    if (self) self->isLoadingRatings = false;
+  });
+  RatingsPrompt::CountShow();
 }
 
 void UnlockableItem::PulseZone(TriggerHelper& zone, std::size_t index, bool on) {

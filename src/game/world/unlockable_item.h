@@ -67,6 +67,8 @@ class UnlockableItem : public GameLogicBase {
   float lastUnlockStepTime = 0;
   bool unlockAnimOn = false;
   bool isLoadingAds = false;
+  // A ratings prompt from this item is waiting or open.
+  bool isLoadingRatings = false;
 
   bool IsUnlocked() const { return isUnlocked_; }
   void SetIsUnlocked(bool unlocked) { isUnlocked_ = unlocked; }
@@ -86,6 +88,10 @@ class UnlockableItem : public GameLogicBase {
   bool CheckAttachTargetsUnlocked() const;
   // The text the price label of every zone shows now (empty for ad items, which keep theirs).
   std::string RemainText() const;
+  // Offers the ratings dialog as the zone hides: not within the blocks manager's cool-down of
+  // the last offer, not before the first guide is done or after the player went to rate, not
+  // beyond the level's number of offers, one at a time.
+  void CheckRatings(bool active);
 
   nlohmann::json RecordJsonData() const override;
   void InitWithJsonData();
@@ -112,6 +118,10 @@ class UnlockableItem : public GameLogicBase {
   void MoneyStep(TriggerHelper& zone);
   void FollowerStep(TriggerHelper& zone, ZonePayer& payer);
   void AdStep(TriggerHelper& zone);
+  // Hiring buildings stand under an object whose name ends with "Hire".
+  bool IsHireBuilding() const;
+  void OnAdUnlockRewarded(bool hire);
+  void FinishAdUnlock();
   void SendUnlockEvent();
   void FireUnlocked();
   void ShowTargets(bool anim);
@@ -122,6 +132,7 @@ class UnlockableItem : public GameLogicBase {
   void PulseZone(TriggerHelper& zone, std::size_t index, bool on);
   // A zone that appears mid-game may ask the camera to show it.
   void FocusOnShownZone();
+  void FocusCamera();
 
   bool isUnlocked_ = false;
   bool mUnlockUIVisible_ = false;
