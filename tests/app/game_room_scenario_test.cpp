@@ -17,6 +17,7 @@
 #include "framework/framework.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/characters/follower_entity.h"
@@ -319,6 +320,37 @@ TEST_F(GameRoomScenarioTest, TwoWalkersDoomedInTheSameFrameAreBothShot) {
   EXPECT_TRUE(room->playerList.empty());
   Run(2.0f);
   EXPECT_EQ(room->moneyStack.size(), 2u) << "two kills, two payouts";
+}
+
+}  // namespace
+
+namespace {
+
+// The same room once the first guide is played through, its zones free to the player.
+class GameRoomAfterGuideTest : public GameRoomScenarioTest {
+ protected:
+  void SetUp() override {
+    Boot();
+    ASSERT_TRUE(game_test::PlayThroughGuide(*host));
+  }
+};
+
+// Stepping onto a money table is a moment an interstitial may come; the ad component decides.
+TEST_F(GameRoomAfterGuideTest, SteppingOntoTheMoneyTableAsksForAnInterstitialOncePerVisit) {
+  std::vector<game::ADTriggerPoint> asked;
+  game::HudAds::SetNetwork({{}, {}, [&asked](game::ADTriggerPoint p) { asked.push_back(p); }});
+  player->transform().SetPosition({-20, 0, 0});
+  Run(0.2f);
+  asked.clear();
+  StandAt(room->moneyTableTrigger->transform());
+  Run(1);
+  EXPECT_EQ(asked, std::vector<game::ADTriggerPoint>{game::ADTriggerPoint::CollectMoneyStack});
+  player->transform().SetPosition({-20, 0, 0});
+  Run(0.2f);
+  StandAt(room->moneyTableTrigger->transform());
+  Run(0.2f);
+  EXPECT_EQ(asked.size(), 2u);
+  game::HudAds::SetNetwork({});
 }
 
 }  // namespace

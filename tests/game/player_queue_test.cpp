@@ -5,10 +5,13 @@
 #include "character_test_scene.h"
 #include "engine/box_collider.h"
 #include "engine/transform.h"
+#include "framework/sound_manager.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/world/sound_extension.h"
 
 namespace {
 
@@ -251,6 +254,79 @@ TEST_F(PlayerSteeringTest, TakingControlShowsTheStickAndLosingItHidesIt) {
   player->SetCtrlable(true);
   EXPECT_TRUE(view->JoystickEnable());
   EXPECT_TRUE(player->Ctrlable());
+}
+
+}  // namespace
+
+namespace {
+
+// Standing still under control is a moment an interstitial may come; the ad component decides.
+class PlayerIdleAdTest : public PlayerSteeringTest {
+ protected:
+  void SetUp() override {
+    PlayerSteeringTest::SetUp();
+    game::HudAds::SetNetwork({{}, {}, [this](game::ADTriggerPoint p) { interstitials.push_back(p); }});
+  }
+  void TearDown() override {
+    game::HudAds::SetNetwork({});
+    PlayerSteeringTest::TearDown();
+  }
+  std::vector<game::ADTriggerPoint> interstitials;
+};
+
+TEST_F(PlayerIdleAdTest, ThirtySecondsStandingStillAskOnceAndMovingStartsTheCountAgain) {
+  EXPECT_FLOAT_EQ(player->idleDurationTriggerAd, 30);
+  Run(29.5f);
+  EXPECT_TRUE(interstitials.empty());
+  Run(1);
+  EXPECT_EQ(interstitials, std::vector<game::ADTriggerPoint>{game::ADTriggerPoint::PlayerStayIdle});
+  Run(20);
+  EXPECT_EQ(interstitials.size(), 1u) << "the count starts again after asking";
+
+  stick = {1, 1, 0};
+  Run(0.5f);
+  stick = {};
+  // The count restarted with the move: 20 s stood before it no longer count.
+  Run(25);
+  EXPECT_EQ(interstitials.size(), 1u);
+  Run(6);
+  EXPECT_EQ(interstitials.size(), 2u);
+}
+
+TEST_F(PlayerIdleAdTest, AnIdleCharacterOutOfControlAsksNothing) {
+  player->SetCtrlable(false);
+  Run(40);
+  EXPECT_TRUE(interstitials.empty());
+}
+
+// Picking a follower up and handing one over buzz briefly, unless vibration is switched off.
+class PlayerVibrationTest : public PlayerQueueTest {
+ protected:
+  void SetUp() override {
+    PlayerQueueTest::SetUp();
+    game::SoundExtension::SetVibrator([this](int ms) { vibrations.push_back(ms); });
+  }
+  void TearDown() override {
+    game::SoundExtension::SetVibrator({});
+    PlayerQueueTest::TearDown();
+  }
+  std::vector<int> vibrations;
+};
+
+TEST_F(PlayerVibrationTest, PickingUpAndDroppingAFollowerBuzzFiftyMillisecondsEach) {
+  Join(ActType::HomelessCharacter);
+  EXPECT_EQ(vibrations, std::vector<int>{50});
+  ASSERT_NE(player->PopFollower(ActType::HomelessCharacter), nullptr);
+  EXPECT_EQ(vibrations, (std::vector<int>{50, 50}));
+  EXPECT_EQ(player->PopFollower(ActType::HomelessCharacter), nullptr);
+  EXPECT_EQ(vibrations.size(), 2u) << "nothing handed over, nothing felt";
+}
+
+TEST_F(PlayerVibrationTest, AMutedVibrateGroupKeepsTheQueueSilentToTheHand) {
+  game::GF::Sound->GetSoundGroup("Vibrate")->SetMute(true);
+  Join(ActType::HomelessCharacter);
+  player->PopFollower(ActType::HomelessCharacter);
+  EXPECT_TRUE(vibrations.empty());
 }
 
 }  // namespace

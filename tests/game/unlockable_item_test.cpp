@@ -4,7 +4,13 @@
 
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "fake_level_hud.h"
+#include "game/ads/hud_ads.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/guide_manager.h"
+#include "game/world/guide_player.h"
+#include "game/world/level_hud.h"
+#include "game/world/ratings_prompt.h"
 #include "level_world_fixture.h"
 
 using game::ActType;
@@ -211,6 +217,189 @@ TEST_F(UnlockableItemTest, AFollowerItemNamesTheKindItWantsOnItsLabel) {
   });
   Run(0.02f);
   EXPECT_EQ(item->RemainText(), "<size=50><sprite name=HomelessCharacter></size>3");
+}
+
+}  // namespace
+}  // namespace level_world_test
+
+namespace level_world_test {
+namespace {
+
+// Items bought with one rewarded ad, against a stand-in ad network that keeps each request's
+// reward for the test to grant.
+class AdUnlockTest : public LevelWorldTest {
+ protected:
+  AdUnlockTest() {
+    game::HudAds::SetNetwork({{},
+                              [this](game::ADTriggerPoint p, std::function<void()> onRewarded) {
+                                requests.push_back(p);
+                                reward = std::move(onRewarded);
+                              },
+                              {}});
+  }
+  ~AdUnlockTest() override { game::HudAds::SetNetwork({}); }
+
+  // An ad item standing under an object named `parentName`.
+  UnlockableItem* AdItem(const std::string& parentName) {
+    engine::GameObject* parent = world.CreateGameObject(parentName);
+    UnlockableItem* item = MakeItem<UnlockableItem>("Item", {0, 0, 0}, [&](UnlockableItem& i) {
+      i.unlockItemType = ActType::Ads;
+      i.unlockNeedItemNum = 1;
+      i.unlockStepInterval = 0.09f;
+      i.unlockZoneTriggers = {AddZone(i.gameObject(), "UnlockZone", engine::Vector3(0))};
+    });
+    item->gameObject().SetParent(parent);
+    return item;
+  }
+
+  std::vector<game::ADTriggerPoint> requests;
+  std::function<void()> reward;
+};
+
+TEST_F(AdUnlockTest, OneAdRequestPerVisitAndTheItemOpensOnlyOnTheReward) {
+  struct Case {
+    const char* parent;
+    game::ADTriggerPoint point;
+  };
+  for (Case c : {Case{"Block_1", game::ADTriggerPoint::BuyAdsBusStop},
+                 Case{"Block_1_Hire", game::ADTriggerPoint::BuyAdsHireBld}}) {
+    SCOPED_TRACE(c.parent);
+    requests.clear();
+    unlockedSenders.clear();
+    UnlockableItem* item = AdItem(c.parent);
+    StandIn* player = Player({20, 0, 0});
+    Run(0.02f);
+    player->transform().SetPosition({0, 0, 0});
+    Run(1);
+    EXPECT_EQ(requests, std::vector<game::ADTriggerPoint>{c.point}) << "one request while the player stays";
+    EXPECT_FALSE(item->IsUnlocked()) << "no reward yet";
+
+    // Leaving without the reward lets the next visit ask again.
+    player->transform().SetPosition({20, 0, 0});
+    Run(0.1f);
+    player->transform().SetPosition({0, 0, 0});
+    Run(0.5f);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(item->UnlockRemainNum(), 1);
+
+    reward();
+    EXPECT_EQ(item->UnlockRemainNum(), 0) << "paid at once";
+    EXPECT_FALSE(item->IsUnlocked()) << "it opens a moment later";
+    Run(0.6f);
+    EXPECT_TRUE(item->IsUnlocked());
+    EXPECT_EQ(unlockedSenders, std::vector<const void*>{item});
+    EXPECT_EQ(item->RecordJsonData(), (nlohmann::json{{"UnlockRemainNum", 0}}));
+    EXPECT_EQ(requests.size(), 2u) << "a bought item asks for nothing more";
+    world.Destroy(&player->gameObject());
+    world.Destroy(item->gameObject().parent());
+    Run(0.02f);
+  }
+}
+
+// A started level with its blocks manager and a tutorial guide without steps, which a test plays
+// to its end when it wants the first guide done; the HUD is a stand-in that opens the ratings
+// dialog.
+class RatingsPromptTest : public LevelWorldTest {
+ protected:
+  static constexpr float kCoolDown = 20;
+
+  RatingsPromptTest() {
+    hud.dialogs = {game::UIViews::RatingsDialog};
+    game::LevelHud::SetOpen(&hud);
+    game::RatingsPrompt::lastShowTime = 0;
+    engine::GameObject* level = world.CreateGameObject("Level");
+    blocks = level->AddComponent<game::GameBlocksManager>();
+    blocks->rateColddownTime = kCoolDown;
+    blocks->rateShowTimes = 3;
+    guide = level->CreateChild("Guide")->AddComponent<game::GuideManager>();
+    guide->SetPlayer(&guidePlayer);
+    entity = level->AddComponent<game::LevelEntity>();
+    entity->OnInit(framework::UserData{});
+    entity->IsStart = true;
+    Run(0.02f);
+  }
+  ~RatingsPromptTest() override { game::LevelHud::SetOpen(nullptr); }
+
+  // The guide's end offers the ratings dialog itself (one offer of the level).
+  void FinishFirstGuide() {
+    guide->OnStartGame();
+    Run(1);
+    ASSERT_TRUE(game::LevelEntity::FirstGuideFinished());
+  }
+  // Buys an item now, which hides its zone.
+  void BuyItem(const std::string& name) {
+    UnlockableItem* item = MoneyItem(name, {0, 0, 0}, 10, 10);
+    Run(0.02f);
+    item->SetUnlockRemainCount(0, true, false, true);
+  }
+  int Offers() const {
+    int n = 0;
+    for (const auto& dialog : hud.shownDialogs) n += dialog.view == game::UIViews::RatingsDialog;
+    return n;
+  }
+  int Now() const { return game::RatingsPrompt::Now(world); }
+
+  struct Guided : game::GuidePlayer {
+    int GetFollowerCount(ActType) const override { return 0; }
+    engine::Vector3 GuidePosition() const override { return engine::Vector3(0); }
+    void SetGuideTriggerId(int) override {}
+  } guidePlayer;
+  game_test::FakeLevelHud hud;
+  game::GameBlocksManager* blocks = nullptr;
+  game::GuideManager* guide = nullptr;
+  game::LevelEntity* entity = nullptr;
+};
+
+TEST_F(RatingsPromptTest, AHidingZoneOffersTheDialogOncePerCoolDownUpToTheLevelsLimit) {
+  FinishFirstGuide();
+  ASSERT_EQ(Offers(), 1);
+  ASSERT_EQ(game::RatingsPrompt::ShowTimes(), 1);
+
+  BuyItem("Early");
+  Run(1);
+  EXPECT_EQ(Offers(), 1) << "within the cool-down after the guide's offer";
+
+  Run(kCoolDown);
+  BuyItem("Second");
+  EXPECT_EQ(game::RatingsPrompt::ShowTimes(), 2) << "counted as it is scheduled";
+  EXPECT_EQ(Offers(), 1) << "the dialog comes half a second later";
+  Run(0.6f);
+  EXPECT_EQ(Offers(), 2);
+  EXPECT_EQ(game::RatingsPrompt::lastShowTime, Now());
+
+  BuyItem("TooSoon");
+  Run(1);
+  EXPECT_EQ(Offers(), 2);
+
+  Run(kCoolDown);
+  BuyItem("Third");
+  Run(1);
+  EXPECT_EQ(Offers(), 3);
+
+  Run(kCoolDown);
+  BuyItem("BeyondTheLimit");
+  Run(1);
+  EXPECT_EQ(Offers(), 3) << "three offers is the level's limit";
+  EXPECT_EQ(game::RatingsPrompt::ShowTimes(), 3);
+}
+
+TEST_F(RatingsPromptTest, NoOfferBeforeTheFirstGuideIsDoneOrAfterThePlayerWentToRateButTheCoolDownStillRuns) {
+  struct Case {
+    const char* name;
+    bool guideDone;
+    bool wentToRate;
+  };
+  for (Case c : {Case{"first guide not done", false, false}, Case{"went to rate", true, true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.guideDone) FinishFirstGuide();
+    settings.SetBool("CLICKED_RATE_US", c.wentToRate);
+    const int before = Offers();
+    Run(kCoolDown + 1);
+    BuyItem(c.name);
+    EXPECT_EQ(game::RatingsPrompt::lastShowTime, Now()) << "the cool-down starts again";
+    Run(1);
+    EXPECT_EQ(Offers(), before);
+  }
 }
 
 }  // namespace
