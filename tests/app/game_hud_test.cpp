@@ -206,11 +206,14 @@ TEST_F(HudTest, AnUnaffordableNextLevelOffersThePressedRowForAnAdOnlyWhenNoOther
 TEST_F(HudTest, APanelOpeningWithAFreeOfferReportsItsPopOnce) {
   game::UpgradableUnlockable* item = FacilityWithThreeLines();
   ASSERT_NE(item, nullptr);
-  auto pops = [] {
+  auto sent = [] {
     const auto& counts = game::GF::AD->sentEventCounts();
     auto it = counts.find("Ads");
     return it == counts.end() ? 0 : it->second;
   };
+  // The guide's end already offered the starter bonus.
+  const int before = sent();
+  auto pops = [&] { return sent() - before; };
   game::GF::UserData->SetMONEY(0);
   StandOnPad(*item, true);
   EXPECT_EQ(pops(), 0);  // no row offers anything
