@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "engine/world.h"
 #include "framework/temp_folder.h"
 #include "game/ads/ad_component.h"
@@ -104,6 +105,10 @@ class AutoplayAdTest : public ::testing::Test {
     options.settings.push_back({"LV_1_GUIDE", true});
     options.settings.push_back({"ADComponent.unattended", false});
     host = std::make_unique<app::GameHost>(options);
+    // The built-in player answers the consent screen itself; without it the test does.
+    if (!autoplay) {
+      ASSERT_TRUE(game_test::AnswerConsent(*host));
+    }
     for (int i = 0; i < 600 && !Playing(); ++i) host->Frame(kFrame);
   }
   bool Playing() const { return game::LevelEntity::Instance && game::LevelEntity::Instance->IsStart; }
