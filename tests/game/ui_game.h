@@ -20,6 +20,7 @@
 #include "engine/component_registry.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tree_walk.h"
 #include "engine/world.h"
@@ -31,6 +32,7 @@
 #include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/data/ui_table.h"
+#include "game/ui/ui_extension.h"
 #include "game/ui/ui_form_base.h"
 #include "game/ui/url_opener.h"
 #include "game/world/sound_extension.h"
@@ -205,6 +207,27 @@ class UiGame : public ::testing::Test {
     Frame();
   }
   void Tap(const engine::GameObject& element) { Tap(ScreenCentre(element)); }
+
+  // Opens a form of the game by its id and lets it finish opening; null when it did not open.
+  template <class T>
+  T* OpenForm(game::UIViews view, game::ParamMap parms = {}) {
+    int serial = game::UIExtension::ShowDialog(view, std::move(parms));
+    Run(0.5f);
+    return Logic<T>(serial);
+  }
+  // The form's button with this id, or null.
+  static engine::GameObject* ButtonOf(const game::UIFormBase& form, std::string_view id) {
+    for (engine::ui::Button* button : form.gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
+      if (button->id == id) return &button->gameObject();
+    }
+    return nullptr;
+  }
+  // Taps the form's button with this id where it is drawn; fails the test when there is none.
+  void Click(const game::UIFormBase& form, std::string_view id) {
+    engine::GameObject* button = ButtonOf(form, id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    Tap(*button);
+  }
 
   void PressBack() {
     world.input().backPressed = true;
