@@ -12,6 +12,7 @@
 #include "framework/ui_manager.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/gf.h"
+#include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/ui/setting_dialog.h"
 #include "game/ui/ui_extension.h"
@@ -85,6 +86,23 @@ TEST_F(SettingDialogScenarioTest, SwitchesTakeEffectAtOnceAndHoldOnTheNextLaunch
   EXPECT_FALSE(dialog->settingTgs[game::SettingDialog::kSoundToggle]->isOn);
   EXPECT_TRUE(dialog->settingTgs[game::SettingDialog::kVibrateToggle]->isOn);
   EXPECT_FALSE(dialog->settingTgs[game::SettingDialog::kJoystickToggle]->isOn);
+}
+
+// Home from a running level goes back to the menu.
+TEST_F(SettingDialogScenarioTest, HomeLeavesTheRunningLevelForTheMenu) {
+  std::unique_ptr<app::GameHost> host = Launch();
+  host->world().input().PressPointer({270, 480});
+  host->Frame(kFrame);
+  host->world().input().ReleasePointer({270, 480});
+  Seconds(*host, 0.5f);
+  ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>());
+  game::SettingDialog* dialog = OpenSettings(*host);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(host->framework().base().IsGamePaused()) << "the dialog over the HUD stops the level";
+  ASSERT_TRUE(host->inputDriver().Click("HOME"));
+  Seconds(*host, 0.5f);
+  EXPECT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>());
+  EXPECT_FALSE(game::UIExtension::HasUIForm(game::UIViews::SettingDialog));
 }
 
 }  // namespace

@@ -105,6 +105,18 @@ TEST_F(SettingDialogTest, InADebugBuildTheVersionLabelGivesMoneyInstead) {
   EXPECT_FALSE(game::GF::Debugger->active());
 }
 
+TEST_F(SettingDialogTest, RateUsOpensTheStorePageAndHomeOnTheMenuOnlyCloses) {
+  game::SettingDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  int serial = dialog->serialId();
+  Click(*dialog, "RATE_US");
+  EXPECT_EQ(urls, std::vector<std::string>{"market://details?id=com.arenaidle.game"});
+  Click(*dialog, "HOME");
+  Run(0.5f);
+  EXPECT_EQ(Form(serial), nullptr);
+  EXPECT_TRUE(AtMenu());
+}
+
 TEST_F(SettingDialogTest, TheBackKeyClosesIt) {
   game::SettingDialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);
