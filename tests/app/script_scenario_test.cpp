@@ -11,15 +11,14 @@
 namespace {
 
 // A scripted player does what a person would: agrees to the first launch's privacy terms and
-// presses play, taps the level to start, walks into the first price zone and stands there until
-// the facility is bought with the starting money.
+// presses play, taps the level to start, walks into the first price zone, the one the guide
+// points at, and stands there until the facility is bought with the starting money.
 TEST(ScriptScenarioTest, AScriptedWalkBuysTheFirstFacility) {
   TempFolder save;
   app::CommandLine options;
   options.headless = true;
   options.saveDir = save.path().string();
   options.logLevel = engine::LogLevel::Warning;
-  options.settings.push_back({"LV_1_GUIDE", true});
   app::InputScriptParse script = app::ParseInputScript(
       "{\"at\": 0.4, \"click\": \"AGREE\"}\n"
       "{\"at\": 0.7, \"click\": \"PLAY\"}\n"
