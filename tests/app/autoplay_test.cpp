@@ -9,6 +9,7 @@
 #include "framework/framework.h"
 #include "framework/temp_folder.h"
 #include "game/ads/ad_component.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/data/event_types.h"
@@ -67,6 +68,9 @@ TEST(AutoplayHireTest, HiresOnThePanelWithSpareMoneyAndPressesARefusedRowOnce) {
     int money;
     int presses;
   };
+  // No rewarded ad is ready, so the income offer the HUD makes on open does not draw the player
+  // away from the panel.
+  game::HudAds::SetNetwork({[] { return false; }, {}, {}});
   for (const Case c : {Case{100000, 1}, Case{0, 0}}) {
     TempFolder save;
     app::CommandLine options;
@@ -92,6 +96,7 @@ TEST(AutoplayHireTest, HiresOnThePanelWithSpareMoneyAndPressesARefusedRowOnce) {
     game::GF::Event->Unsubscribe(hires);
     EXPECT_EQ(presses, c.presses) << "money " << c.money;
   }
+  game::HudAds::SetNetwork({});
 }
 
 // A windowed run has somebody at the screen, so its ads wait to be closed; a headless run with

@@ -38,7 +38,8 @@ constexpr float kLongDt = 0.1f;
 class BonusBannerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::HudAds::SetNetwork({[] { return true; },
+    // Not ready for the built-in player, which would take the offers itself while it plays the guide.
+    game::HudAds::SetNetwork({[] { return false; },
                               [this](game::ADTriggerPoint p, std::function<void()> onRewarded) {
                                 rewarded.push_back(p);
                                 if (grant && onRewarded) onRewarded();
