@@ -21,6 +21,7 @@
 #include "game/boot/gf.h"
 #include "game/ui/bonus_banner.h"
 #include "game/ui/game_ui_form.h"
+#include "game/ui/ui_extension.h"
 #include "game/util/valuer.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
@@ -99,7 +100,7 @@ class BonusBannerTest : public ::testing::Test {
 TEST_F(BonusBannerTest, TheStarterOfferComesOnceAndLeftAloneRunsOutWithoutTheIncomeOffer) {
   EXPECT_TRUE(Starter().IsShowing());
   EXPECT_TRUE(game::GF::Setting->GetBool(game::GameUIForm::kShowStarterBonusKey));
-  EXPECT_TRUE(Starter().button()->interactable);
+  EXPECT_TRUE(Starter().button()->enabled());
   EXPECT_TRUE(Shown(Starter().keepTimeText()));
   EXPECT_FALSE(Shown(Starter().timerText()));
   EXPECT_EQ(OfferEvents(), std::vector<std::string>{"StarterBonusPop"});
@@ -132,7 +133,7 @@ TEST_F(BonusBannerTest, TakingTheStarterOfferGivesEveryRoomThirtyPercentForFourM
   EXPECT_EQ(Starter().timerText()->text, "04:00");
   EXPECT_TRUE(Shown(Starter().timerText()));
   EXPECT_FALSE(Shown(Starter().keepTimeText()));
-  EXPECT_FALSE(Starter().button()->interactable) << "one bonus per tap";
+  EXPECT_FALSE(Starter().button()->enabled()) << "one bonus per tap";
   EXPECT_EQ(OfferEvents(), (std::vector<std::string>{"StarterBonusPop", "StarterBonusSuccess", "StarterBonusTap"}));
 
   RunLong(120);
@@ -147,7 +148,7 @@ TEST_F(BonusBannerTest, TakingTheStarterOfferGivesEveryRoomThirtyPercentForFourM
   Run(2);
   EXPECT_FALSE(Starter().IsShowing());
   EXPECT_TRUE(Income().IsShowing());
-  EXPECT_TRUE(Income().button()->interactable);
+  EXPECT_TRUE(Income().button()->enabled());
   EXPECT_FALSE(Shown(Income().timerText()));
   EXPECT_EQ(OfferEvents().back(), "IncomeBonusPop");
 }
@@ -170,7 +171,7 @@ TEST_F(BonusBannerTest, TheIncomeOfferComesBackAMinuteAfterItsBonusEnded) {
   hud->OnButtonClick(nullptr, "IncomeBonus_ADS");
   EXPECT_EQ(rewarded.back(), game::ADTriggerPoint::IncomeBonus);
   EXPECT_EQ(Multipliers(), std::set<float>{1.2f});
-  EXPECT_FALSE(Income().button()->interactable);
+  EXPECT_FALSE(Income().button()->enabled());
   RunLong(240.5f);
   EXPECT_EQ(Income().timerText()->text, "00:00");
   EXPECT_EQ(Multipliers(), std::set<float>{1});
@@ -182,7 +183,7 @@ TEST_F(BonusBannerTest, TheIncomeOfferComesBackAMinuteAfterItsBonusEnded) {
   RunLong(2);
   EXPECT_TRUE(Income().IsShowing());
   Run(1);
-  EXPECT_TRUE(Income().button()->interactable);
+  EXPECT_TRUE(Income().button()->enabled());
   EXPECT_FALSE(Shown(Income().timerText()));
 }
 
@@ -194,12 +195,33 @@ TEST_F(BonusBannerTest, AnAdWithoutItsRewardChangesNothing) {
     SCOPED_TRACE(button);
     hud->OnButtonClick(nullptr, button);
     EXPECT_EQ(Multipliers(), std::set<float>{1});
-    EXPECT_TRUE(Starter().button()->interactable);
-    EXPECT_TRUE(Income().button()->interactable);
+    EXPECT_TRUE(Starter().button()->enabled());
+    EXPECT_TRUE(Income().button()->enabled());
     EXPECT_FALSE(Shown(Starter().timerText()));
     EXPECT_FALSE(Shown(Income().timerText()));
   }
   EXPECT_EQ(rewarded.size(), 2u);
+}
+
+// A HUD closed mid-bonus (a level change, the way home) leaves no room with a bonus nobody
+// counts down, and the HUD shown again goes on with what was left of it.
+TEST_F(BonusBannerTest, ClosingTheHudEndsTheRoomsBonusAndOpeningItAgainGoesOnWithTheRest) {
+  hud->OnButtonClick(nullptr, "StarterBonus_ADS");
+  RunLong(60);
+  ASSERT_EQ(Multipliers(), std::set<float>{1.3f});
+  game::UIExtension::HideUIForm(*hud);
+  Run(1);
+  EXPECT_EQ(Multipliers(), std::set<float>{1});
+  const int left = hud->temp_StarterBonues_Time;
+  EXPECT_GT(left, 170);
+
+  game::UIExtension::ShowUIForm(game::UIViews::GameUIForm, {});
+  Run(1);
+  ASSERT_EQ(game::GameUIForm::Instance, hud) << "the pooled HUD comes back";
+  EXPECT_EQ(Multipliers(), std::set<float>{1.3f});
+  EXPECT_TRUE(Starter().IsShowing());
+  RunLong(static_cast<float>(left) + 0.5f);
+  EXPECT_EQ(Multipliers(), std::set<float>{1});
 }
 
 TEST_F(BonusBannerTest, ABonusBelowOnceCountsOnceAndTheMoneyTableShowsTheBonusInForce) {

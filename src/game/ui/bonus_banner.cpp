@@ -101,8 +101,9 @@ bool BonusBanner::IsShowing() const {
   return banner->activeSelf() || moving->gameObject().world().tweens().IsTweening(*moving);
 }
 
+// The button is switched off rather than greyed: a running bonus keeps its banner bright.
 void BonusBanner::SetButtonEnabled(bool enabled) {
-  if (engine::ui::Button* button = button_.get()) button->interactable = enabled;
+  if (engine::ui::Button* button = button_.get()) button->SetEnabled(enabled);
 }
 
 void BonusBanner::ShowTimerView(bool show) {
