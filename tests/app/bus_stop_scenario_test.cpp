@@ -95,12 +95,15 @@ TEST_F(BusStopScenarioTest, ACarFillsTheFirstStopAndThePlayerCollectsTheWaitingF
   EXPECT_TRUE(game::LevelEntity::Instance->BlocksManager()->isCheckedBusStopPoint) << "a trip from a bus stop began";
 }
 
-// On the first map a full stop offers more places only once the player has made five trips
-// from a bus stop to a dorm.
+// On the first map a full stop offers more places only once the guide is done and the player
+// has made five trips from a bus stop to a dorm.
 TEST_F(BusStopScenarioTest, AFullStopMayOfferMorePlacesOnlyAfterTheFirstMapsFifthTrip) {
   ASSERT_NE(stop, nullptr);
+  host->framework().settings().SetInt("XUnlockTimes_Level_1", 5);
+  EXPECT_FALSE(stop->FirstMapAllowsCapacityOffer()) << "not while the guide runs";
+  ASSERT_TRUE(game_test::PlayThroughGuide(*host));
+  ASSERT_TRUE(stop->IsUnlocked()) << "the guide has the player buy it";
   player->transform().SetPosition({10, 0, 10});
-  stop->SetUnlockRemainCount(0, true, false, false);
   ASSERT_TRUE(RunUntil([&] { return AllSettled(); }, 20));
   struct Case {
     int trips;
@@ -113,7 +116,7 @@ TEST_F(BusStopScenarioTest, AFullStopMayOfferMorePlacesOnlyAfterTheFirstMapsFift
     EXPECT_EQ(stop->FirstMapAllowsCapacityOffer(), c.offered) << c.trips << " trips";
     // The offer's dialog is not part of this build: nothing is offered, nothing waits on it.
     EXPECT_FALSE(stop->isShowFullAdsDialog) << c.trips << " trips";
-    EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+    EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
     player->transform().SetPosition({10, 0, 10});
     Run(0.1f);
     // Fill the places again for the next visit.

@@ -34,11 +34,26 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-// Level 1 booted headless in this process, started with a tap, with game room A bought.
+// Level 1 booted headless in this process, started with a tap and its guide played through,
+// which buys game room A and leaves it empty.
 class GameRoomScenarioTest : public ::testing::Test {
  protected:
-  void SetUp() override { Boot(); }
+  void SetUp() override {
+    Boot();
+    ASSERT_TRUE(game_test::PlayThroughGuide(*host));
+    game_test::DismissFollowers(*player);
+    // Back where a new player starts, away from the room's table where the guide's last bundles
+    // were taken.
+    engine::GameObject* start = game::LevelEntity::Instance->gameObject().Find("SpawnPoints/PlayerStart");
+    ASSERT_NE(start, nullptr);
+    player->transform().SetPosition(start->transform().position());
+    Run(0.5f);
+    ASSERT_TRUE(room->IsUnlocked()) << "the guide has the player buy it";
+    ASSERT_EQ(room->FollowerCount() + static_cast<int>(room->playerList.size() + room->moneyStack.size()), 0)
+        << "the guide ends with the room's game played and its money taken";
+  }
 
+  // Launches the game on the test's save folder and taps to play.
   void Boot() {
     host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
     ASSERT_TRUE(game_test::StartGame(*host));
@@ -48,10 +63,7 @@ class GameRoomScenarioTest : public ::testing::Test {
     ASSERT_NE(room, nullptr);
     player = game::LevelEntity::Instance->player();
     ASSERT_NE(player, nullptr);
-    // Bought as a player buys it: the room grows in, carrying its balcony up.
-    if (!room->IsUnlocked()) room->SetUnlockRemainCount(0, true, false, true);
     Run(0.1f);
-    ASSERT_TRUE(room->IsUnlocked());
   }
 
   void Run(float seconds) {
@@ -253,6 +265,7 @@ TEST_F(GameRoomScenarioTest, TheBundlesOnTheTableAreSavedAndPutBack) {
   host->Quit();
   host.reset();
   Boot();
+  ASSERT_TRUE(room->IsUnlocked());
   EXPECT_EQ(room->moneyStack.size(), 7u);
   Run(0.2f);
   for (int id : room->moneyStack) EXPECT_TRUE(game::GF::Entity->HasEntity(id)) << "shown at their pile places";
@@ -270,7 +283,7 @@ TEST_F(GameRoomScenarioTest, NoCapacityOfferWhileThePlayerCarriesNoParticipantNo
   // With a participant to offer for the room would offer more places, but the offer's dialog is
   // not part of this build: nothing is offered and the room does not wait on it.
   EXPECT_FALSE(room->isShowFullAdsDialog);
-  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
 }
 
 // --- the stop-and-go game ---

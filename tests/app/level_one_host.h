@@ -1,19 +1,26 @@
 #pragma once
 // Level 1 run in-process the way `arena --headless` plays it, on a save folder the test owns:
 // options for a fresh install, frames, the start tap, the tutorial guide played through by the
-// built-in player, and lookups of level objects.
+// built-in player, what it leaves behind cleared away, and lookups of level objects.
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "app/input_driver.h"
+#include "app/run_report.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "framework/procedure_manager.h"
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
+#include "game/characters/follower_entity.h"
+#include "game/characters/player_entity.h"
+#include "game/world/entity_extension.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
@@ -69,6 +76,26 @@ inline bool PlayThroughGuide(app::GameHost& host) {
   host.inputDriver().HoldStick({0, 0});
   Frames(host, 1);
   return done();
+}
+
+// The people the guide left the player leading walk off the level, so the queue holds only
+// what a test hands it.
+inline void DismissFollowers(game::PlayerEntity& player) {
+  const std::map<game::ActType, int> kinds = player.followerCounter();
+  for (const auto& [kind, count] : kinds) {
+    while (game::FollowerEntity* follower = player.PopFollower(kind)) game::EntityExtension::HideEntitySafe(follower);
+  }
+}
+
+// The error lines of a run but the one a build without the ratings dialog's form logs when the
+// guide's end offers the dialog: that form is still being made, and its offer is checked on its
+// own. Every other line counts.
+inline std::vector<std::string> ErrorsBesidesMissingRatingsDialog(const app::RunReport& report) {
+  std::vector<std::string> errors = report.errors;
+  std::erase_if(errors, [](const std::string& line) {
+    return line.find("/RatingsDialog.json'") != std::string::npos && line.ends_with(": the asset does not exist.");
+  });
+  return errors;
 }
 
 inline game::UnlockableItem* LevelItem(std::string_view path) {
