@@ -1,12 +1,13 @@
 #pragma once
 // Level 1 from a fresh install brought to where a measurement of the running game starts: the
-// start tap, then the tutorial guide played to its end by the built-in player, as a new player
+// consent and start taps, then the tutorial guide played to its end by the built-in player, as a new player
 // plays it. All of it runs before the timed loop; what the guide bought and earned stays.
 // It measures nothing itself.
 
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "app/input_driver.h"
+#include "consent_answer.h"
 #include "engine/world.h"
 #include "game/boot/gf.h"
 #include "game/world/guide_manager.h"
@@ -16,8 +17,10 @@ namespace bench {
 
 inline constexpr float kStartDt = 1.0f / 60;
 
-// Waits for the level to be ready and the loading view to fade, then taps to play.
+// Answers the consent screen, waits for the level to be ready and the loading view to fade,
+// then taps to play.
 inline void StartGame(app::GameHost& host) {
+  game_test::AnswerConsent(host);
   for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
                               game::GF::IsPointerOverUIObject({270, 480}));
        ++i) {

@@ -14,12 +14,16 @@
 #include "framework/ui_form.h"
 #include "framework/ui_group.h"
 #include "framework/ui_manager.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
+#include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/characters/player_entity.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/ratings_dialog.h"
+#include "game/ui/setting_dialog.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
@@ -69,8 +73,16 @@ const char* const kAdCard = "AD_CARD";
 constexpr double kAdLookSeconds = 0.25;
 const char* const kAdClose = "AD_CLOSE";
 constexpr std::string_view kAdComplete = "Ad complete";
-// What the player presses on a dialog that stands in the way, the better reward first.
-const char* const kDialogAnswers[] = {"ADS", "CLOSE", "CLAIM", "CONTINUE"};
+// What the player presses on a dialog that stands in the way, the better reward first; an ad
+// offer only while an ad is ready to be watched.
+struct DialogAnswer {
+  const char* buttonId;
+  bool watchesAd;
+};
+const DialogAnswer kDialogAnswers[] = {{"ADS", false},   {"AD", true},        {"CLOSE", false},
+                                       {"CLAIM", false}, {"CONTINUE", false}, {"NO", false}};
+// The HUD's bonus banners: taken whenever an ad is ready.
+const char* const kBonusOffers[] = {"StarterBonus_ADS", "IncomeBonus_ADS"};
 
 // Places on the level that a tap may land on when the menu's own buttons are elsewhere.
 const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.62f}, {0.7f, 0.62f}, {0.5f, 0.68f}};
@@ -106,6 +118,7 @@ class Nearest {
 Autoplay::Autoplay(engine::World& world, InputDriver& driver) : world_(world), driver_(driver) {}
 
 void Autoplay::Update() {
+  if (AnswerForms()) return;
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
   if (WatchAd()) return;
@@ -120,14 +133,30 @@ void Autoplay::Update() {
   if (game::PlayerEntity* player = level->player()) PlayLevel(*level, *player);
 }
 
+bool Autoplay::AnswerForms() {
+  if (game::PrivacyAndGDPRDialog* consent = game::PrivacyAndGDPRDialog::Instance) {
+    const char* answer = consent->agreed() ? "PLAY" : "AGREE";
+    if (!driver_.busy() && driver_.CanClick(answer)) driver_.Click(answer);
+    return true;
+  }
+  if (!game::GF::UI) return false;
+  const framework::UIForm* top = game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId());
+  const framework::UIFormLogic* logic = top ? top->logic() : nullptr;
+  if (!dynamic_cast<const game::RatingsDialog*>(logic) && !dynamic_cast<const game::SettingDialog*>(logic))
+    return false;
+  if (!driver_.busy() && driver_.CanClick("CLOSE")) driver_.Click("CLOSE");
+  return true;
+}
+
 bool Autoplay::AnswerDialog() {
   const framework::UIForm* top = game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId());
   if (!top || !top->uiGroup() || top->uiGroup()->name() != "Dialog") return false;
   if (driver_.busy()) return true;
-  for (const char* answer : kDialogAnswers) {
-    if (driver_.CanClick(answer)) {
+  const bool adReady = game::HudAds::IsRewardedAdReady();
+  for (const DialogAnswer& answer : kDialogAnswers) {
+    if ((!answer.watchesAd || adReady) && driver_.CanClick(answer.buttonId)) {
       driver_.HoldStick({0, 0});
-      driver_.Click(answer);
+      driver_.Click(answer.buttonId);
       return true;
     }
   }
@@ -177,6 +206,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   if (BuyUpgradeOnPanel()) return;
   if (driver_.walking() && now < nextDecision_) return;
   nextDecision_ = now + kDecisionSeconds;
+  if (TakeBonusOffer()) return;
   if (HireOnPanel(level)) return;
   if (engine::GameObject* target = ChooseTarget(level, player)) {
     if (target != upgradePad_) {
@@ -225,6 +255,17 @@ engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
     if (facility->upgradeSelectionTrigger.get() == best) upgradePad_ = &best->gameObject();
   }
   return &best->gameObject();
+}
+
+bool Autoplay::TakeBonusOffer() {
+  if (!game::HudAds::IsRewardedAdReady()) return false;
+  for (const char* offer : kBonusOffers) {
+    if (driver_.CanClick(offer)) {
+      driver_.Click(offer);
+      return true;
+    }
+  }
+  return false;
 }
 
 int Autoplay::SpareMoney() const {

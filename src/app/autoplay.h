@@ -12,7 +12,8 @@
 // rooms, the rooms' money off their tables. Money goes to the next facility first: it saves for
 // one its income will pay soon and buys upgrades on the facilities' pads (through the upgrade
 // panel's buttons) and hires workers on the employee kiosk's panel with what the next facility
-// does not need. A full-screen ad is watched to its end and closed once the screen says it is
+// does not need. Dialogs are answered with the ad offer when an ad is ready, and the HUD's bonus
+// banners taken the same way. A full-screen ad is watched to its end and closed once the screen says it is
 // complete, so rewarded ads pay. It records when each item was bought, when the first
 // participant entered a room and how much money it collected.
 
@@ -59,6 +60,10 @@ class Autoplay {
 
  private:
   void StartFromMenu();
+  // The screens that stand before play or pause it without asking anything of the level: the
+  // first launch's consent (agree, then play) and an open ratings or settings dialog (closed);
+  // true while one is being answered.
+  bool AnswerForms();
   // A dialog over the game (the level-up reward, say) is answered before anything else; true
   // while one stands in the way.
   bool AnswerDialog();
@@ -66,6 +71,8 @@ class Autoplay {
   // true while one shows.
   bool WatchAd();
   void PlayLevel(game::LevelEntity& level, game::PlayerEntity& player);
+  // Presses a bonus banner's ad button while an ad is ready; true when it pressed one.
+  bool TakeBonusOffer();
   // The zone at the end of the guide's line while the line shows; null otherwise.
   engine::GameObject* GuideTarget(game::LevelEntity& level);
   // The next place worth walking to, or null when there is nothing to do.

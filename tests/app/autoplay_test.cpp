@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "engine/world.h"
+#include "framework/framework.h"
 #include "framework/temp_folder.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
@@ -12,8 +14,8 @@
 #include "game/data/event_types.h"
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/ui_extension.h"
 #include "game/world/level_entity.h"
-#include "level_one_host.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST(AutoplayTest, PlaysTheFirstLoopFromStopToMoney) {
   EXPECT_FALSE(report.unlock_times->count("Block_1")) << "the open first block was not bought in this run";
   ASSERT_TRUE(report.earned);
   EXPECT_GT(*report.earned, 0) << "the room paid";
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(report), std::vector<std::string>{});
+  EXPECT_EQ(report.errors, std::vector<std::string>{});
 }
 
 TEST(AutoplayTest, TheSameRunPlaysTheSameWay) {
@@ -102,6 +104,10 @@ class AutoplayAdTest : public ::testing::Test {
     options.logLevel = engine::LogLevel::Warning;
     options.settings.push_back({"ADComponent.unattended", false});
     host = std::make_unique<app::GameHost>(options);
+    // The built-in player answers the consent screen itself; without it the test does.
+    if (!autoplay) {
+      ASSERT_TRUE(game_test::AnswerConsent(*host));
+    }
     for (int i = 0; i < 600 && !Playing(); ++i) host->Frame(kFrame);
   }
   bool Playing() const { return game::LevelEntity::Instance && game::LevelEntity::Instance->IsStart; }
@@ -152,6 +158,35 @@ TEST_F(AutoplayAdTest, ARewardedAdIsWatchedToItsEndThenClosedAndPlayGoesOn) {
   const engine::Vector3 before = player->transform().position();
   for (int i = 0; i < 300; ++i) host->Frame(kFrame);
   EXPECT_GT(glm::distance(before, player->transform().position()), 1.0f) << "the player walks on after the ad";
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in player closes the dialogs that stand in its way without asking anything of the
+// level: the ratings offer (which pauses the game) and the settings.
+TEST(AutoplayFormsTest, ClosesTheRatingsAndTheSettingsDialogs) {
+  TempFolder save;
+  app::CommandLine options;
+  options.headless = true;
+  options.autoplay = true;
+  options.saveDir = save.path().string();
+  options.logLevel = engine::LogLevel::Warning;
+  app::GameHost host(options);
+  auto playing = [] { return game::LevelEntity::Instance && game::LevelEntity::Instance->IsStart; };
+  for (int i = 0; i < 900 && !playing(); ++i) host.Frame(1.0f / 60);
+  ASSERT_TRUE(playing()) << "the built-in player agreed to the terms and started the game";
+  for (game::UIViews view : {game::UIViews::RatingsDialog, game::UIViews::SettingDialog}) {
+    SCOPED_TRACE(static_cast<int>(view));
+    game::UIExtension::ShowDialog(view);
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    ASSERT_TRUE(game::UIExtension::HasUIForm(view));
+    for (int i = 0; i < 180 && game::UIExtension::HasUIForm(view); ++i) host.Frame(1.0f / 60);
+    EXPECT_FALSE(game::UIExtension::HasUIForm(view));
+    for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
+    EXPECT_FALSE(host.framework().base().IsGamePaused());
+  }
 }
 
 }  // namespace

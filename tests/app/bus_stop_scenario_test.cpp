@@ -116,7 +116,7 @@ TEST_F(BusStopScenarioTest, AFullStopMayOfferMorePlacesOnlyAfterTheFirstMapsFift
     EXPECT_EQ(stop->FirstMapAllowsCapacityOffer(), c.offered) << c.trips << " trips";
     // The offer's dialog is not part of this build: nothing is offered, nothing waits on it.
     EXPECT_FALSE(stop->isShowFullAdsDialog) << c.trips << " trips";
-    EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
+    EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
     player->transform().SetPosition({10, 0, 10});
     Run(0.1f);
     // Fill the places again for the next visit.

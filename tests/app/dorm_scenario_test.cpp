@@ -176,7 +176,7 @@ TEST_F(DormScenarioTest, HomelessFollowersSleepDressAndWaitAtTheExitUntilThePlay
   ASSERT_TRUE(RunUntil([&] { return player->GetFollowerCount(game::ActType::Participant) == 3; }, 3))
       << "the player standing in the exit zone picks them up";
   EXPECT_EQ(dorm->GetExitFollowerCount(), 0);
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 TEST_F(DormScenarioTest, AFollowerIsReplacedInTheFirstFrameAtOrAfterTheDressingTime) {

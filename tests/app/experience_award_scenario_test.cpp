@@ -160,7 +160,7 @@ TEST_F(ExperienceAwardScenarioTest, EveryFollowerPutIntoTheDormFliesItsExperienc
   Park();
   Run(kSettleSeconds);
   EXPECT_EQ(TotalExp(), before + 3 * award) << "\"Exp_PutPeople\" for each of the three";
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 TEST_F(ExperienceAwardScenarioTest, WithoutTheHudPuttingPeopleInEarnsNothing) {
@@ -181,7 +181,7 @@ TEST_F(ExperienceAwardScenarioTest, WithoutTheHudPuttingPeopleInEarnsNothing) {
       << "the dorm still takes them";
   Run(kSettleSeconds);
   EXPECT_EQ(game::GF::UserData->Exp_CurLevelExp(), stored);
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 TEST_F(ExperienceAwardScenarioTest, HiringFromAnEmployeesShopEarnsTheHireAwardAndFailingToPayEarnsNothing) {
@@ -239,7 +239,7 @@ TEST_F(ExperienceAwardScenarioTest, StandingOnTheBusStopsPadOpensItsPanelWhoseRo
   player->transform().SetPosition({30, 0, -10});
   Run(1);
   EXPECT_EQ(hud->curUpgradableItem.get(), nullptr) << "stepping off the pad closes the panel";
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 }  // namespace

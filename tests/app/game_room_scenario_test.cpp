@@ -254,7 +254,9 @@ TEST_F(GameRoomScenarioTest, TheTablePaysOneBundleAtATime) {
     }
   }
   ASSERT_EQ(pops.size(), 4u);
-  EXPECT_LT(pops[0], 0.05f) << "the first bundle at once";
+  // The table hears the player in the first physics steps after it stepped on: two or three
+  // frames, as the fixed steps fall among the frames.
+  EXPECT_LE(pops[0], 3 * kDt + 1e-4f) << "the first bundle at once";
   EXPECT_GT(pops[3] - pops[0], 0.6f);
   EXPECT_LT(pops[3] - pops[0], 0.75f);
 }
@@ -283,7 +285,7 @@ TEST_F(GameRoomScenarioTest, NoCapacityOfferWhileThePlayerCarriesNoParticipantNo
   // With a participant to offer for the room would offer more places, but the offer's dialog is
   // not part of this build: nothing is offered and the room does not wait on it.
   EXPECT_FALSE(room->isShowFullAdsDialog);
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 // --- the stop-and-go game ---

@@ -74,6 +74,8 @@ class GuideScenarioTest : public ::testing::Test {
   }
   bool GuideDone() const { return guide->guideAllFinished; }
   framework::SettingsStore& Settings() { return host->framework().settings(); }
+  // The stored setting that says level 1's guide is done.
+  static std::string GuideDoneKey() { return engine::Format(game::GuideManager::kGuideDoneKey, 1); }
   // The names of the level's bought items, in tree order.
   static std::vector<std::string> Bought() {
     std::vector<std::string> names;
@@ -105,7 +107,7 @@ TEST_F(GuideScenarioTest, TheBuiltInPlayerFinishesTheGuideWithinFiveMinutesAndIt
   EXPECT_EQ(report.guide_step, nlohmann::json("done"));
   ASSERT_TRUE(report.guide_done_at);
   EXPECT_LT(*report.guide_done_at, kGuideTimeLimit);
-  EXPECT_TRUE(Settings().GetBool("LV_1_GUIDE"));
+  EXPECT_TRUE(Settings().GetBool(GuideDoneKey()));
   EXPECT_EQ(report.errors, std::vector<std::string>{});
   EXPECT_EQ(player->GuideTriggerId, GuidePlayer::kAnyZone) << "every zone reacts again";
 
@@ -182,13 +184,13 @@ TEST_F(GuideScenarioTest, AGameKilledDuringTheGuideResumesAtItsStepWithWhatWasBo
   EXPECT_EQ(host->Report().guide_step, nlohmann::json(kKilledAtStep));
   EXPECT_EQ(Bought(), bought);
   EXPECT_EQ(game::GF::UserData->MONEY(), money);
-  EXPECT_FALSE(Settings().GetBool("LV_1_GUIDE"));
+  EXPECT_FALSE(Settings().GetBool(GuideDoneKey()));
   ASSERT_TRUE(PlayUntil([&] { return GuideDone(); })) << "and goes on to its end from there";
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 // Half a second after the last step the ratings dialog is asked for, once; the starter bonus
-// waits for it to close. A build without the dialog's form closes it at once.
+// waits for it to close.
 TEST_F(GuideScenarioTest, TheGuidesEndAsksForTheRatingsHalfASecondLaterAndTheStarterBonusFollowsTheirClose) {
   ASSERT_NO_FATAL_FAILURE(Launch());
   bool askedEarly = false;
@@ -217,7 +219,7 @@ TEST_F(GuideScenarioTest, TheGuidesEndAsksForTheRatingsHalfASecondLaterAndTheSta
     EXPECT_GE(*starterAt, *closedAt) << "the starter bonus comes when the ratings close";
   }
   EXPECT_EQ(Settings().GetInt("LV_1_RATE_SHOW_TIMES"), 1) << "offered once";
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(HudUpgradeScenarioTest, StandingOnThePadOpensThePanelAndItsRowBuysTheLeve
   Run(0.3f);
   EXPECT_EQ(stop->GetLevel(id), level + 1);
   EXPECT_EQ(game::GF::UserData->MONEY(), 7);
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(host->Report()), std::vector<std::string>{});
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 }  // namespace

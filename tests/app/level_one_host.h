@@ -1,17 +1,16 @@
 #pragma once
 // Level 1 run in-process the way `arena --headless` plays it, on a save folder the test owns:
-// options for a fresh install, frames, the start tap, the tutorial guide played through by the
-// built-in player, what it leaves behind cleared away, and lookups of level objects.
+// options for a fresh install, frames, the consent and start taps, the tutorial guide played
+// through by the built-in player, what it leaves behind cleared away, and lookups of level
+// objects.
 
 #include <map>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "app/input_driver.h"
-#include "app/run_report.h"
+#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "framework/procedure_manager.h"
@@ -39,8 +38,10 @@ inline void Frames(app::GameHost& host, int n) {
   for (int i = 0; i < n; ++i) host.Frame(1.0f / 60);
 }
 
-// Waits for the level to be ready and the loading view to fade, then taps to play.
+// Answers a first launch's consent screen, waits for the level to be ready and the loading view
+// to fade, then taps to play.
 inline bool StartGame(app::GameHost& host) {
+  if (!AnswerConsent(host)) return false;
   for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
                               game::GF::IsPointerOverUIObject({270, 480}));
        ++i) {
@@ -85,17 +86,6 @@ inline void DismissFollowers(game::PlayerEntity& player) {
   for (const auto& [kind, count] : kinds) {
     while (game::FollowerEntity* follower = player.PopFollower(kind)) game::EntityExtension::HideEntitySafe(follower);
   }
-}
-
-// The error lines of a run but the one a build without the ratings dialog's form logs when the
-// guide's end offers the dialog: that form is still being made, and its offer is checked on its
-// own. Every other line counts.
-inline std::vector<std::string> ErrorsBesidesMissingRatingsDialog(const app::RunReport& report) {
-  std::vector<std::string> errors = report.errors;
-  std::erase_if(errors, [](const std::string& line) {
-    return line.find("/RatingsDialog.json'") != std::string::npos && line.ends_with(": the asset does not exist.");
-  });
-  return errors;
 }
 
 inline game::UnlockableItem* LevelItem(std::string_view path) {

@@ -8,7 +8,6 @@
 #include "app/game_host.h"
 #include "engine/world.h"
 #include "framework/temp_folder.h"
-#include "level_one_host.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ TEST_F(LevelOnePacingTest, TenMinutesBuildTwoStopsTwoDormsAndBothRoomsInTwoBlock
   for (const char* name : {"BusStop_1", "BusStop_2", "Dorm_1", "Dorm_2", "GameRoom_A", "GameRoom_B", "Block_2"}) {
     EXPECT_TRUE(BoughtInTenMinutes(name)) << name;
   }
-  EXPECT_EQ(game_test::ErrorsBesidesMissingRatingsDialog(*report_), std::vector<std::string>{});
+  EXPECT_EQ(report_->errors, std::vector<std::string>{});
 }
 
 TEST_F(LevelOnePacingTest, TheFirstParticipantPlaysAndTheFirstEarnedMoneyBuysWithinAMinuteOrTwo) {

@@ -248,3 +248,28 @@ TEST_F(GuideTest, TheRecordKeepsTheCurrentStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back from the menu on the same showing of the level, the guide starts again from its record
+// (here none): a step finished before must guide again, not stand finished for ever.
+TEST_F(GuideTest, AGameStartedAgainRunsTheRecordedStepFromItsCondition) {
+  player.followers[ActType::HomelessCharacter] = 1;
+  game::GuideManager* guide = StartGuide({PutHomeless(1), PutHomeless(1), PutHomeless(1)});
+  Tick(*guide);
+  player.followers[ActType::HomelessCharacter] = 0;
+  Tick(*guide);
+  ASSERT_EQ(guide->CurStepIdx(), 1);
+  guide->OnStartGame();
+  EXPECT_EQ(guide->CurStepIdx(), 0);
+  EXPECT_FALSE(hud.guideText) << "the old hint goes";
+  player.followers[ActType::HomelessCharacter] = 2;
+  Tick(*guide);
+  EXPECT_TRUE(guide->CurrentStep()->Condition());
+  EXPECT_EQ(guide->CurrentStep()->initOwnItemCount, 2);
+  player.followers[ActType::HomelessCharacter] = 1;
+  Tick(*guide);
+  EXPECT_EQ(guide->CurStepIdx(), 1);
+}
+
+}  // namespace

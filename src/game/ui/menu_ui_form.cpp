@@ -18,6 +18,7 @@
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/privacy_dialog.h"
 #include "game/ui/top_bar.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/valuer.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr float kCoinDelay = 0.25f;
 constexpr float kCountSeconds = 1.0f;
-constexpr std::string_view kPrivacyAccept = "PrivacyAccept";
 
 template <class T>
 T DataOr(const EventDataMap& data, std::string_view key, T fallback) {
@@ -83,7 +83,7 @@ void MenuUIForm::SwitchLevel(int dir) {
 }
 
 void MenuUIForm::CheckPrivacy() {
-  if (!GF::Setting->HasSetting(kPrivacyAccept)) UIExtension::ShowDialog(UIViews::PrivacyDialog);
+  if (!GF::Setting->HasSetting(PrivacyDialog::kAcceptKey)) UIExtension::ShowDialog(UIViews::PrivacyDialog);
 }
 
 void MenuUIForm::ShowLevelTexts(int level) {

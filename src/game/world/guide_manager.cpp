@@ -51,6 +51,7 @@ GuidePlayer* GuideManager::Player() const {
 }
 
 void GuideManager::OnStartGame() {
+  HideGuide();
   if (guideAllFinished) return;
   GuidePlayer* player = Player();
   if (!player) {

@@ -45,6 +45,10 @@ bool FollowsPeople(GuideType type) {
 
 void GuideStep::Init(GuidePlayer& player) {
   player_ = &player;
+  // A game started again on the same showing of the level runs the step from its condition.
+  mCondition_ = false;
+  mIsFinished_ = false;
+  initOwnItemCount = 0;
   if (guideType == GuideType::BuyGuard) {
     InitBuyGuard();
   } else if (guideType != GuideType::UpgradeItem || !destination) {

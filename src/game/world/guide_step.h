@@ -49,8 +49,8 @@ class GuideStep : public engine::Component {
   // The followers or money the player had when the condition was reached.
   int initOwnItemCount = 0;
 
-  // Fills the destination and the target zone from the facility; a missing reference is
-  // logged and leaves the step without a target.
+  // Starts the step afresh and fills the destination and the target zone from the facility; a
+  // missing reference is logged and leaves the step without a target.
   void Init(GuidePlayer& player);
   // One frame of the step's turn: condition first, then the goal; nothing once finished.
   void StepUpdate();
