@@ -30,7 +30,7 @@
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
-#include "level_one_start.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -70,8 +70,7 @@ game::FollowerEntity* ShowFollower(app::GameHost& host, game::ActType type, cons
 class BusyLevel {
  public:
   BusyLevel() : host_(Options()) {
-    bench::StartGame(host_);
-    guidePlayed_ = bench::PlayThroughGuide(host_);
+    guidePlayed_ = game_test::StartGame(host_) && game_test::PlayThroughGuide(host_);
     game::LevelEntity& level = *game::LevelEntity::Instance;
     level.player()->transform().SetPosition({30, 0, -10});
     level.BlocksManager()->RefreshCapacityFullAdsTime();

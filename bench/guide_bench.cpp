@@ -13,7 +13,7 @@
 #include "game/world/guide_line.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
-#include "level_one_start.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct GuidedLevel {
     options.saveDir = save.string();
     options.logLevel = engine::LogLevel::Error;
     host = std::make_unique<app::GameHost>(options);
-    bench::StartGame(*host);
+    game_test::StartGame(*host);
     Run(0.5f);
     guide = game::LevelEntity::Instance ? game::LevelEntity::Instance->Guide() : nullptr;
   }

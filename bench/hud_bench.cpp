@@ -21,7 +21,7 @@
 #include "game/ui/game_ui_form.h"
 #include "game/world/level_entity.h"
 #include "game/world/upgradable_unlockable.h"
-#include "level_one_start.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -40,9 +40,8 @@ struct OpenHud {
     options.saveDir = save.string();
     options.logLevel = engine::LogLevel::Error;
     host = std::make_unique<app::GameHost>(options);
-    bench::StartGame(*host);
     // The upgrade panel opens once the guide reaches its last step.
-    guidePlayed = bench::PlayThroughGuide(*host);
+    guidePlayed = game_test::StartGame(*host) && game_test::PlayThroughGuide(*host);
     // Off every pad (the guide ends on one), so only the panel opened below shows.
     if (game::PlayerEntity* player = game::LevelEntity::Instance->player())
       player->transform().SetPosition({30, 0, -10});
