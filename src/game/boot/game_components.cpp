@@ -19,12 +19,15 @@
 #include "game/minigames/game_mode_d.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
+#include "game/ui/earn_cash_dialog.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
+#include "game/ui/offline_bonus_dialog.h"
+#include "game/ui/room_upgrade_ads_dialog.h"
 #include "game/ui/toast_tips.h"
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
@@ -87,6 +90,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<LevelUpDialog>(registry);
+  Register<OfflineBonusDialog>(registry);
+  Register<EarnCashDialog>(registry);
+  Register<RoomUpgradeAdsDialog>(registry);
   Register<ScreenSizeFitter>(registry);
   Register<ToastTips>(registry);
   Register<CommonDialog>(registry);
