@@ -67,19 +67,29 @@ void OfflineBonusDialog::OnClickClose() {
 }
 
 void OfflineBonusDialog::WatchAdForBonus() {
-  if (Claimed()) return;
-  HudAds::ShowRewardedAd(ADTriggerPoint::OfflineBonus,
-                         [self = engine::Ref<OfflineBonusDialog>(this), offer = claimed_, amount = bonusData.y] {
-                           if (self && self->claimed_ == offer) self->Claim(amount);
-                         });
+  if (*claimed_) return;
+  // A watched ad pays its offer even if the dialog went away meanwhile; it closes only the
+  // opening it was watched in.
+  HudAds::ShowRewardedAd(ADTriggerPoint::OfflineBonus, [self = engine::Ref<OfflineBonusDialog>(this), offer = claimed_,
+                                                        amount = bonusData.y, from = CoinsFrom()] {
+    if (!PayOnce(*offer, amount, from)) return;
+    if (self && self->claimed_ == offer) UIExtension::HideUIForm(self->serialId());
+  });
 }
 
 void OfflineBonusDialog::Claim(int amount) {
-  if (!claimed_ || *claimed_) return;
-  *claimed_ = true;
-  engine::Vector3 from = multiBtText ? multiBtText->transform().position() : transform().position();
+  if (PayOnce(*claimed_, amount, CoinsFrom())) UIExtension::HideUIForm(serialId());
+}
+
+bool OfflineBonusDialog::PayOnce(bool& claimed, int amount, const engine::Vector3& from) {
+  if (claimed) return false;
+  claimed = true;
   GF::UserData->ClaimMoney(amount, true, from);
-  UIExtension::HideUIForm(serialId());
+  return true;
+}
+
+engine::Vector3 OfflineBonusDialog::CoinsFrom() const {
+  return multiBtText ? multiBtText->transform().position() : transform().position();
 }
 
 void OfflineBonusDialog::Reflect(engine::FieldVisitor& v) {

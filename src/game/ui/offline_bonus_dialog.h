@@ -40,8 +40,6 @@ class OfflineBonusDialog : public UIFormBase {
   void OnOpen(const framework::UserData& userData) override;
   void OnButtonClick(engine::Object* sender, const std::string& btId) override;
   void OnClickClose() override;
-  // Whether this opening has paid out.
-  bool Claimed() const { return claimed_ && *claimed_; }
 
   void Reflect(engine::FieldVisitor& v) override;
 
@@ -50,10 +48,14 @@ class OfflineBonusDialog : public UIFormBase {
   void WatchAdForBonus();
   // Pays `amount` unless this opening has paid already, then closes.
   void Claim(int amount);
+  // Claims `amount` with coins flying from `from`, unless `claimed`; true when it paid.
+  static bool PayOnce(bool& claimed, int amount, const engine::Vector3& from);
+  // Where the claimed coins fly from: the ad button's amount.
+  engine::Vector3 CoinsFrom() const;
 
   // One per opening, shared with the ad's callback: a reward that arrives after the plain
-  // bonus was taken (or after the next opening began) pays nothing.
-  std::shared_ptr<bool> claimed_;
+  // bonus was taken pays nothing.
+  std::shared_ptr<bool> claimed_ = std::make_shared<bool>(false);
 };
 
 }  // namespace game
