@@ -14,7 +14,7 @@ mkdir -p "$out"
 # The base save appears whole or not at all, so a second run started meanwhile makes its own.
 if [ ! -d "$out/base" ]; then
   work=$(mktemp -d "$out/base.XXXXXX")
-  "$arena" --headless --autoplay --seconds 900 --seed 1 --setting LV_1_GUIDE=true \
+  "$arena" --headless --autoplay --seconds 900 --seed 1 \
     --save-dir "$work" --log-level error
   mv -T "$work" "$out/base" 2>/dev/null || rm -rf "$work"
 fi

@@ -14,6 +14,7 @@
 #include "framework/ui_form.h"
 #include "framework/ui_group.h"
 #include "framework/ui_manager.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
@@ -25,6 +26,7 @@
 #include "game/world/dorm.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
+#include "game/world/guide_line.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
@@ -50,6 +52,8 @@ constexpr int kUpgradeRows = 4;
 constexpr int kHireRows = 4;
 // How far from an unlock zone's middle the player may stand and still be paying into it.
 constexpr float kZoneReach = 2.5f;
+// How far from the guide line's end the zone it points at may lie.
+constexpr float kGuideZoneReach = 3.0f;
 // Money is saved for the next facility once the income of the last kIncomeWindowSeconds would
 // pay what is still missing within kSaveHorizonSeconds; while it is further off than that,
 // upgrades raise the income first.
@@ -66,8 +70,16 @@ const char* const kAdCard = "AD_CARD";
 constexpr double kAdLookSeconds = 0.25;
 const char* const kAdClose = "AD_CLOSE";
 constexpr std::string_view kAdComplete = "Ad complete";
-// What the player presses on a dialog that stands in the way, the better reward first.
-const char* const kDialogAnswers[] = {"ADS", "CLOSE", "CLAIM", "CONTINUE"};
+// What the player presses on a dialog that stands in the way, the better reward first; an ad
+// offer only while an ad is ready to be watched.
+struct DialogAnswer {
+  const char* buttonId;
+  bool watchesAd;
+};
+const DialogAnswer kDialogAnswers[] = {{"ADS", false},   {"AD", true},        {"CLOSE", false},
+                                       {"CLAIM", false}, {"CONTINUE", false}, {"NO", false}};
+// The HUD's bonus banners: taken whenever an ad is ready.
+const char* const kBonusOffers[] = {"StarterBonus_ADS", "IncomeBonus_ADS"};
 
 // Places on the level that a tap may land on when the menu's own buttons are elsewhere.
 const engine::Vector2 kTapCandidates[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.62f}, {0.7f, 0.62f}, {0.5f, 0.68f}};
@@ -121,10 +133,11 @@ bool Autoplay::AnswerDialog() {
   const framework::UIForm* top = game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId());
   if (!top || !top->uiGroup() || top->uiGroup()->name() != "Dialog") return false;
   if (driver_.busy()) return true;
-  for (const char* answer : kDialogAnswers) {
-    if (driver_.CanClick(answer)) {
+  const bool adReady = game::HudAds::IsRewardedAdReady();
+  for (const DialogAnswer& answer : kDialogAnswers) {
+    if ((!answer.watchesAd || adReady) && driver_.CanClick(answer.buttonId)) {
       driver_.HoldStick({0, 0});
-      driver_.Click(answer);
+      driver_.Click(answer.buttonId);
       return true;
     }
   }
@@ -174,8 +187,9 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   if (BuyUpgradeOnPanel()) return;
   if (driver_.walking() && now < nextDecision_) return;
   nextDecision_ = now + kDecisionSeconds;
+  if (TakeBonusOffer()) return;
   if (HireOnPanel(level)) return;
-  if (engine::GameObject* target = ChooseTarget(player)) {
+  if (engine::GameObject* target = ChooseTarget(level, player)) {
     if (target != upgradePad_) {
       upgradePad_ = nullptr;
       padArrival_ = -1;
@@ -191,13 +205,48 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
   }
 }
 
-engine::GameObject* Autoplay::ChooseTarget(game::PlayerEntity& player) {
+engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
+  if (engine::GameObject* guided = GuideTarget(level)) return guided;
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
   return NextLoopStep(player);
+}
+
+engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
+  const game::GuideLine* line = level.gameObject().GetComponentInChildren<game::GuideLine>(false);
+  if (!line || line->positionCount() < 2) return nullptr;
+  // The line ends on a zone: the one under its end is where a person would walk.
+  const engine::Vector3 end = line->GetPosition(1);
+  game::TriggerHelper* best = nullptr;
+  float bestDistance = kGuideZoneReach;
+  for (game::TriggerHelper* zone : level.gameObject().GetComponentsInChildren<game::TriggerHelper>(false)) {
+    engine::Vector3 at = zone->transform().position();
+    float distance = engine::Distance(engine::Vector3(at.x, end.y, at.z), end);
+    if (distance < bestDistance) {
+      best = zone;
+      bestDistance = distance;
+    }
+  }
+  // A pad whose panel has nothing left to buy is stepped off, or the panel would stay open.
+  if (!best || GaveUpOn(&best->gameObject())) return nullptr;
+  for (game::UpgradableUnlockable* facility : parts_.Upgradables()) {
+    if (facility->upgradeSelectionTrigger.get() == best) upgradePad_ = &best->gameObject();
+  }
+  return &best->gameObject();
+}
+
+bool Autoplay::TakeBonusOffer() {
+  if (!game::HudAds::IsRewardedAdReady()) return false;
+  for (const char* offer : kBonusOffers) {
+    if (driver_.CanClick(offer)) {
+      driver_.Click(offer);
+      return true;
+    }
+  }
+  return false;
 }
 
 int Autoplay::SpareMoney() const {

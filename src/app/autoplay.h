@@ -5,12 +5,15 @@
 // what waits where) to decide; every decision depends on that state alone, so a run with the
 // same seed plays the same.
 //
-// It starts the game from the menu, buys the unlock zones it can afford, and otherwise keeps the
+// It starts the game from the menu and follows the tutorial guide as a person would: while the
+// guide's line shows it walks to the zone at the line's end. Otherwise it buys the unlock zones
+// it can afford, and otherwise keeps the
 // level's loop going: people from the stops into the dorms, dressed participants into the
 // rooms, the rooms' money off their tables. Money goes to the next facility first: it saves for
 // one its income will pay soon and buys upgrades on the facilities' pads (through the upgrade
 // panel's buttons) and hires workers on the employee kiosk's panel with what the next facility
-// does not need. A full-screen ad is watched to its end and closed once the screen says it is
+// does not need. Dialogs are answered with the ad offer when an ad is ready, and the HUD's bonus
+// banners taken the same way. A full-screen ad is watched to its end and closed once the screen says it is
 // complete, so rewarded ads pay. It records when each item was bought, when the first
 // participant entered a room and how much money it collected.
 
@@ -64,8 +67,12 @@ class Autoplay {
   // true while one shows.
   bool WatchAd();
   void PlayLevel(game::LevelEntity& level, game::PlayerEntity& player);
+  // Presses a bonus banner's ad button while an ad is ready; true when it pressed one.
+  bool TakeBonusOffer();
+  // The zone at the end of the guide's line while the line shows; null otherwise.
+  engine::GameObject* GuideTarget(game::LevelEntity& level);
   // The next place worth walking to, or null when there is nothing to do.
-  engine::GameObject* ChooseTarget(game::PlayerEntity& player);
+  engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
   // An unlock zone the player can finish paying now: money it has, or followers it leads.
   engine::GameObject* AffordableUnlock(game::PlayerEntity& player);
   // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest

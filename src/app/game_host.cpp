@@ -22,6 +22,7 @@
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/asset_path.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "platform/sdl/gles_backend.h"
 #include "platform/sdl/png_file.h"
@@ -157,6 +158,7 @@ void GameHost::Frame(float dt) {
   // What the platform reported was this frame's; the held pointer carries over.
   w.input().NewFrame();
   ++frames_;
+  WatchGuide();
 
   switch (game::GF::requestedShutdown()) {
     case game::ShutdownType::Restart:
@@ -170,6 +172,14 @@ void GameHost::Frame(float dt) {
     case game::ShutdownType::None:
       break;
   }
+}
+
+void GameHost::WatchGuide() {
+  const game::LevelEntity* level = game::LevelEntity::Instance;
+  const game::GuideManager* guide = level ? level->Guide() : nullptr;
+  if (!guide || guideDoneAt_) return;
+  if (guide->IsDoingSteps()) guideRunning_ = true;
+  if (guideRunning_ && guide->guideAllFinished) guideDoneAt_ = world_->time().time;
 }
 
 bool GameHost::ShouldStop() const {
@@ -259,6 +269,7 @@ RunReport GameHost::Report() const {
     r.earned = autoplay_->earned();
     r.first_room_entry = autoplay_->firstRoomEntry();
   }
+  r.guide_done_at = guideDoneAt_;
   r.draw_calls = drawCalls_;
   r.errors = errors_.lines();
   return r;

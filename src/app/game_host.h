@@ -54,6 +54,8 @@ class GameHost {
   void StopFramework();
   void ApplySettingOverrides();
   bool ShouldStop() const;
+  // Notes when the level's guide, seen running in this run, is finished.
+  void WatchGuide();
   int RunHeadless();
   int RunWindowed();
 
@@ -69,6 +71,8 @@ class GameHost {
   bool quit_ = false;
   bool musicStarted_ = false;
   std::optional<int> drawCalls_;  // of the last frame drawn, in windowed runs only
+  bool guideRunning_ = false;
+  std::optional<double> guideDoneAt_;
 };
 
 }  // namespace app

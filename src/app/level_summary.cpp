@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "game/characters/player_entity.h"
 #include "game/util/enum_names.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -12,6 +13,9 @@ namespace app {
 void SummarizeLevel(RunReport& report) {
   game::LevelEntity* level = game::LevelEntity::Instance;
   if (!level) return;
+  if (const game::GuideManager* guide = level->Guide()) {
+    report.guide_step = guide->guideAllFinished ? nlohmann::json("done") : nlohmann::json(guide->CurStepIdx());
+  }
   for (game::UnlockableItem* item : level->gameObject().GetComponentsInChildren<game::UnlockableItem>(true)) {
     (item->IsUnlocked() ? report.unlocked : report.locked).push_back(item->gameObject().name());
   }

@@ -1,15 +1,15 @@
 #pragma once
 // What the report tells of the level being played: which of its unlockable items are bought
 // and which are not (by object name), the bought facilities' upgrade levels, and the player's
-// queue by act type. It reads the level;
+// queue by act type, and where the level's guide stands. It reads the level;
 // it never changes it.
 
 #include "app/run_report.h"
 
 namespace app {
 
-// Fills `unlocked`, `locked`, `upgrades`, `followers` and `ai_workers`; leaves them empty
-// without a level.
+// Fills `unlocked`, `locked`, `upgrades`, `followers`, `ai_workers` and, on a level with a
+// guide, `guide_step`; leaves them empty without a level.
 void SummarizeLevel(RunReport& report);
 
 }  // namespace app

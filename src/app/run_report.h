@@ -29,7 +29,11 @@ struct RunReport {
   int ai_workers = 0;
   std::map<std::string, int> analytics_events;
   std::vector<std::string> errors;
-  std::optional<int> draw_calls;  // of the last frame, only when the run drew frames
+  std::optional<int> draw_calls;
+  // On a level with a guide: the step it stands at, or "done"; and the game seconds at which it
+  // was finished during this run (absent when it was done before the run or is not yet).
+  std::optional<nlohmann::json> guide_step;
+  std::optional<double> guide_done_at;  // of the last frame, only when the run drew frames
   // Autoplay runs only: object name → game seconds when it was bought, money collected, and the
   // game seconds at which a room first held a participant (absent when none did).
   std::optional<std::map<std::string, double>> unlock_times;

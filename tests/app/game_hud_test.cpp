@@ -27,6 +27,7 @@
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/valuer.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/upgradable_unlockable.h"
 #include "level_one_host.h"
@@ -45,7 +46,7 @@ struct FakeAds {
   std::vector<game::ADTriggerPoint> interstitials;
 };
 
-// Level 1 started with its guide done, the HUD open, ads answered by FakeAds.
+// Level 1 with its guide played through, the HUD open, ads answered by FakeAds.
 class HudTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,7 +58,10 @@ class HudTest : public ::testing::Test {
                               [this](game::ADTriggerPoint p) { ads.interstitials.push_back(p); }});
     host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
     ASSERT_TRUE(game_test::StartGame(*host));
-    Run(0.5f);  // the HUD's open fade
+    ASSERT_TRUE(game_test::PlayThroughGuide(*host));
+    ads.rewarded.clear();
+    ads.interstitials.clear();
+    Run(0.5f);
     hud = game::GameUIForm::Instance;
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(hud->upgradePanel && hud->upgradeContent && hud->expLevelText && hud->diamondText);
@@ -257,16 +261,24 @@ TEST_F(HudTest, ClosingTheUpgradePanelAsksForAnInterstitialOnlyAfterSpending) {
   }
 }
 
-TEST_F(HudTest, WhileTheFirstGuideRunsNoPadOpensThePanelUntilItsLastStep) {
-  game::UpgradableUnlockable* item = FacilityWithThreeLines();
-  ASSERT_NE(item, nullptr);
-  game::GF::Setting->SetBool("LV_1_GUIDE", false);
-  StandOnPad(*item, true);
+TEST(HudGuideTest, WhileTheFirstGuideRunsNoPadOpensThePanelUntilItsLastStep) {
+  TempFolder save;
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(game_test::StartGame(host));
+  game::GuideManager* guide = game::LevelEntity::Instance->Guide();
+  ASSERT_TRUE(guide && guide->IsDoingSteps());
+  auto* stop = dynamic_cast<game::UpgradableUnlockable*>(game_test::LevelItem("Blocks/Block_1/BusStop_1"));
+  ASSERT_NE(stop, nullptr);
+  auto standOnPad = [&](bool on) {
+    game::GF::Event->Fire(stop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerUpgradePanel, on));
+    game_test::Frames(host, 1);
+  };
+  game::GameUIForm* hud = game::GameUIForm::Instance;
+  standOnPad(true);
   EXPECT_FALSE(hud->upgradePanel->gameObject().activeSelf());
-  StandOnPad(*item, false);
-  game::GameUIForm::isGuideAtLastStep = [] { return true; };
-  StandOnPad(*item, true);
-  game::GameUIForm::isGuideAtLastStep = nullptr;
+  standOnPad(false);
+  guide->SetCurStepIdx(static_cast<int>(guide->guideSteps.size()) - 1);
+  standOnPad(true);
   EXPECT_TRUE(hud->upgradePanel->gameObject().activeSelf());
 }
 

@@ -164,23 +164,11 @@ TEST_F(HeadlessRunTest, TheCanvasMatchesHeightOnAWideScreen) {
   EXPECT_NEAR(game::GF::Instance->uiOrthographicSize(), 6.67f, 1e-3f);
 }
 
-TEST_F(HeadlessRunTest, QuittingBeforeTheFirstTutorialSavesNoLevelButAfterItDoes) {
+// The level is saved from a new player's first session on, guide step included: quitting in
+// the middle of the first guide keeps the level's money and where the guide stands.
+TEST_F(HeadlessRunTest, QuittingDuringTheFirstTutorialKeepsTheLevelAndItsGuideStep) {
   {
     app::GameHost host(Options(0));
-    for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
-    host.world().input().PressPointer({270, 480});
-    for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
-    host.Quit();
-  }
-  {
-    app::GameHost host(Options(0));
-    host.Frame(1.0f / 60);
-    EXPECT_FALSE(host.framework().settings().HasSetting("LV_1"));
-  }
-  app::CommandLine guided = Options(0);
-  guided.settings.push_back({"LV_1_GUIDE", true});
-  {
-    app::GameHost host(guided);
     for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
     host.world().input().PressPointer({270, 480});
     for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
@@ -188,7 +176,10 @@ TEST_F(HeadlessRunTest, QuittingBeforeTheFirstTutorialSavesNoLevelButAfterItDoes
   }
   app::GameHost host(Options(0));
   host.Frame(1.0f / 60);
-  EXPECT_NE(host.framework().settings().GetString("LV_1").find("\"Money\":40"), std::string::npos);
+  const std::string record = host.framework().settings().GetString("LV_1");
+  EXPECT_NE(record.find("\"Money\":40"), std::string::npos) << record;
+  EXPECT_NE(record.find("\"CurStepIdx\":0"), std::string::npos) << record;
+  EXPECT_FALSE(host.framework().settings().GetBool("LV_1_GUIDE", false));
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #pragma once
 // Level 1 run in-process the way `arena --headless` plays it, on a save folder the test owns:
-// options with the first tutorial done, frames, the start tap and lookups of level objects.
+// options for a fresh install, frames, the start tap, the tutorial guide played through by the
+// built-in player, and lookups of level objects.
 
 #include <string_view>
 
+#include "app/autoplay.h"
 #include "app/game_host.h"
+#include "app/input_driver.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "framework/procedure_manager.h"
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
 
@@ -21,7 +25,6 @@ inline app::CommandLine LevelOneOptions(const TempFolder& save) {
   options.headless = true;
   options.saveDir = save.path().string();
   options.logLevel = engine::LogLevel::Warning;
-  options.settings.push_back({"LV_1_GUIDE", true});
   return options;
 }
 
@@ -42,6 +45,30 @@ inline bool StartGame(app::GameHost& host) {
   Frames(host, 5);
   return game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>() && game::LevelEntity::Instance &&
          game::LevelEntity::Instance->IsStart;
+}
+
+// The built-in player plays the first level's guide to its end as a person would, then lets go
+// of the stick; what it bought and earned on the way stays. False when the guide is not done
+// within ten game minutes.
+inline bool PlayThroughGuide(app::GameHost& host) {
+  app::Autoplay player(host.world(), host.inputDriver());
+  const auto done = [] {
+    const game::LevelEntity* level = game::LevelEntity::Instance;
+    return level && level->Guide() && level->Guide()->guideAllFinished;
+  };
+  constexpr int kMostFrames = 10 * 60 * 60;
+  for (int i = 0; i < kMostFrames && !done(); ++i) {
+    player.Update();
+    host.Frame(1.0f / 60);
+  }
+  // The ratings dialog the guide's end offers is answered too.
+  for (int i = 0; i < 120; ++i) {
+    player.Update();
+    host.Frame(1.0f / 60);
+  }
+  host.inputDriver().HoldStick({0, 0});
+  Frames(host, 1);
+  return done();
 }
 
 inline game::UnlockableItem* LevelItem(std::string_view path) {

@@ -11,14 +11,14 @@
 namespace {
 
 // A scripted player does what a person would: taps the level to start, walks into the first
-// price zone and stands there until the facility is bought with the starting money.
+// price zone, the one the guide points at, and stands there until the facility is bought with
+// the starting money.
 TEST(ScriptScenarioTest, AScriptedWalkBuysTheFirstFacility) {
   TempFolder save;
   app::CommandLine options;
   options.headless = true;
   options.saveDir = save.path().string();
   options.logLevel = engine::LogLevel::Warning;
-  options.settings.push_back({"LV_1_GUIDE", true});
   app::InputScriptParse script = app::ParseInputScript(
       "{\"at\": 1.8, \"tap\": [0.5, 0.6]}\n"
       "{\"at\": 2.5, \"walk_to\": \"BusStop_1\"}\n");

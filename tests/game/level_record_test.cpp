@@ -31,10 +31,7 @@ struct SmallLevel {
 
 class LevelRecordTest : public LevelWorldTest {
  protected:
-  LevelRecordTest() {
-    tables.GetDataTable<game::LevelTable>()->ParseText("\t2\tHarbour\tLevel/Level_2\t600\t2\n");
-    settings.SetBool("LV_1_GUIDE", true);
-  }
+  LevelRecordTest() { tables.GetDataTable<game::LevelTable>()->ParseText("\t2\tHarbour\tLevel/Level_2\t600\t2\n"); }
 
   // Built, woken, numbered and shown for level-table row `rowId`, as the entity manager would.
   SmallLevel Build(int rowId) {
@@ -135,11 +132,14 @@ TEST_F(LevelRecordTest, ThePlayerNeedsWhatOpenZonesOfOpenBlocksStillAsk) {
   EXPECT_EQ(s.manager->GetPlayerNeedItemCount(game::ActType::Participant), 0);
 }
 
-TEST_F(LevelRecordTest, NothingIsSavedBeforeTheFirstTutorialIsFinished) {
-  settings.SetBool("LV_1_GUIDE", false);
+// A new player's progress is kept from the start: a game killed before the first guide's end
+// must not lose what was bought during it.
+TEST_F(LevelRecordTest, TheRecordIsWrittenBeforeTheFirstTutorialIsFinished) {
   SmallLevel s = Build(1);
+  s.stop->SetUnlockRemainCount(0, true, false, false);
   s.level->RecordLevelData();
-  EXPECT_FALSE(settings.HasSetting("LV_1"));
+  ASSERT_TRUE(settings.HasSetting("LV_1"));
+  EXPECT_NE(settings.GetString("LV_1").find(R"("UnlockRemainNum":0)"), std::string::npos);
 }
 
 TEST_F(LevelRecordTest, APooledLevelShownForAnotherRowNeverSeesThePreviousRowsState) {

@@ -32,6 +32,9 @@
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
 #include "game/world/bus_stop.h"
+#include "game/world/guide_line.h"
+#include "game/world/guide_manager.h"
+#include "game/world/guide_step.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/candy_frags.h"
 #include "game/world/car_entity.h"
@@ -66,6 +69,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<CharacterSpawnPoint>(registry);
   Register<TriggerHelper>(registry);
   Register<UnlockableItem>(registry);
+  Register<GuideManager>(registry);
+  Register<GuideStep>(registry);
+  Register<GuideLine>(registry);
   Register<UpgradableUnlockable>(registry);
   Register<GameModeA>(registry);
   Register<Dorm>(registry);

@@ -104,6 +104,8 @@ int PlayerEntity::GetFollowerCount(ActType tp) const {
   return it == followerCounter_.end() ? 0 : it->second;
 }
 
+engine::Vector3 PlayerEntity::GuidePosition() const { return transform().position(); }
+
 bool PlayerEntity::HasFollower(std::initializer_list<ActType> actTypes) const {
   return std::any_of(followerList_.begin(), followerList_.end(), [&](const engine::Ref<FollowerEntity>& f) {
     return f && std::find(actTypes.begin(), actTypes.end(), f->RoleType()) != actTypes.end();

@@ -27,6 +27,7 @@
 #include "game/characters/follower_formation.h"
 #include "game/characters/stick_input.h"
 #include "game/data/enums.h"
+#include "game/world/guide_player.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ class FollowerEntity;
 class FollowerShop;
 class PlayerEventArgs;
 
-class PlayerEntity : public ActControllerBase {
+class PlayerEntity : public ActControllerBase, public GuidePlayer {
  public:
   static constexpr std::string_view kTypeName = "PlayerEntity";
   // Process-wide: the user's character rides a skate or vehicle; followers and AI workers read it.
@@ -62,7 +63,9 @@ class PlayerEntity : public ActControllerBase {
 
   // Shown and loading followers alike.
   int FollowerCount() const { return static_cast<int>(followerCacheDataList_.size()); }
-  int GetFollowerCount(ActType tp) const;
+  int GetFollowerCount(ActType tp) const override;
+  engine::Vector3 GuidePosition() const override;
+  void SetGuideTriggerId(int triggerInstanceId) override { GuideTriggerId = triggerInstanceId; }
   bool HasFollower(std::initializer_list<ActType> actTypes) const;
   // Homeless people and beggars share one capacity; participants have their own.
   virtual bool CanAppendFollower(ActType tp) const;

@@ -23,6 +23,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/util/transform_extension.h"
 #include "game/util/valuer.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/upgradable_unlockable.h"
 
@@ -195,8 +196,9 @@ void GameUIForm::HideShopPanel(bool anim) {
 }
 
 void GameUIForm::ShowUpgradePanel() {
-  bool guideAtEnd = isGuideAtLastStep && isGuideAtLastStep();
-  if (!LevelEntity::FirstGuideFinished() && !guideAtEnd) return;
+  // During the first level's guide the panel waits for the guide's last step.
+  const GuideManager* guide = LevelEntity::Instance ? LevelEntity::Instance->Guide() : nullptr;
+  if (!LevelEntity::FirstGuideFinished() && !(guide && guide->IsDoingSteps() && guide->IsLastStep())) return;
   engine::RectTransform* panel = upgradePanel.get();
   if (!panel || panel->gameObject().activeSelf()) return;
   playerMoneyShowUpgradeView = GF::UserData->MONEY();

@@ -48,9 +48,6 @@ class GameUIForm : public UIFormBase, public LevelHud {
   static inline GameUIForm* Instance = nullptr;
   static constexpr int kDiamondUpgradePrice = 50;
   static constexpr int kMaxExpDots = 30;
-  // Whether the tutorial guide stands at its last step; the guide answers once it runs. Until
-  // then a level-1 guide that is not done keeps the upgrade panel shut.
-  static inline std::function<bool()> isGuideAtLastStep;
 
   // --- layout ---
   engine::Ref<engine::ui::Text> moneyText, diamondText, levelText, nextLevelText;

@@ -38,6 +38,13 @@ struct engine::EnumNames<game::ActType> {
 };
 
 template <>
+struct engine::EnumNames<game::GuideType> {
+  static constexpr EnumEntry entries[] = {
+      {"CollectHomeless", 0}, {"PutHomelessIntoDorm", 1}, {"CollectParticipant", 2}, {"PutParticipantIntoGameRoom", 3},
+      {"BuyGuard", 4},        {"UnlockTarget", 5},        {"CollectMoney", 6},       {"UpgradeItem", 7}};
+};
+
+template <>
 struct engine::EnumNames<game::GameRoomType> {
   static constexpr EnumEntry entries[] = {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}, {"F", 6}};
 };

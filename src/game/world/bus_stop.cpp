@@ -149,7 +149,7 @@ void BusStop::OnPlayerExitSelectionZone(ZonePayer&) {
 
 bool BusStop::FirstMapAllowsCapacityOffer() const {
   if (GF::UserData->GAME_LEVEL() != 1) return true;
-  return GF::Setting->GetBool("LV_1_GUIDE", false) &&
+  return LevelEntity::FirstGuideFinished() &&
          GF::Setting->GetInt("XUnlockTimes_Level_1", 0) > kFirstMapTripsBeforeOffer;
 }
 

@@ -24,6 +24,7 @@
 #include "game/world/entity_extension.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_logic_base.h"
+#include "game/world/guide_manager.h"
 #include "game/world/manager_base.h"
 #include "game/world/player_zone_payer.h"
 
@@ -31,12 +32,15 @@ namespace game {
 
 std::string LevelEntity::RecordKey(int levelId) { return "LV_" + std::to_string(levelId); }
 
-bool LevelEntity::FirstGuideFinished() { return GF::Setting->GetBool("LV_1_GUIDE", false); }
+bool LevelEntity::FirstGuideFinished() { return GuideManager::IsGuideDone(1); }
+
+bool LevelEntity::IsDoingGuideStep() const { return guide_ && guide_->IsDoingSteps(); }
 
 void LevelEntity::OnInit(const framework::UserData&) {
   Instance = this;
   blocksManager_ = gameObject().GetComponent<GameBlocksManager>();
   gameManagers_ = gameObject().GetComponentsInChildren<ManagerBase>(false);
+  guide_ = gameObject().GetComponentInChildren<GuideManager>(false);
   NumberLevelObjects();
 }
 
@@ -255,7 +259,7 @@ int LevelEntity::LoadFollowerSkin(int entityId) const {
 }
 
 void LevelEntity::RecordLevelData() {
-  if (!LvData || !FirstGuideFinished()) return;
+  if (!LvData) return;
   nlohmann::json record = nlohmann::json::object();
   if (blocksManager_) {
     nlohmann::json blocks = blocksManager_->RecordJsonData();

@@ -8,8 +8,7 @@
 // The level's objects (blocks, facilities, characters) hang under it. When the level is first
 // built it numbers every level object depth-first; those numbers are the keys of their records,
 // so the order of the level asset is its save format. This class owns the record's frame:
-// reading, the money, the player's place, the skin colours and the rule that nothing is saved
-// before the first tutorial is finished. It spawns the characters standing on its markers.
+// reading, the money, the player's place and the skin colours. It spawns the characters standing on its markers.
 
 #include <functional>
 #include <map>
@@ -27,6 +26,7 @@
 namespace game {
 
 class GameBlocksManager;
+class GuideManager;
 class PlayerEntity;
 struct FollowerCacheData;
 class ManagerBase;
@@ -54,7 +54,9 @@ class LevelEntity : public framework::EntityLogic {
   // The saved entry of `key` (an object's id as text), or null when nothing was saved under it.
   const nlohmann::json* GetItemJsonData(std::string_view key) const;
   const nlohmann::json* GetItemJsonData(int id) const { return GetItemJsonData(std::to_string(id)); }
-  bool IsDoingGuideStep() const { return false; }
+  // The level's tutorial guide, or null when the level has none.
+  GuideManager* Guide() const { return guide_; }
+  bool IsDoingGuideStep() const;
 
   int LoadFollowerSkin(int entityId) const;
   void SaveFollowerSkin(int entityId, int skinColor) { followerSkinColors_[entityId] = skinColor; }
@@ -73,7 +75,8 @@ class LevelEntity : public framework::EntityLogic {
   const LevelTable* LvData = nullptr;
 
   static std::string RecordKey(int levelId);
-  // The first tutorial gates every save of level state.
+  // Whether the first level's guide is done: the upgrade panel, interstitials and the subway
+  // wait for it.
   static bool FirstGuideFinished();
 
  private:
@@ -95,6 +98,7 @@ class LevelEntity : public framework::EntityLogic {
   std::function<void()> mOnLevelAllReady_;
   framework::EventSubscription playerEvents_, entityShown_, entityFailed_;
   GameBlocksManager* blocksManager_ = nullptr;
+  GuideManager* guide_ = nullptr;
   std::vector<ManagerBase*> gameManagers_;
   engine::Ref<engine::Transform> player_;
   bool shownBefore_ = false;
