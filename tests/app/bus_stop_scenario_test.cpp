@@ -106,6 +106,9 @@ TEST_F(BusStopScenarioTest, AFullStopMayOfferMorePlacesOnlyAfterTheFirstMapsFift
     int trips;
     bool offered;
   };
+  // Whatever was offered before, the next offer may come now.
+  game::LevelEntity::Instance->BlocksManager()->capacityFullAdsTime = 0;
+  host->framework().settings().SetInt("UpgradeCapacityDialog_Refuse_Times_Level_1", 0);
   for (Case c : {Case{4, false}, Case{5, true}}) {
     host->framework().settings().SetInt("XUnlockTimes_Level_1", c.trips);
     player->transform().SetPosition(stop->EnterZonePosition());

@@ -29,6 +29,7 @@
 #include "game/ui/room_upgrade_ads_dialog.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/entity_extension.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
@@ -269,6 +270,9 @@ TEST_F(GameRoomScenarioTest, AFullRoomOffersMorePlacesOnlyWhileThePlayerCarriesA
   Run(1.0f);
   ASSERT_TRUE(room->FollowerCellsIsFull()) << "nobody may enter the arena, so the line fills";
   EXPECT_FALSE(room->isShowFullAdsDialog) << "the last participant was handed over: none left to offer for";
+  // Whatever was offered before, the next offer may come now.
+  game::LevelEntity::Instance->BlocksManager()->capacityFullAdsTime = 0;
+  host->framework().settings().SetInt("UpgradeCapacityDialog_Refuse_Times_Level_1", 0);
   GiveParticipant();
   Run(0.2f);
   ASSERT_TRUE(room->isShowFullAdsDialog) << "a participant to offer for";
