@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "framework/procedure_manager.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/menu_procedure.h"
@@ -25,6 +26,7 @@ void BootToMenu(benchmark::State& state) {
     state.ResumeTiming();
 
     app::GameHost host(options);
+    game_test::AnswerConsent(host);
     int frames = 0;
     while (!(game::GF::Fsm && game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>() && game::LevelEntity::Instance &&
              game::LevelEntity::Instance->IsAllReady)) {

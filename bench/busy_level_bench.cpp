@@ -11,6 +11,7 @@
 
 #include "allocation_counter.h"
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -56,6 +57,7 @@ app::CommandLine Options() {
 }
 
 void StartGame(app::GameHost& host) {
+  game_test::AnswerConsent(host);
   for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
                               game::GF::IsPointerOverUIObject({270, 480}));
        ++i) {

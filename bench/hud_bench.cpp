@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
@@ -37,6 +38,7 @@ struct OpenHud {
     options.logLevel = engine::LogLevel::Error;
     options.settings.push_back({"LV_1_GUIDE", true});
     host = std::make_unique<app::GameHost>(options);
+    game_test::AnswerConsent(*host);
     Run(1.5f);
     host->world().input().PressPointer({270, 480});
     host->Frame(kDt);

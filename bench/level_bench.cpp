@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -32,6 +33,7 @@ app::CommandLine Options() {
 // Boots to the game procedure with the player standing in the zone of an item that costs more
 // than it will ever be paid, so every frame takes a payment step's share of work.
 void EnterPayingGame(app::GameHost& host) {
+  game_test::AnswerConsent(host);
   for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
                               game::GF::IsPointerOverUIObject({270, 480}));
        ++i) {

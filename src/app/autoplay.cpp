@@ -16,11 +16,14 @@
 #include "framework/ui_manager.h"
 #include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
+#include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/characters/player_entity.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/ratings_dialog.h"
+#include "game/ui/setting_dialog.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
@@ -115,6 +118,7 @@ class Nearest {
 Autoplay::Autoplay(engine::World& world, InputDriver& driver) : world_(world), driver_(driver) {}
 
 void Autoplay::Update() {
+  if (AnswerForms()) return;
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
   if (WatchAd()) return;
@@ -127,6 +131,21 @@ void Autoplay::Update() {
   if (!game::GF::Fsm->IsCurrentProcedure<game::GameProcedure>() || !level || !level->IsStart) return;
   if (AnswerDialog()) return;
   if (game::PlayerEntity* player = level->player()) PlayLevel(*level, *player);
+}
+
+bool Autoplay::AnswerForms() {
+  if (game::PrivacyAndGDPRDialog* consent = game::PrivacyAndGDPRDialog::Instance) {
+    const char* answer = consent->agreed() ? "PLAY" : "AGREE";
+    if (!driver_.busy() && driver_.CanClick(answer)) driver_.Click(answer);
+    return true;
+  }
+  if (!game::GF::UI) return false;
+  const framework::UIForm* top = game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId());
+  const framework::UIFormLogic* logic = top ? top->logic() : nullptr;
+  if (!dynamic_cast<const game::RatingsDialog*>(logic) && !dynamic_cast<const game::SettingDialog*>(logic))
+    return false;
+  if (!driver_.busy() && driver_.CanClick("CLOSE")) driver_.Click("CLOSE");
+  return true;
 }
 
 bool Autoplay::AnswerDialog() {

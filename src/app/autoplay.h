@@ -60,6 +60,10 @@ class Autoplay {
 
  private:
   void StartFromMenu();
+  // The screens that stand before play or pause it without asking anything of the level: the
+  // first launch's consent (agree, then play) and an open ratings or settings dialog (closed);
+  // true while one is being answered.
+  bool AnswerForms();
   // A dialog over the game (the level-up reward, say) is answered before anything else; true
   // while one stands in the way.
   bool AnswerDialog();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "framework/framework.h"
 #include "framework/log_capture.h"
 #include "framework/temp_folder.h"
@@ -39,6 +40,7 @@ class AdScenarioTest : public ::testing::Test {
  protected:
   void Boot(std::vector<app::SettingOverride> settings = {}) {
     host = std::make_unique<app::GameHost>(Headless(save, std::move(settings)));
+    ASSERT_TRUE(game_test::AnswerConsent(*host));
     Frames(kBootFrames);
   }
   void Frames(int n) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "engine/world.h"
+#include "framework/framework.h"
 #include "framework/temp_folder.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
@@ -12,6 +14,7 @@
 #include "game/data/event_types.h"
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/ui_extension.h"
 #include "game/world/level_entity.h"
 
 namespace {
@@ -104,6 +107,10 @@ class AutoplayAdTest : public ::testing::Test {
     options.settings.push_back({"LV_1_GUIDE", true});
     options.settings.push_back({"ADComponent.unattended", false});
     host = std::make_unique<app::GameHost>(options);
+    // The built-in player answers the consent screen itself; without it the test does.
+    if (!autoplay) {
+      ASSERT_TRUE(game_test::AnswerConsent(*host));
+    }
     for (int i = 0; i < 600 && !Playing(); ++i) host->Frame(kFrame);
   }
   bool Playing() const { return game::LevelEntity::Instance && game::LevelEntity::Instance->IsStart; }
@@ -154,6 +161,35 @@ TEST_F(AutoplayAdTest, ARewardedAdIsWatchedToItsEndThenClosedAndPlayGoesOn) {
   const engine::Vector3 before = player->transform().position();
   for (int i = 0; i < 300; ++i) host->Frame(kFrame);
   EXPECT_GT(glm::distance(before, player->transform().position()), 1.0f) << "the player walks on after the ad";
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in player closes the dialogs that stand in its way without asking anything of the
+// level: the ratings offer (which pauses the game) and the settings.
+TEST(AutoplayFormsTest, ClosesTheRatingsAndTheSettingsDialogs) {
+  TempFolder save;
+  app::CommandLine options;
+  options.headless = true;
+  options.autoplay = true;
+  options.saveDir = save.path().string();
+  options.logLevel = engine::LogLevel::Warning;
+  app::GameHost host(options);
+  auto playing = [] { return game::LevelEntity::Instance && game::LevelEntity::Instance->IsStart; };
+  for (int i = 0; i < 900 && !playing(); ++i) host.Frame(1.0f / 60);
+  ASSERT_TRUE(playing()) << "the built-in player agreed to the terms and started the game";
+  for (game::UIViews view : {game::UIViews::RatingsDialog, game::UIViews::SettingDialog}) {
+    SCOPED_TRACE(static_cast<int>(view));
+    game::UIExtension::ShowDialog(view);
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    ASSERT_TRUE(game::UIExtension::HasUIForm(view));
+    for (int i = 0; i < 180 && game::UIExtension::HasUIForm(view); ++i) host.Frame(1.0f / 60);
+    EXPECT_FALSE(game::UIExtension::HasUIForm(view));
+    for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
+    EXPECT_FALSE(host.framework().base().IsGamePaused());
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "app/game_host.h"
+#include "app/input_script.h"
+#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
 #include "engine/ui/image.h"
@@ -61,6 +63,12 @@ TEST_F(HeadlessRunTest, AFreshRunReachesTheMenuWithLevelOneShownAndReportsIt) {
   app::CommandLine options = Options(600);
   options.report = (save.path() / "report.json").string();
   app::GameHost host(options);
+  // The first launch's consent screen, answered as a player does.
+  app::InputScriptParse consent = app::ParseInputScript(
+      "{\"at\": 0.4, \"click\": \"AGREE\"}\n"
+      "{\"at\": 0.7, \"click\": \"PLAY\"}\n");
+  ASSERT_TRUE(consent.steps) << consent.error;
+  host.SetScript(*consent.steps);
   ASSERT_EQ(host.Run(), 0);
 
   std::ifstream in(*options.report);
@@ -105,6 +113,7 @@ TEST_F(HeadlessRunTest, ASecondRunSeesTheFirstRunsExitTimeAndSettings) {
 
 TEST_F(HeadlessRunTest, ATapOnTheReadyLevelStartsTheGameAndADialogPausesIt) {
   app::GameHost host(Options(0));
+  ASSERT_TRUE(game_test::AnswerConsent(host));
   for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
   ASSERT_TRUE(game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>());
   host.world().input().PressPointer({270, 480});
@@ -134,6 +143,7 @@ TEST_F(HeadlessRunTest, ATapOnTheReadyLevelStartsTheGameAndADialogPausesIt) {
 
 TEST_F(HeadlessRunTest, ATapOnAnInterfaceElementDoesNotStartTheGame) {
   app::GameHost host(Options(0));
+  ASSERT_TRUE(game_test::AnswerConsent(host));
   for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
   ASSERT_NE(game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>(), nullptr);
   game::MenuUIForm* menu = game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>()->menuUIForm();
@@ -169,6 +179,7 @@ TEST_F(HeadlessRunTest, TheCanvasMatchesHeightOnAWideScreen) {
 TEST_F(HeadlessRunTest, QuittingDuringTheFirstTutorialKeepsTheLevelAndItsGuideStep) {
   {
     app::GameHost host(Options(0));
+    ASSERT_TRUE(game_test::AnswerConsent(host));
     for (int i = 0; i < kBootFrames; ++i) host.Frame(1.0f / 60);
     host.world().input().PressPointer({270, 480});
     for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);

@@ -1,13 +1,14 @@
 #pragma once
 // Level 1 run in-process the way `arena --headless` plays it, on a save folder the test owns:
-// options for a fresh install, frames, the start tap, the tutorial guide played through by the
-// built-in player, and lookups of level objects.
+// options for a fresh install, frames, the consent and start taps, the tutorial guide played
+// through by the built-in player, and lookups of level objects.
 
 #include <string_view>
 
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "app/input_driver.h"
+#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "framework/procedure_manager.h"
@@ -32,8 +33,10 @@ inline void Frames(app::GameHost& host, int n) {
   for (int i = 0; i < n; ++i) host.Frame(1.0f / 60);
 }
 
-// Waits for the level to be ready and the loading view to fade, then taps to play.
+// Answers a first launch's consent screen, waits for the level to be ready and the loading view
+// to fade, then taps to play.
 inline bool StartGame(app::GameHost& host) {
+  if (!AnswerConsent(host)) return false;
   for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
                               game::GF::IsPointerOverUIObject({270, 480}));
        ++i) {

@@ -104,6 +104,7 @@ TEST_F(LevelOneScenarioTest, TheFirstUnlockIsBoughtWithTheStartingMoneyAndSaved)
 
 TEST_F(LevelOneScenarioTest, AnUnlockedRoomPlacesItsGuardOnceAndLockingTakesItAway) {
   app::GameHost host(Options());
+  ASSERT_TRUE(game_test::AnswerConsent(host));
   Frames(host, 30);
   game::UnlockableItem* room = Item("Blocks/Block_1/GameRoom_A");
   ASSERT_NE(room, nullptr);
@@ -159,6 +160,7 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
 
 TEST_F(LevelOneScenarioTest, FollowersWalkIntoCellsAndLeaveFromTheLastSettledOne) {
   app::GameHost host(Options());
+  ASSERT_TRUE(game_test::AnswerConsent(host));
   Frames(host, 30);
   game::BusStop* stop = UnservedStop();
   ASSERT_NE(stop, nullptr);
@@ -204,6 +206,7 @@ TEST_F(LevelOneScenarioTest, AFollowerWrittenAsActIdColorIdStandsInItsCellAtOnce
   options.settings.push_back({"LV_1", std::string(R"({"3": {"UnlockRemainNum": 0}, "4": {"UnlockRemainNum": 0},)"
                                                   R"("Player": {"position": "{\"x\": -20, \"y\": 0, \"z\": 10}"}})")});
   app::GameHost host(options);
+  ASSERT_TRUE(game_test::AnswerConsent(host));
   Frames(host, 30);
   auto* stop = dynamic_cast<game::UpgradableUnlockable*>(Item("Blocks/Block_1/BusStop_1"));
   ASSERT_NE(stop, nullptr);
@@ -226,6 +229,7 @@ TEST_F(LevelOneScenarioTest, AFollowerWrittenAsActIdColorIdStandsInItsCellAtOnce
 
 TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   app::GameHost host(Options());
+  ASSERT_TRUE(game_test::AnswerConsent(host));
   Frames(host, 30);
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   std::vector<game::GameLogicBase*> objects =

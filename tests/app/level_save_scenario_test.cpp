@@ -38,8 +38,10 @@ std::vector<ActType> SlotKinds(const game::PlayerEntity& player) {
   return kinds;
 }
 
-// Waits until the level shown by the menu has everything it waits for.
+// Answers a first launch's consent screen, then waits until the level shown by the menu has
+// everything it waits for.
 bool WaitForLevel(app::GameHost& host) {
+  if (!game_test::AnswerConsent(host)) return false;
   for (int i = 0; i < 600 && !(game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady); ++i) {
     game_test::Frames(host, 1);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/ui/text.h"
 #include "framework/framework.h"
@@ -29,6 +30,7 @@ class MenuFormTest : public ::testing::Test {
     options.saveDir = save.path().string();
     options.logLevel = engine::LogLevel::Warning;
     host = std::make_unique<app::GameHost>(options);
+    ASSERT_TRUE(game_test::AnswerConsent(*host));
     Frames(kBootFrames);
     auto* procedure = dynamic_cast<game::MenuProcedure*>(game::GF::Fsm->currentProcedure());
     ASSERT_NE(procedure, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/virtual_joystick.h"
@@ -39,6 +40,7 @@ class PlayerScenarioTest : public ::testing::Test {
     options.saveDir = save.path().string();
     options.logLevel = engine::LogLevel::Warning;
     host = std::make_unique<app::GameHost>(options);
+    ASSERT_TRUE(game_test::AnswerConsent(*host));
     for (int i = 0; i < 90; ++i) host->Frame(kDt);
     Tap({270, 480});
     for (int i = 0; i < 5; ++i) host->Frame(kDt);

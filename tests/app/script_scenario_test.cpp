@@ -10,9 +10,9 @@
 
 namespace {
 
-// A scripted player does what a person would: taps the level to start, walks into the first
-// price zone, the one the guide points at, and stands there until the facility is bought with
-// the starting money.
+// A scripted player does what a person would: agrees to the first launch's privacy terms and
+// presses play, taps the level to start, walks into the first price zone, the one the guide
+// points at, and stands there until the facility is bought with the starting money.
 TEST(ScriptScenarioTest, AScriptedWalkBuysTheFirstFacility) {
   TempFolder save;
   app::CommandLine options;
@@ -20,6 +20,8 @@ TEST(ScriptScenarioTest, AScriptedWalkBuysTheFirstFacility) {
   options.saveDir = save.path().string();
   options.logLevel = engine::LogLevel::Warning;
   app::InputScriptParse script = app::ParseInputScript(
+      "{\"at\": 0.4, \"click\": \"AGREE\"}\n"
+      "{\"at\": 0.7, \"click\": \"PLAY\"}\n"
       "{\"at\": 1.8, \"tap\": [0.5, 0.6]}\n"
       "{\"at\": 2.5, \"walk_to\": \"BusStop_1\"}\n");
   ASSERT_TRUE(script.steps) << script.error;

@@ -55,6 +55,7 @@ TEST_F(MyJoystickToggleTest, TheSettingsSwitchShowsItAtOnce) {
 }
 
 TEST_F(MyJoystickToggleTest, ADestroyedToggleLeavesTheEvent) {
+  world.Step(0.1f);  // the built-in view's own toggle starts listening
   std::size_t before = game::SettingDialogJoystickEvent.listenerCount();
   game::MyJoystickToggle* toggle = MakeToggle();
   world.Step(0.1f);

@@ -3,7 +3,8 @@
 // of the shipped content with a few probe forms added, up to the menu. Sounds are recorded
 // instead of logged, vibrations and opened addresses are collected, and Frame() runs one frame
 // in the application's order. Pointer helpers press and release at an element's centre on the
-// screen, through the engine's event system.
+// screen, through the engine's event system; the first launch's consent screen is answered
+// with them, agree and then play, as a player does.
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,19 @@
 #include "engine/component_registry.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_tree_walk.h"
 #include "engine/world.h"
 #include "framework/framework.h"
 #include "framework/log_capture.h"
 #include "framework/temp_folder.h"
 #include "game/boot/game_components.h"
 #include "game/boot/gf.h"
+#include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/data/ui_table.h"
+#include "game/ui/ui_extension.h"
 #include "game/ui/ui_form_base.h"
 #include "game/ui/url_opener.h"
 #include "game/world/sound_extension.h"
@@ -140,10 +145,21 @@ class UiGame : public ::testing::Test {
     framework->root()->AddComponent<game::GF>(*framework, game::GF::Options{folder.path() / "save", {}});
     game::SoundExtension::SetVibrator([this](int ms) { vibrations.push_back(ms); });
     game::UrlOpener::SetOpener([this](const std::string& url) { urls.push_back(url); });
-    for (int i = 0; i < 1200 && !AtMenu(); ++i) Frame();
+    for (int i = 0; i < 1200 && !AtMenu(); ++i) {
+      AnswerConsent();
+      Frame();
+    }
     ASSERT_TRUE(AtMenu()) << "the game reaches the menu on the shipped content";
     Run(0.5f);  // the menu form settles
     sounds.clear();
+  }
+
+  // One step of a player's answer to the consent screen while it shows: agree, then play.
+  void AnswerConsent() {
+    game::PrivacyAndGDPRDialog* consent = game::PrivacyAndGDPRDialog::Instance;
+    if (!consent) return;
+    engine::ui::Button* button = consent->agreed() ? consent->_BtnPlay.get() : consent->_BtnAgree.get();
+    if (button) Tap(button->gameObject());
   }
 
   bool AtMenu() const { return game::GF::Fsm && game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>(); }
@@ -172,14 +188,14 @@ class UiGame : public ::testing::Test {
     return form ? dynamic_cast<T*>(form->logic()) : nullptr;
   }
 
-  // The screen pixel at the centre of an element (top-left origin, y down).
+  // The screen pixel at the centre of an element (top-left origin, y down), in whichever root
+  // canvas it is drawn.
   engine::Vector2 ScreenCentre(const engine::GameObject& element) {
     const engine::RectTransform* rect = element.rectTransform();
-    const engine::ui::Canvas& root = *framework->ui().canvasRoot()->GetComponent<engine::ui::Canvas>();
-    engine::Vector3 world3 = rect->TransformPoint({rect->rect().center().x, rect->rect().center().y, 0});
-    engine::Vector3 local = root.transform().InverseTransformPoint(world3);
+    engine::ui::Canvas& root = element.GetComponentInParent<engine::ui::Canvas>()->rootCanvas();
+    engine::Rect inCanvas = engine::ui::RectInCanvas(*rect, root);
     engine::Rect own = root.gameObject().rectTransform()->rect();
-    engine::Vector2 fromBottomLeft = (engine::Vector2(local.x, local.y) - own.min()) * root.scaleFactor();
+    engine::Vector2 fromBottomLeft = (inCanvas.center() - own.min()) * root.scaleFactor();
     return {fromBottomLeft.x, world.input().screenSize.y - fromBottomLeft.y};
   }
 
@@ -191,6 +207,27 @@ class UiGame : public ::testing::Test {
     Frame();
   }
   void Tap(const engine::GameObject& element) { Tap(ScreenCentre(element)); }
+
+  // Opens a form of the game by its id and lets it finish opening; null when it did not open.
+  template <class T>
+  T* OpenForm(game::UIViews view, game::ParamMap parms = {}) {
+    int serial = game::UIExtension::ShowDialog(view, std::move(parms));
+    Run(0.5f);
+    return Logic<T>(serial);
+  }
+  // The form's button with this id, or null.
+  static engine::GameObject* ButtonOf(const game::UIFormBase& form, std::string_view id) {
+    for (engine::ui::Button* button : form.gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
+      if (button->id == id) return &button->gameObject();
+    }
+    return nullptr;
+  }
+  // Taps the form's button with this id where it is drawn; fails the test when there is none.
+  void Click(const game::UIFormBase& form, std::string_view id) {
+    engine::GameObject* button = ButtonOf(form, id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    Tap(*button);
+  }
 
   void PressBack() {
     world.input().backPressed = true;

@@ -1,6 +1,7 @@
 #include "game/boot/game_components.h"
 
 #include "engine/component_registry.h"
+#include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/screen_size_fitter.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
@@ -19,7 +20,9 @@
 #include "game/minigames/game_mode_d.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
+#include "game/ui/debug_dialog.h"
 #include "game/ui/earn_cash_dialog.h"
+#include "game/ui/game_over_ui_form.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
@@ -27,14 +30,15 @@
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/offline_bonus_dialog.h"
+#include "game/ui/privacy_dialog.h"
+#include "game/ui/ratings_dialog.h"
 #include "game/ui/room_upgrade_ads_dialog.h"
+#include "game/ui/setting_dialog.h"
+#include "game/ui/star_rating_dialog.h"
 #include "game/ui/toast_tips.h"
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
 #include "game/world/bus_stop.h"
-#include "game/world/guide_line.h"
-#include "game/world/guide_manager.h"
-#include "game/world/guide_step.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/candy_frags.h"
 #include "game/world/car_entity.h"
@@ -45,6 +49,9 @@
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/glass_quad.h"
+#include "game/world/guide_line.h"
+#include "game/world/guide_manager.h"
+#include "game/world/guide_step.h"
 #include "game/world/level_entity.h"
 #include "game/world/npc_entity.h"
 #include "game/world/out_destroyer.h"
@@ -99,6 +106,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<OfflineBonusDialog>(registry);
   Register<EarnCashDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
+  Register<SettingDialog>(registry);
+  Register<StarRatingDialog>(registry);
+  Register<RatingsDialog>(registry);
+  Register<PrivacyDialog>(registry);
+  Register<GameOverUIForm>(registry);
+  Register<DebugDialog>(registry);
+  Register<PrivacyAndGDPRDialog>(registry);
   Register<ScreenSizeFitter>(registry);
   Register<ToastTips>(registry);
   Register<CommonDialog>(registry);

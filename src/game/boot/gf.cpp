@@ -28,6 +28,7 @@
 #include "game/data/const.h"
 #include "game/data/data_table_extension.h"
 #include "game/data/events/player_event_args.h"
+#include "game/input/my_joystick_toggle.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/text_sprite_asset.h"
@@ -47,6 +48,9 @@ void GF::Awake() {
   Instance = this;
   debugger_ = std::make_unique<DebuggerSettings>();
   BuiltinView = gameObject().AddComponent<BuiltinViewComponent>();
+  // The stick's ring follows the player's joystick setting from the first frame on, and the
+  // settings dialog's switch at once.
+  BuiltinView->Joystick().gameObject().AddComponent<MyJoystickToggle>();
 }
 
 void GF::Start() {

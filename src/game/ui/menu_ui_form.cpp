@@ -19,6 +19,7 @@
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/offline_bonus_dialog.h"
+#include "game/ui/privacy_dialog.h"
 #include "game/ui/top_bar.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/valuer.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr float kCoinDelay = 0.25f;
 constexpr float kCountSeconds = 1.0f;
-constexpr std::string_view kPrivacyAccept = "PrivacyAccept";
 
 template <class T>
 T DataOr(const EventDataMap& data, std::string_view key, T fallback) {
@@ -84,7 +84,7 @@ void MenuUIForm::SwitchLevel(int dir) {
 }
 
 void MenuUIForm::CheckPrivacy() {
-  if (!GF::Setting->HasSetting(kPrivacyAccept)) UIExtension::ShowDialog(UIViews::PrivacyDialog);
+  if (!GF::Setting->HasSetting(PrivacyDialog::kAcceptKey)) UIExtension::ShowDialog(UIViews::PrivacyDialog);
 }
 
 void MenuUIForm::ShowLevelTexts(int level) {

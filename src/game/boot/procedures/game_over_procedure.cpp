@@ -12,6 +12,7 @@
 #include "game/data/enums.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/game_over_ui_form.h"
 #include "game/ui/ui_extension.h"
 
 namespace game {
@@ -35,8 +36,10 @@ void GameOverProcedure::OnEnter(framework::ProcedureManager& fsm) {
   }
   GF::Setting->SetBool(NewLevelKey(GF::UserData->GAME_LEVEL()), false);
 
-  showForm_ =
-      GF::Instance->world().scheduler().DelayedCall(2.0f, [] { UIExtension::ShowUIForm(UIViews::GameOverUIForm, {}); });
+  // The form shows the won or the lost panel by this parameter.
+  showForm_ = GF::Instance->world().scheduler().DelayedCall(2.0f, [isWin = isWin_] {
+    UIExtension::ShowUIForm(UIViews::GameOverUIForm, {GameOverUIForm::Params::IsWin(isWin)});
+  });
 }
 
 void GameOverProcedure::NextLevel() { procedure_->ChangeState<MenuProcedure>(); }

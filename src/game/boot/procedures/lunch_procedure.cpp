@@ -4,6 +4,7 @@
 #include "framework/procedure_manager.h"
 #include "game/boot/debugger_settings.h"
 #include "game/boot/gf.h"
+#include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/procedures/check_resource_procedure.h"
 #include "game/data/const.h"
 #include "game/progress/setting_extension.h"
@@ -28,6 +29,8 @@ void LunchProcedure::OnEnter(framework::ProcedureManager& fsm) {
   }
   GF::UserData->OfflineBonusTrigger = true;
   engine::Log::Info("Lunch:初始化游戏设置.");
+  // A first launch asks for consent while the game loads behind it; the preload waits for it.
+  PrivacyAndGDPRDialog::OpenIfNeeded();
 
   // Outside a desktop editor the resources are always checked first.
   fsm.ChangeState<CheckResourceProcedure>();

@@ -7,6 +7,7 @@
 #include "game/ads/ad_component.h"
 #include "game/boot/builtin_view_component.h"
 #include "game/boot/gf.h"
+#include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/procedures/change_scene_procedure.h"
 #include "game/data/data_table_extension.h"
 #include "game/data/event_types.h"
@@ -45,7 +46,7 @@ void PreloadProcedure::OnUpdate(framework::ProcedureManager& fsm, float, float) 
     GF::Event->Fire(this, GFEventArgs::Fill(GFEventType::ResourceInitialized));
     isInit_ = true;
   }
-  if (!GF::AD->CheckAllInitiated()) return;
+  if (!GF::AD->CheckAllInitiated() || PrivacyAndGDPRDialog::IsWaiting()) return;
   fsm.data().Set("NextScene", std::string("Game"));
   fsm.ChangeState<ChangeSceneProcedure>();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // PreloadProcedure: loads the twelve balance tables, the config and the dictionary, counting
 // their completions to drive the loading bar, then starts the day's settings, announces that
-// every resource is loaded and waits for the ad services before the game scene loads.
+// every resource is loaded and waits for the ad services, and on a first launch for the
+// player's consent, before the game scene loads.
 
 #include <array>
 #include <string_view>
