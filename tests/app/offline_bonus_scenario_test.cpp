@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
 #include "framework/log_capture.h"
 #include "framework/temp_folder.h"
 #include "framework/ui_form.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 // A player back after two hours: the whole game headless from an empty save folder that holds
-// only the exit time, with the local ad network serving the rewarded ad (nobody watches, so it
-// ends by itself and pays).
+// only the exit time, the consent screen answered as a player answers it, and the local ad
+// network serving the rewarded ad (nobody watches, so it ends by itself and pays).
 class OfflineBonusScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -32,6 +33,7 @@ class OfflineBonusScenarioTest : public ::testing::Test {
     options.settings.push_back(
         {std::string(game::Const::UserData::EXIT_TIME), game::ExitTimeText::Format(twoHoursAgo)});
     host = std::make_unique<app::GameHost>(options);
+    ASSERT_TRUE(game_test::AnswerConsent(*host));
   }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s / kFrame + 0.5f); ++i) host->Frame(kFrame);
