@@ -9,8 +9,11 @@
 #include <memory>
 
 #include "app/game_host.h"
+#include "consent_answer.h"
+#include "framework/procedure_manager.h"
 #include "framework/ui_manager.h"
 #include "game/boot/gf.h"
+#include "game/boot/procedures/menu_procedure.h"
 #include "game/ui/offline_bonus_dialog.h"
 #include "game/ui/ui_extension.h"
 
@@ -29,6 +32,7 @@ struct Menu {
     options.saveDir = save.string();
     options.logLevel = engine::LogLevel::Error;
     host = std::make_unique<app::GameHost>(options);
+    game_test::AnswerConsent(*host);
     Run(2);
   }
   void Run(float seconds) {
@@ -54,7 +58,9 @@ void BM_OpenOfflineBonusDialog(benchmark::State& state) {
                                            {game::OfflineBonusDialog::Params::OfflineBonus({480, 1440})});
     menu.host->Frame(kDt);
     state.PauseTiming();
-    if (!game::GF::UI->HasUIForm(id)) state.SkipWithError("the dialog did not open");
+    if (!game::GF::UI->HasUIForm(id) || !game::GF::Fsm->IsCurrentProcedure<game::MenuProcedure>()) {
+      state.SkipWithError("the dialog did not open over the menu");
+    }
     game::UIExtension::HideUIForm(id);
     menu.Run(0.3f);
     state.ResumeTiming();
