@@ -109,13 +109,21 @@ TEST_F(BusStopScenarioTest, AFullStopMayOfferMorePlacesOnlyAfterTheFirstMapsFift
     int trips;
     bool offered;
   };
+  // Whatever was offered before, the next offer may come now.
+  game::LevelEntity::Instance->BlocksManager()->capacityFullAdsTime = 0;
+  host->framework().settings().SetInt("UpgradeCapacityDialog_Refuse_Times_Level_1", 0);
   for (Case c : {Case{4, false}, Case{5, true}}) {
     host->framework().settings().SetInt("XUnlockTimes_Level_1", c.trips);
     player->transform().SetPosition(stop->EnterZonePosition());
     Run(0.1f);
     EXPECT_EQ(stop->FirstMapAllowsCapacityOffer(), c.offered) << c.trips << " trips";
-    // The offer's dialog is not part of this build: nothing is offered, nothing waits on it.
-    EXPECT_FALSE(stop->isShowFullAdsDialog) << c.trips << " trips";
+    EXPECT_EQ(stop->isShowFullAdsDialog, c.offered) << c.trips << " trips";
+    if (stop->isShowFullAdsDialog) {
+      Run(0.5f);  // the offer's dialog opens and fades in
+      ASSERT_TRUE(host->inputDriver().Click("NO"));
+      Run(0.4f);
+      EXPECT_FALSE(stop->isShowFullAdsDialog) << "closing the offer clears its mark";
+    }
     EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
     player->transform().SetPosition({10, 0, 10});
     Run(0.1f);

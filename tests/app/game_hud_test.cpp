@@ -206,11 +206,14 @@ TEST_F(HudTest, AnUnaffordableNextLevelOffersThePressedRowForAnAdOnlyWhenNoOther
 TEST_F(HudTest, APanelOpeningWithAFreeOfferReportsItsPopOnce) {
   game::UpgradableUnlockable* item = FacilityWithThreeLines();
   ASSERT_NE(item, nullptr);
-  auto pops = [] {
+  // Counted from here: the guide played through may have met an offer of its own (a full dorm's).
+  auto adsEvents = [] {
     const auto& counts = game::GF::AD->sentEventCounts();
     auto it = counts.find("Ads");
     return it == counts.end() ? 0 : it->second;
   };
+  const int before = adsEvents();
+  auto pops = [&] { return adsEvents() - before; };
   game::GF::UserData->SetMONEY(0);
   StandOnPad(*item, true);
   EXPECT_EQ(pops(), 0);  // no row offers anything

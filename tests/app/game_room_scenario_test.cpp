@@ -17,6 +17,8 @@
 #include "framework/framework.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
+#include "framework/ui_form.h"
+#include "framework/ui_manager.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/characters/follower_entity.h"
@@ -24,7 +26,10 @@
 #include "game/data/character_table.h"
 #include "game/minigames/game_mode_a.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/room_upgrade_ads_dialog.h"
+#include "game/ui/ui_extension.h"
 #include "game/world/entity_extension.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
@@ -273,18 +278,29 @@ TEST_F(GameRoomScenarioTest, TheBundlesOnTheTableAreSavedAndPutBack) {
   for (int id : room->moneyStack) EXPECT_TRUE(game::GF::Entity->HasEntity(id)) << "shown at their pile places";
 }
 
-TEST_F(GameRoomScenarioTest, NoCapacityOfferWhileThePlayerCarriesNoParticipantNorWithoutItsDialog) {
+TEST_F(GameRoomScenarioTest, AFullRoomOffersMorePlacesOnlyWhileThePlayerCarriesAParticipant) {
   room->arenaZoneFollowerCells.SetCapacity(0);
   for (int i = 0; i < 4; ++i) GiveParticipant();
   StandAt(room->selectionZoneTrigger->transform());
   Run(1.0f);
   ASSERT_TRUE(room->FollowerCellsIsFull()) << "nobody may enter the arena, so the line fills";
   EXPECT_FALSE(room->isShowFullAdsDialog) << "the last participant was handed over: none left to offer for";
+  // Whatever was offered before, the next offer may come now.
+  game::LevelEntity::Instance->BlocksManager()->capacityFullAdsTime = 0;
+  host->framework().settings().SetInt("UpgradeCapacityDialog_Refuse_Times_Level_1", 0);
   GiveParticipant();
   Run(0.2f);
-  // With a participant to offer for the room would offer more places, but the offer's dialog is
-  // not part of this build: nothing is offered and the room does not wait on it.
-  EXPECT_FALSE(room->isShowFullAdsDialog);
+  ASSERT_TRUE(room->isShowFullAdsDialog) << "a participant to offer for";
+  Run(0.5f);  // the offer's dialog opens and fades in
+  auto* offer =
+      dynamic_cast<game::RoomUpgradeAdsDialog*>(game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId())->logic());
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->roomFrom, "GameRoomBase");
+  EXPECT_EQ(offer->facility(), room);
+  ASSERT_TRUE(host->inputDriver().Click("NO"));
+  Run(0.4f);
+  EXPECT_FALSE(room->isShowFullAdsDialog) << "closing the offer clears its mark";
+  EXPECT_EQ(host->framework().settings().GetInt("UpgradeCapacityDialog_Refuse_Times_Level_1", 0), 1);
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
