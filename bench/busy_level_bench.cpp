@@ -11,7 +11,6 @@
 
 #include "allocation_counter.h"
 #include "app/game_host.h"
-#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -31,6 +30,7 @@
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void Frames(app::GameHost& host, int n) {
   for (int i = 0; i < n; ++i) host.Frame(kDt);
 }
 
-// A fresh save folder per run, with the first tutorial done, so the level starts as it plays.
+// A fresh save folder per run: the level starts as a new player's does.
 app::CommandLine Options() {
   std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-busy-level-bench";
   std::filesystem::remove_all(save);
@@ -52,21 +52,7 @@ app::CommandLine Options() {
   options.headless = true;
   options.saveDir = save.string();
   options.logLevel = engine::LogLevel::Error;
-  options.settings.push_back({"LV_1_GUIDE", true});
   return options;
-}
-
-void StartGame(app::GameHost& host) {
-  game_test::AnswerConsent(host);
-  for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
-                              game::GF::IsPointerOverUIObject({270, 480}));
-       ++i) {
-    host.Frame(kDt);
-  }
-  host.world().input().PressPointer({270, 480});
-  host.Frame(kDt);
-  host.world().input().ReleasePointer({270, 480});
-  Frames(host, 5);
 }
 
 game::FollowerEntity* ShowFollower(app::GameHost& host, game::ActType type, const engine::Vector3& at) {
@@ -79,11 +65,12 @@ game::FollowerEntity* ShowFollower(app::GameHost& host, game::ActType type, cons
   return entity ? dynamic_cast<game::FollowerEntity*>(entity->logic()) : nullptr;
 }
 
-// The level with everything bought and the player parked where no zone reaches it.
+// The level with its guide played, everything bought and the player parked where no zone
+// reaches it.
 class BusyLevel {
  public:
   BusyLevel() : host_(Options()) {
-    StartGame(host_);
+    guidePlayed_ = game_test::StartGame(host_) && game_test::PlayThroughGuide(host_);
     game::LevelEntity& level = *game::LevelEntity::Instance;
     level.player()->transform().SetPosition({30, 0, -10});
     level.BlocksManager()->RefreshCapacityFullAdsTime();
@@ -106,6 +93,7 @@ class BusyLevel {
   }
 
   app::GameHost& host() { return host_; }
+  bool guidePlayed() const { return guidePlayed_; }
   int Cars() const { return manager_ ? static_cast<int>(manager_->carEntityList.size()) : 0; }
   // Followers in the beds and arenas now, to show the frames measured were busy ones.
   int Occupied() const {
@@ -147,6 +135,7 @@ class BusyLevel {
 
  private:
   app::GameHost host_;
+  bool guidePlayed_ = false;
   std::vector<game::Dorm*> dorms_;
   std::vector<game::GameRoomBase*> rooms_;
   game::BusStopManager* manager_ = nullptr;
@@ -162,6 +151,10 @@ double Median(std::vector<double>& values) {
 // The target is on the median frame, so each frame is timed on its own as well.
 void BM_BusyLevelOneFrame(benchmark::State& state) {
   BusyLevel level;
+  if (!level.guidePlayed()) {
+    state.SkipWithError("the built-in player did not finish the guide");
+    return;
+  }
   long allocations = 0;
   int occupied = 0;
   std::vector<double> frameMicros;

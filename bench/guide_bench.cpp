@@ -13,6 +13,7 @@
 #include "game/world/guide_line.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ struct GuidedLevel {
     options.saveDir = save.string();
     options.logLevel = engine::LogLevel::Error;
     host = std::make_unique<app::GameHost>(options);
-    Run(1.5f);
-    host->world().input().PressPointer({270, 480});
-    host->Frame(kDt);
-    host->world().input().ReleasePointer({270, 480});
+    game_test::StartGame(*host);
     Run(0.5f);
     guide = game::LevelEntity::Instance ? game::LevelEntity::Instance->Guide() : nullptr;
   }

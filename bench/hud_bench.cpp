@@ -1,6 +1,7 @@
 // Costs of the game HUD on level 1 with the upgrade panel open: the UI pass of a frame in which
 // nothing changed (labels must not lay out again), and the refresh a money change causes (money
-// label, upgrade rows). The "layouts" counter is how many labels one iteration laid out again.
+// label, upgrade rows). The "layouts" counter is how many labels one iteration laid out again;
+// "panel_shown" says the upgrade panel was open while measured.
 
 #include <benchmark/benchmark.h>
 
@@ -8,18 +9,19 @@
 #include <memory>
 
 #include "app/game_host.h"
-#include "consent_answer.h"
 #include "engine/game_object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/world.h"
 #include "framework/event_pool.h"
 #include "game/boot/gf.h"
+#include "game/characters/player_entity.h"
 #include "game/data/events/player_event_args.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
 #include "game/world/level_entity.h"
 #include "game/world/upgradable_unlockable.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ struct OpenHud {
   std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-hud-bench";
   std::unique_ptr<app::GameHost> host;
   game::GameUIForm* hud = nullptr;
+  bool guidePlayed = false;
 
   OpenHud() {
     std::filesystem::remove_all(save);
@@ -36,21 +39,24 @@ struct OpenHud {
     options.headless = true;
     options.saveDir = save.string();
     options.logLevel = engine::LogLevel::Error;
-    options.settings.push_back({"LV_1_GUIDE", true});
     host = std::make_unique<app::GameHost>(options);
-    game_test::AnswerConsent(*host);
-    Run(1.5f);
-    host->world().input().PressPointer({270, 480});
-    host->Frame(kDt);
-    host->world().input().ReleasePointer({270, 480});
-    Run(0.5f);
+    // The upgrade panel opens once the guide reaches its last step.
+    guidePlayed = game_test::StartGame(*host) && game_test::PlayThroughGuide(*host);
+    // Off every pad (the guide ends on one), so only the panel opened below shows.
+    if (game::PlayerEntity* player = game::LevelEntity::Instance->player())
+      player->transform().SetPosition({30, 0, -10});
+    Run(1);
     hud = game::GameUIForm::Instance;
+    // The panel of the bought facility with the most upgrade lines, as its pad opens it.
+    game::UpgradableUnlockable* facility = nullptr;
     for (auto* item :
          game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::UpgradableUnlockable>(true)) {
-      if (item->UpgradeShopRows.size() == 3) {
-        game::GF::Event->Fire(item, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerUpgradePanel, true));
-        break;
+      if (item->IsUnlocked() && (!facility || item->UpgradeShopRows.size() > facility->UpgradeShopRows.size())) {
+        facility = item;
       }
+    }
+    if (facility) {
+      game::GF::Event->Fire(facility, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerUpgradePanel, true));
     }
     game::GF::UserData->SetMONEY(5000);
     Run(1);
@@ -78,17 +84,26 @@ OpenHud& Hud() {
 
 void BM_HudUnchangedUiPass(benchmark::State& state) {
   OpenHud& h = Hud();
+  if (!h.guidePlayed) {
+    state.SkipWithError("the built-in player did not finish the guide");
+    return;
+  }
   int before = h.Layouts();
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine::ui::CollectUiDrawList(h.host->world()));
     h.LayOutLabels();
   }
   state.counters["layouts"] = benchmark::Counter(h.Layouts() - before, benchmark::Counter::kAvgIterations);
+  state.counters["panel_shown"] = h.hud->IsUpgradePanelShown() ? 1 : 0;
 }
 BENCHMARK(BM_HudUnchangedUiPass)->Unit(benchmark::kMicrosecond);
 
 void BM_HudMoneyChange(benchmark::State& state) {
   OpenHud& h = Hud();
+  if (!h.guidePlayed) {
+    state.SkipWithError("the built-in player did not finish the guide");
+    return;
+  }
   int money = 5000;
   int before = h.Layouts();
   for (auto _ : state) {
@@ -100,6 +115,7 @@ void BM_HudMoneyChange(benchmark::State& state) {
     h.LayOutLabels();
   }
   state.counters["layouts"] = benchmark::Counter(h.Layouts() - before, benchmark::Counter::kAvgIterations);
+  state.counters["panel_shown"] = h.hud->IsUpgradePanelShown() ? 1 : 0;
 }
 BENCHMARK(BM_HudMoneyChange)->Unit(benchmark::kMicrosecond);
 

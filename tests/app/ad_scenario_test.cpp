@@ -19,6 +19,7 @@
 #include "game/boot/gf.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/ui/toast_tips.h"
+#include "level_one_host.h"
 
 namespace {
 
@@ -103,26 +104,29 @@ TEST_F(AdScenarioTest, AFailingFillSettingEndsTheLoadingViewsWaitWithTheLoadingF
 }
 
 // Two runs with the same seed report the same analytics, ad for ad, whatever the SDK thread's
-// timing: interstitials every few seconds with half of the loads failing.
+// timing: interstitials every few seconds with half of the loads failing, for a minute after the
+// first guide (they wait for its end).
 TEST(AdDeterminismTest, TwoRunsWithTheSameSeedLogTheSameAnalytics) {
-  auto run = [] {
+  using Events = std::vector<std::pair<std::string, std::string>>;
+  auto run = [](Events& events) {
     TempFolder save;
-    app::CommandLine options = Headless(save, {{"LV_1_GUIDE", true},
-                                               {"ADComponent.interstitialAdInterval", 4},
+    app::CommandLine options = Headless(save, {{"ADComponent.interstitialAdInterval", 4},
                                                {"AdNetwork.fillRate", 0.5f},
                                                {"AdNetwork.interstitialCountdown", 1}});
     options.logLevel = engine::LogLevel::Warning;
-    options.seconds = 60;
     {
       app::GameHost host(options);
-      host.Run();
+      ASSERT_TRUE(game_test::StartGame(host));
+      ASSERT_TRUE(game_test::PlayThroughGuide(host));
+      const double guideDone = host.world().time().unscaledTime;
+      while (host.world().time().unscaledTime - guideDone < 60) host.Frame(kFrame);
+      host.Quit();
     }
-    std::vector<std::pair<std::string, std::string>> events;
     for (const auto& e : game::AnalyticsEventLog(save.path()).ReadEvents()) events.emplace_back(e.name, e.parameters);
-    return events;
   };
-  auto first = run();
-  auto second = run();
+  Events first, second;
+  ASSERT_NO_FATAL_FAILURE(run(first));
+  ASSERT_NO_FATAL_FAILURE(run(second));
   EXPECT_EQ(first, second);
   auto plays = std::count(first.begin(), first.end(),
                           std::pair<std::string, std::string>{"Ads", R"({"Interstitial":"Play_Interval90s"})"});

@@ -26,7 +26,6 @@ app::RunReport Play(const std::string& saveFolder, double seconds) {
   options.autoplay = true;
   options.saveDir = saveFolder;
   options.logLevel = engine::LogLevel::Warning;
-  options.settings.push_back({"LV_1_GUIDE", true});
   app::GameHost host(options);
   while (host.world().time().unscaledTime < seconds) host.Frame(static_cast<float>(options.dt));
   return host.Report();
@@ -78,7 +77,6 @@ TEST(AutoplayHireTest, HiresOnThePanelWithSpareMoneyAndPressesARefusedRowOnce) {
     options.autoplay = true;
     options.saveDir = save.path().string();
     options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
     app::GameHost host(options);
     while (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsStart) host.Frame(1.0f / 60);
     int presses = 0;
@@ -109,7 +107,6 @@ class AutoplayAdTest : public ::testing::Test {
     options.autoplay = autoplay;
     options.saveDir = save.path().string();
     options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
     options.settings.push_back({"ADComponent.unattended", false});
     host = std::make_unique<app::GameHost>(options);
     // The built-in player answers the consent screen itself; without it the test does.

@@ -95,24 +95,35 @@ TEST_F(BusStopScenarioTest, ACarFillsTheFirstStopAndThePlayerCollectsTheWaitingF
   EXPECT_TRUE(game::LevelEntity::Instance->BlocksManager()->isCheckedBusStopPoint) << "a trip from a bus stop began";
 }
 
-// On the first map a full stop offers more places only once the player has made five trips
-// from a bus stop to a dorm.
+// On the first map a full stop offers more places only once the guide is done and the player
+// has made five trips from a bus stop to a dorm.
 TEST_F(BusStopScenarioTest, AFullStopMayOfferMorePlacesOnlyAfterTheFirstMapsFifthTrip) {
   ASSERT_NE(stop, nullptr);
+  host->framework().settings().SetInt("XUnlockTimes_Level_1", 5);
+  EXPECT_FALSE(stop->FirstMapAllowsCapacityOffer()) << "not while the guide runs";
+  ASSERT_TRUE(game_test::PlayThroughGuide(*host));
+  ASSERT_TRUE(stop->IsUnlocked()) << "the guide has the player buy it";
   player->transform().SetPosition({10, 0, 10});
-  stop->SetUnlockRemainCount(0, true, false, false);
   ASSERT_TRUE(RunUntil([&] { return AllSettled(); }, 20));
   struct Case {
     int trips;
     bool offered;
   };
+  // Whatever was offered before, the next offer may come now.
+  game::LevelEntity::Instance->BlocksManager()->capacityFullAdsTime = 0;
+  host->framework().settings().SetInt("UpgradeCapacityDialog_Refuse_Times_Level_1", 0);
   for (Case c : {Case{4, false}, Case{5, true}}) {
     host->framework().settings().SetInt("XUnlockTimes_Level_1", c.trips);
     player->transform().SetPosition(stop->EnterZonePosition());
     Run(0.1f);
     EXPECT_EQ(stop->FirstMapAllowsCapacityOffer(), c.offered) << c.trips << " trips";
-    // The offer's dialog is not part of this build: nothing is offered, nothing waits on it.
-    EXPECT_FALSE(stop->isShowFullAdsDialog) << c.trips << " trips";
+    EXPECT_EQ(stop->isShowFullAdsDialog, c.offered) << c.trips << " trips";
+    if (stop->isShowFullAdsDialog) {
+      Run(0.5f);  // the offer's dialog opens and fades in
+      ASSERT_TRUE(host->inputDriver().Click("NO"));
+      Run(0.4f);
+      EXPECT_FALSE(stop->isShowFullAdsDialog) << "closing the offer clears its mark";
+    }
     EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
     player->transform().SetPosition({10, 0, 10});
     Run(0.1f);

@@ -40,25 +40,26 @@ float DoorAngle(const engine::Transform& door) {
   return y > 180 ? y - 360 : y;
 }
 
-// Level 1 booted headless, started with a tap, with its first dorm bought.
+// Level 1 booted headless, started with a tap and its guide played through, which buys the
+// first dorm; the dorm empty and the player leading nobody when a test begins.
 class DormScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::CommandLine options = game_test::LevelOneOptions(save);
-    options.settings.insert(options.settings.end(), extraSettings.begin(), extraSettings.end());
-    host = std::make_unique<app::GameHost>(options);
+    host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
     ASSERT_TRUE(game_test::StartGame(*host));
+    ASSERT_TRUE(game_test::PlayThroughGuide(*host));
     engine::GameObject* go = game::LevelEntity::Instance->gameObject().Find("Blocks/Block_1/Dorm_1");
     ASSERT_NE(go, nullptr);
     dorm = go->GetComponent<game::Dorm>();
     ASSERT_NE(dorm, nullptr) << "the level's dorm is a Dorm";
+    ASSERT_TRUE(dorm->IsUnlocked()) << "the guide has the player buy it";
     player = game::LevelEntity::Instance->player();
     ASSERT_NE(player, nullptr);
+    game_test::DismissFollowers(*player);
     // Far from every zone until a test walks it somewhere.
     Park();
-    dorm->SetUnlockRemainCount(0, true, true, false);
-    Frames(2);
-    ASSERT_TRUE(dorm->IsUnlocked());
+    ASSERT_EQ(dorm->FollowerCount() + Count(InUse) + dorm->GetExitFollowerCount(), 0)
+        << "the guide ends with everyone it brought to the dorm taken on to the room";
     // No capacity offer interrupts these runs.
     game::LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
   }
@@ -115,8 +116,9 @@ class DormScenarioTest : public ::testing::Test {
     return n;
   }
 
+  static bool InUse(const game::DormRoomCellInfo& bed) { return bed.EntityId > 0; }
+
   TempFolder save;
-  std::vector<app::SettingOverride> extraSettings;
   std::unique_ptr<app::GameHost> host;
   game::Dorm* dorm = nullptr;
   game::PlayerEntity* player = nullptr;
@@ -232,6 +234,8 @@ TEST_F(DormScenarioTest, DroppingAfterABusStopRaisesTheTripCounterOncePerVisitOn
     Park();
     Run(0.2f);
   };
+  // The trips the guide made are not this test's.
+  game::GF::Setting->SetInt(key, 0);
   blocks->CheckPointFromBusStop();
   visit(2);
   EXPECT_EQ(game::GF::Setting->GetInt(key, 0), 1) << "one trip for one visit, however many were dropped";

@@ -40,7 +40,9 @@ constexpr float kDt = 1.0f / 60;
 // Long enough for every dot of an award to land and the bar to take it in.
 constexpr float kSettleSeconds = 3;
 
-// Level 1 played headless with its HUD open; experience is read off the HUD's bar.
+// Level 1 played headless with its HUD open; experience is read off the HUD's bar. A fresh
+// install's guide points first at the bus stop's unlock zone, so buying the stop works while it
+// runs; the tests that need other zones or the upgrade panel play it through first.
 class ExperienceAwardScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,6 +67,13 @@ class ExperienceAwardScenarioTest : public ::testing::Test {
     return done();
   }
   void Park() { player->transform().SetPosition({30, 0, -10}); }
+  // The guide played to its end, the people it left the player leading sent off, the player
+  // parked.
+  void PlayThroughGuide() {
+    ASSERT_TRUE(game_test::PlayThroughGuide(*host));
+    game_test::DismissFollowers(*player);
+    Park();
+  }
 
   // Everything the bar holds or is about to take in, across the levels gained.
   int TotalExp() const {
@@ -89,11 +98,10 @@ class ExperienceAwardScenarioTest : public ::testing::Test {
     }
   }
 
+  // The dorm the guide has the player buy.
   game::Dorm* BoughtDorm() {
     auto* dorm = dynamic_cast<game::Dorm*>(game_test::LevelItem("Blocks/Block_1/Dorm_1"));
-    if (!dorm) return nullptr;
-    dorm->SetUnlockRemainCount(0, true, true, false);
-    Run(2 * kDt);
+    if (!dorm || !dorm->IsUnlocked()) return nullptr;
     // No capacity offer interrupts these runs.
     game::LevelEntity::Instance->BlocksManager()->RefreshCapacityFullAdsTime();
     return dorm;
@@ -138,6 +146,8 @@ TEST_F(ExperienceAwardScenarioTest, AFacilityBoughtWithMoneyEarnsNoUnlockAward) 
 }
 
 TEST_F(ExperienceAwardScenarioTest, EveryFollowerPutIntoTheDormFliesItsExperienceIntoTheBar) {
+  ASSERT_NO_FATAL_FAILURE(PlayThroughGuide());
+  Run(kSettleSeconds);
   game::Dorm* dorm = BoughtDorm();
   ASSERT_NE(dorm, nullptr);
   const int award = game::GF::UserData->GetPutPeopleExp();
@@ -154,6 +164,8 @@ TEST_F(ExperienceAwardScenarioTest, EveryFollowerPutIntoTheDormFliesItsExperienc
 }
 
 TEST_F(ExperienceAwardScenarioTest, WithoutTheHudPuttingPeopleInEarnsNothing) {
+  ASSERT_NO_FATAL_FAILURE(PlayThroughGuide());
+  Run(kSettleSeconds);
   game::Dorm* dorm = BoughtDorm();
   ASSERT_NE(dorm, nullptr);
   GiveHomeless(2);
@@ -194,9 +206,9 @@ TEST_F(ExperienceAwardScenarioTest, HiringFromAnEmployeesShopEarnsTheHireAwardAn
 }
 
 TEST_F(ExperienceAwardScenarioTest, StandingOnTheBusStopsPadOpensItsPanelWhoseRowBuysALevelForExperience) {
-  game::GF::UserData->SetMONEY(busStop->unlockNeedItemNum);
-  host->inputDriver().WalkTo(busStop->UnlockZone()->gameObject());
-  ASSERT_TRUE(RunUntil([&] { return busStop->IsUnlocked(); }, 15));
+  // The guide has the player buy the stop first and opens the panel from its last step on.
+  ASSERT_NO_FATAL_FAILURE(PlayThroughGuide());
+  ASSERT_TRUE(busStop->IsUnlocked());
   ASSERT_TRUE(busStop->upgradeSelectionTrigger) << "the bus stop comes with its pad";
   engine::GameObject& pad = busStop->upgradeSelectionTrigger->gameObject();
   ASSERT_TRUE(RunUntil([&] { return pad.activeInHierarchy(); }, 2)) << "a bought stop shows its pad";
@@ -204,6 +216,8 @@ TEST_F(ExperienceAwardScenarioTest, StandingOnTheBusStopsPadOpensItsPanelWhoseRo
   EXPECT_FALSE(hud->upgradePanel->gameObject().activeSelf());
 
   const int id = busStop->UpgradeShopRows.at(0)->Id;
+  const int level = busStop->GetLevel(id);
+  ASSERT_NE(busStop->GetNextLevelRow(id), nullptr) << "the row has a level left to buy";
   const int price = busStop->GetUpgradePrice(busStop->GetNextLevelRow(id)->Price);
   game::GF::UserData->SetMONEY(price + 7);
   host->inputDriver().WalkTo(pad);
@@ -216,7 +230,7 @@ TEST_F(ExperienceAwardScenarioTest, StandingOnTheBusStopsPadOpensItsPanelWhoseRo
   const int before = TotalExp();
   ASSERT_TRUE(host->inputDriver().Click("UpgradeRow_1"));
   Run(0.3f);
-  EXPECT_EQ(busStop->GetLevel(id), 1);
+  EXPECT_EQ(busStop->GetLevel(id), level + 1);
   EXPECT_EQ(game::GF::UserData->MONEY(), 7);
   Run(kSettleSeconds);
   // Fewer points than the dots asked for fly as one dot each: the bar gains the award itself.

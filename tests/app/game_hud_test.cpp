@@ -206,14 +206,15 @@ TEST_F(HudTest, AnUnaffordableNextLevelOffersThePressedRowForAnAdOnlyWhenNoOther
 TEST_F(HudTest, APanelOpeningWithAFreeOfferReportsItsPopOnce) {
   game::UpgradableUnlockable* item = FacilityWithThreeLines();
   ASSERT_NE(item, nullptr);
-  auto sent = [] {
+  // Counted from here: the guide played through may have met offers of its own (a full dorm's, the
+  // starter bonus at its end).
+  auto adsEvents = [] {
     const auto& counts = game::GF::AD->sentEventCounts();
     auto it = counts.find("Ads");
     return it == counts.end() ? 0 : it->second;
   };
-  // The guide's end already offered the starter bonus.
-  const int before = sent();
-  auto pops = [&] { return sent() - before; };
+  const int before = adsEvents();
+  auto pops = [&] { return adsEvents() - before; };
   game::GF::UserData->SetMONEY(0);
   StandOnPad(*item, true);
   EXPECT_EQ(pops(), 0);  // no row offers anything

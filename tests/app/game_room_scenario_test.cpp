@@ -17,6 +17,8 @@
 #include "framework/framework.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
+#include "framework/ui_form.h"
+#include "framework/ui_manager.h"
 #include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
@@ -25,7 +27,10 @@
 #include "game/data/character_table.h"
 #include "game/minigames/game_mode_a.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/room_upgrade_ads_dialog.h"
+#include "game/ui/ui_extension.h"
 #include "game/world/entity_extension.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/zone_label.h"
@@ -35,11 +40,26 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-// Level 1 booted headless in this process, started with a tap, with game room A bought.
+// Level 1 booted headless in this process, started with a tap and its guide played through,
+// which buys game room A and leaves it empty.
 class GameRoomScenarioTest : public ::testing::Test {
  protected:
-  void SetUp() override { Boot(); }
+  void SetUp() override {
+    Boot();
+    ASSERT_TRUE(game_test::PlayThroughGuide(*host));
+    game_test::DismissFollowers(*player);
+    // Back where a new player starts, away from the room's table where the guide's last bundles
+    // were taken.
+    engine::GameObject* start = game::LevelEntity::Instance->gameObject().Find("SpawnPoints/PlayerStart");
+    ASSERT_NE(start, nullptr);
+    player->transform().SetPosition(start->transform().position());
+    Run(0.5f);
+    ASSERT_TRUE(room->IsUnlocked()) << "the guide has the player buy it";
+    ASSERT_EQ(room->FollowerCount() + static_cast<int>(room->playerList.size() + room->moneyStack.size()), 0)
+        << "the guide ends with the room's game played and its money taken";
+  }
 
+  // Launches the game on the test's save folder and taps to play.
   void Boot() {
     host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
     ASSERT_TRUE(game_test::StartGame(*host));
@@ -49,10 +69,7 @@ class GameRoomScenarioTest : public ::testing::Test {
     ASSERT_NE(room, nullptr);
     player = game::LevelEntity::Instance->player();
     ASSERT_NE(player, nullptr);
-    // Bought as a player buys it: the room grows in, carrying its balcony up.
-    if (!room->IsUnlocked()) room->SetUnlockRemainCount(0, true, false, true);
     Run(0.1f);
-    ASSERT_TRUE(room->IsUnlocked());
   }
 
   void Run(float seconds) {
@@ -243,7 +260,9 @@ TEST_F(GameRoomScenarioTest, TheTablePaysOneBundleAtATime) {
     }
   }
   ASSERT_EQ(pops.size(), 4u);
-  EXPECT_LT(pops[0], 0.05f) << "the first bundle at once";
+  // The table hears the player in the first physics steps after it stepped on: two or three
+  // frames, as the fixed steps fall among the frames.
+  EXPECT_LE(pops[0], 3 * kDt + 1e-4f) << "the first bundle at once";
   EXPECT_GT(pops[3] - pops[0], 0.6f);
   EXPECT_LT(pops[3] - pops[0], 0.75f);
 }
@@ -254,23 +273,35 @@ TEST_F(GameRoomScenarioTest, TheBundlesOnTheTableAreSavedAndPutBack) {
   host->Quit();
   host.reset();
   Boot();
+  ASSERT_TRUE(room->IsUnlocked());
   EXPECT_EQ(room->moneyStack.size(), 7u);
   Run(0.2f);
   for (int id : room->moneyStack) EXPECT_TRUE(game::GF::Entity->HasEntity(id)) << "shown at their pile places";
 }
 
-TEST_F(GameRoomScenarioTest, NoCapacityOfferWhileThePlayerCarriesNoParticipantNorWithoutItsDialog) {
+TEST_F(GameRoomScenarioTest, AFullRoomOffersMorePlacesOnlyWhileThePlayerCarriesAParticipant) {
   room->arenaZoneFollowerCells.SetCapacity(0);
   for (int i = 0; i < 4; ++i) GiveParticipant();
   StandAt(room->selectionZoneTrigger->transform());
   Run(1.0f);
   ASSERT_TRUE(room->FollowerCellsIsFull()) << "nobody may enter the arena, so the line fills";
   EXPECT_FALSE(room->isShowFullAdsDialog) << "the last participant was handed over: none left to offer for";
+  // Whatever was offered before, the next offer may come now.
+  game::LevelEntity::Instance->BlocksManager()->capacityFullAdsTime = 0;
+  host->framework().settings().SetInt("UpgradeCapacityDialog_Refuse_Times_Level_1", 0);
   GiveParticipant();
   Run(0.2f);
-  // With a participant to offer for the room would offer more places, but the offer's dialog is
-  // not part of this build: nothing is offered and the room does not wait on it.
-  EXPECT_FALSE(room->isShowFullAdsDialog);
+  ASSERT_TRUE(room->isShowFullAdsDialog) << "a participant to offer for";
+  Run(0.5f);  // the offer's dialog opens and fades in
+  auto* offer =
+      dynamic_cast<game::RoomUpgradeAdsDialog*>(game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId())->logic());
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->roomFrom, "GameRoomBase");
+  EXPECT_EQ(offer->facility(), room);
+  ASSERT_TRUE(host->inputDriver().Click("NO"));
+  Run(0.4f);
+  EXPECT_FALSE(room->isShowFullAdsDialog) << "closing the offer clears its mark";
+  EXPECT_EQ(host->framework().settings().GetInt("UpgradeCapacityDialog_Refuse_Times_Level_1", 0), 1);
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 

@@ -8,6 +8,7 @@
 #include "app/game_host.h"
 #include "app/input_script.h"
 #include "consent_answer.h"
+#include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,7 @@
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/menu_ui_form.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 
 namespace {
@@ -190,7 +192,7 @@ TEST_F(HeadlessRunTest, QuittingDuringTheFirstTutorialKeepsTheLevelAndItsGuideSt
   const std::string record = host.framework().settings().GetString("LV_1");
   EXPECT_NE(record.find("\"Money\":40"), std::string::npos) << record;
   EXPECT_NE(record.find("\"CurStepIdx\":0"), std::string::npos) << record;
-  EXPECT_FALSE(host.framework().settings().GetBool("LV_1_GUIDE", false));
+  EXPECT_FALSE(host.framework().settings().GetBool(engine::Format(game::GuideManager::kGuideDoneKey, 1), false));
 }
 
 }  // namespace

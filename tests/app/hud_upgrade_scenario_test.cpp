@@ -27,7 +27,8 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 
 // Level 1 played the way a player plays it, on a copy of the content whose bus stops carry an
-// upgrade pad beside their unlock zone.
+// upgrade pad beside their unlock zone; the guide, which opens the upgrade panel from its last
+// step on, played through.
 class HudUpgradeScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,7 +49,7 @@ class HudUpgradeScenarioTest : public ::testing::Test {
     options.assetsDir = content.string();
     host = std::make_unique<app::GameHost>(options);
     ASSERT_TRUE(game_test::StartGame(*host));
-    Run(0.5f);  // the HUD's open fade
+    ASSERT_TRUE(game_test::PlayThroughGuide(*host));
   }
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += kDt) host->Frame(kDt);
@@ -67,12 +68,8 @@ TEST_F(HudUpgradeScenarioTest, StandingOnThePadOpensThePanelAndItsRowBuysTheLeve
   auto* stop = stopObject->GetComponent<game::UpgradableUnlockable>();
   ASSERT_NE(stop, nullptr);
   ASSERT_TRUE(stop->upgradeSelectionTrigger);
-  // The bus stop as a saved game has it: bought, so its pad is out.
-  if (!stop->IsUnlocked()) {
-    stop->SetIsUnlocked(true);
-    stop->OnUnlockTarget();
-  }
-  ASSERT_TRUE(stop->upgradeSelectionTrigger->gameObject().activeInHierarchy());
+  ASSERT_TRUE(stop->IsUnlocked()) << "the guide has the player buy it";
+  ASSERT_TRUE(stop->upgradeSelectionTrigger->gameObject().activeInHierarchy()) << "a bought stop shows its pad";
   EXPECT_FALSE(hud->upgradePanel->gameObject().activeSelf());
 
   game::PlayerEntity* player = game::LevelEntity::Instance->player();
@@ -85,12 +82,14 @@ TEST_F(HudUpgradeScenarioTest, StandingOnThePadOpensThePanelAndItsRowBuysTheLeve
   EXPECT_NEAR(hud->upgradePanel->anchoredPosition().y, 0, 0.01f);
 
   const int id = stop->UpgradeShopRows[0]->Id;
+  const int level = stop->GetLevel(id);
+  ASSERT_NE(stop->GetNextLevelRow(id), nullptr) << "the row has a level left to buy";
   const int price = stop->GetUpgradePrice(stop->GetNextLevelRow(id)->Price);
   game::GF::UserData->SetMONEY(price + 7);
   Run(0.2f);
   ASSERT_TRUE(host->inputDriver().Click("UpgradeRow_1"));
   Run(0.3f);
-  EXPECT_EQ(stop->GetLevel(id), 1);
+  EXPECT_EQ(stop->GetLevel(id), level + 1);
   EXPECT_EQ(game::GF::UserData->MONEY(), 7);
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Level 1 run in-process the way `arena --headless` plays it, on a save folder the test owns:
 // options for a fresh install, frames, the consent and start taps, the tutorial guide played
-// through by the built-in player, and lookups of level objects.
+// through by the built-in player, what it leaves behind cleared away, and lookups of level
+// objects.
 
+#include <map>
 #include <string_view>
 
 #include "app/autoplay.h"
@@ -15,6 +17,9 @@
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_procedure.h"
+#include "game/characters/follower_entity.h"
+#include "game/characters/player_entity.h"
+#include "game/world/entity_extension.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
@@ -72,6 +77,15 @@ inline bool PlayThroughGuide(app::GameHost& host) {
   host.inputDriver().HoldStick({0, 0});
   Frames(host, 1);
   return done();
+}
+
+// The people the guide left the player leading walk off the level, so the queue holds only
+// what a test hands it.
+inline void DismissFollowers(game::PlayerEntity& player) {
+  const std::map<game::ActType, int> kinds = player.followerCounter();
+  for (const auto& [kind, count] : kinds) {
+    while (game::FollowerEntity* follower = player.PopFollower(kind)) game::EntityExtension::HideEntitySafe(follower);
+  }
 }
 
 inline game::UnlockableItem* LevelItem(std::string_view path) {

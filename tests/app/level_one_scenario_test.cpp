@@ -24,6 +24,7 @@
 #include "game/world/entity_extension.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
@@ -39,9 +40,10 @@ class LevelOneScenarioTest : public ::testing::Test {
   static void Frames(app::GameHost& host, int n) { game_test::Frames(host, n); }
   static void StartGame(app::GameHost& host) { ASSERT_TRUE(game_test::StartGame(host)); }
   static game::UnlockableItem* Item(std::string_view path) { return game_test::LevelItem(path); }
-  // The first bus stop with no car coming to it, so only the test puts people in its cells.
-  static game::BusStop* UnservedStop() {
-    auto* stop = dynamic_cast<game::BusStop*>(Item("Blocks/Block_1/BusStop_1"));
+  // A bus stop, the first by default, with no car coming to it, so only the test puts people in
+  // its cells.
+  static game::BusStop* UnservedStop(std::string_view path = "Blocks/Block_1/BusStop_1") {
+    auto* stop = dynamic_cast<game::BusStop*>(Item(path));
     if (stop) stop->Manager = nullptr;
     return stop;
   }
@@ -127,8 +129,10 @@ TEST_F(LevelOneScenarioTest, AnUnlockedRoomPlacesItsGuardOnceAndLockingTakesItAw
 TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByOne) {
   app::GameHost host(Options());
   StartGame(host);
+  ASSERT_TRUE(game_test::PlayThroughGuide(host));
   game::PlayerEntity* player = game::LevelEntity::Instance->player();
   ASSERT_NE(player, nullptr);
+  game_test::DismissFollowers(*player);
   const game::CharacterTable* homeless = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(2);
   for (int i = 0; i < 3; ++i) {
     int id = game::EntityExtension::ShowEntity(
@@ -141,19 +145,21 @@ TEST_F(LevelOneScenarioTest, APlayerLeadingHomelessPeoplePaysAFollowerItemOneByO
   Frames(host, 10);
   ASSERT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 3);
 
-  // The bus stop is bought (no car serves it here); the dorm then asks for two homeless people.
-  UnservedStop()->SetUnlockRemainCount(0, true, false, true);
-  game::UnlockableItem* dorm = Item("Blocks/Block_1/Dorm_1");
-  dorm->unlockItemType = game::ActType::HomelessCharacter;
-  dorm->SetUnlockRemainCount(2, true, false, false);
+  // The facility on sale once the guide is done asks for two homeless people instead of money;
+  // no car serves it here, so nobody waits at it once it is bought.
+  game::UnlockableItem* stop = UnservedStop("Blocks/Block_2/BusStop_2");
+  ASSERT_NE(stop, nullptr);
+  ASSERT_FALSE(stop->IsUnlocked());
+  stop->unlockItemType = game::ActType::HomelessCharacter;
+  stop->SetUnlockRemainCount(2, true, false, false);
   Frames(host, 90);
-  ASSERT_TRUE(dorm->UnlockUIVisible());
-  player->transform().SetPosition(dorm->UnlockZone()->position());
+  ASSERT_TRUE(stop->UnlockUIVisible());
+  player->transform().SetPosition(stop->UnlockZone()->position());
   Frames(host, 3);
   EXPECT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 3) << "the first one goes an interval later";
   Frames(host, 180);
-  EXPECT_TRUE(dorm->IsUnlocked());
-  EXPECT_LE(dorm->UnlockRemainNum(), 0);
+  EXPECT_TRUE(stop->IsUnlocked());
+  EXPECT_LE(stop->UnlockRemainNum(), 0);
   EXPECT_EQ(player->GetFollowerCount(game::ActType::HomelessCharacter), 1) << "two walked in, one stays";
   EXPECT_EQ(player->followerList().size(), 1u);
 }
@@ -234,8 +240,9 @@ TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   std::vector<game::GameLogicBase*> objects =
       game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::GameLogicBase>(true);
-  ASSERT_EQ(objects.size(), 19u) << "the two managers, three blocks and their 14 facilities";
+  ASSERT_EQ(objects.size(), 20u) << "the two managers, three blocks, their 14 facilities and the guide";
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
+  EXPECT_NE(dynamic_cast<game::GuideManager*>(objects.back()), nullptr) << "the guide came last, after every older one";
   EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 3u);
 }
 

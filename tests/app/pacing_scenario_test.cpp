@@ -29,7 +29,6 @@ class LevelOnePacingTest : public ::testing::Test {
     options.dt = 0.05;
     options.saveDir = save.path().string();
     options.logLevel = engine::LogLevel::Warning;
-    options.settings.push_back({"LV_1_GUIDE", true});
     app::GameHost host(options);
     while (host.world().time().time < kTenMinutes) host.Frame(static_cast<float>(options.dt));
     tenMinutes_ = std::make_unique<app::RunReport>(host.Report());

@@ -31,12 +31,19 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-// Level 1 booted headless and started, with the seated-shooting room of block 2 bought.
+// Level 1 booted headless and started, its guide played through (it opens block 2), with the
+// seated-shooting room of block 2 bought.
 class SeatedShootingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
     ASSERT_TRUE(game_test::StartGame(*host));
+    ASSERT_TRUE(game_test::PlayThroughGuide(*host));
+    game::PlayerEntity* player = game::LevelEntity::Instance->player();
+    ASSERT_NE(player, nullptr);
+    game_test::DismissFollowers(*player);
+    // Clear of every zone, wherever the guide left it, until a test walks it somewhere.
+    player->transform().SetPosition({30, 0, -10});
     room = Room<game::GameModeB>("Blocks/Block_2/GameRoom_B");
     ASSERT_NE(room, nullptr);
     room->SetUnlockRemainCount(0, true, false, false);

@@ -182,6 +182,21 @@ TEST_F(GuideTest, TheLastStepDoneMarksTheLevelThenOffersTheRatingsAndTheStarterB
   EXPECT_EQ(hud.starterBonusShows, 1);
 }
 
+// A build without the ratings dialog must not cost the player the starter bonus that waits
+// for the dialog's close.
+TEST_F(GuideTest, WithoutARatingsDialogTheStarterBonusComesAtTheOffer) {
+  hud.dialogs.clear();
+  game::UnlockableItem* only = MoneyItemAt("Only", 10);
+  game::GuideManager* guide = StartGuide({Unlock(only)});
+  only->SetUnlockRemainCount(0, true, false, false);
+  Tick(*guide, 0.04f);
+  ASSERT_TRUE(guide->guideAllFinished);
+  EXPECT_EQ(hud.starterBonusShows, 0);
+  Tick(*guide, 0.6f);
+  EXPECT_TRUE(hud.shownDialogs.empty());
+  EXPECT_EQ(hud.starterBonusShows, 1);
+}
+
 TEST_F(GuideTest, AGuideDoneBeforeNeverStartsAgain) {
   settings.SetBool("LV_1_GUIDE", true);
   game::UnlockableItem* only = MoneyItemAt("Only", 10);

@@ -21,6 +21,7 @@
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/debug_dialog.h"
+#include "game/ui/earn_cash_dialog.h"
 #include "game/ui/game_over_ui_form.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/level_up_dialog.h"
@@ -28,8 +29,10 @@
 #include "game/ui/localization_key.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
+#include "game/ui/offline_bonus_dialog.h"
 #include "game/ui/privacy_dialog.h"
 #include "game/ui/ratings_dialog.h"
+#include "game/ui/room_upgrade_ads_dialog.h"
 #include "game/ui/setting_dialog.h"
 #include "game/ui/star_rating_dialog.h"
 #include "game/ui/toast_tips.h"
@@ -100,6 +103,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<LevelUpDialog>(registry);
+  Register<OfflineBonusDialog>(registry);
+  Register<EarnCashDialog>(registry);
+  Register<RoomUpgradeAdsDialog>(registry);
   Register<SettingDialog>(registry);
   Register<StarRatingDialog>(registry);
   Register<RatingsDialog>(registry);

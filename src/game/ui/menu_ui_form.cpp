@@ -18,6 +18,7 @@
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/offline_bonus_dialog.h"
 #include "game/ui/privacy_dialog.h"
 #include "game/ui/top_bar.h"
 #include "game/ui/ui_extension.h"
@@ -103,8 +104,9 @@ void MenuUIForm::ShowGems(int gems) {
 void MenuUIForm::CheckOfflineBonus() {
   if (!GF::UserData->OfflineBonusTrigger) return;
   GF::UserData->OfflineBonusTrigger = false;
-  if (GF::UserData->GetOfflineBonus().first < 1) return;
-  UIExtension::ShowDialog(UIViews::OfflineBonusDialog);
+  auto [base, withAd] = GF::UserData->GetOfflineBonus();
+  if (base < 1) return;
+  UIExtension::ShowDialog(UIViews::OfflineBonusDialog, {OfflineBonusDialog::Params::OfflineBonus({base, withAd})});
 }
 
 void MenuUIForm::OnUserDataChanged(const UserDataChangedEventArgs& e) {

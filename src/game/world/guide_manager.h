@@ -9,8 +9,9 @@
 // there; the record is written at every step so a killed game loses nothing of the guide.
 //
 // It decides no step's condition or goal (the steps do) and opens nothing itself: the HUD and
-// the ratings prompt do. The last two steps do not restrict the zones, so the player may buy
-// and upgrade freely at the end.
+// the ratings prompt do. While one of the last two steps waits for its condition every zone
+// reacts, so the player may buy and upgrade freely at the end; a step still confines the player
+// to its target while it guides.
 
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -43,7 +44,8 @@ class GuideManager : public ManagerBase {
   bool IsDoingSteps() const { return startSteps && !guideAllFinished; }
   bool IsLastStep() const { return mCurStepIdx_ >= static_cast<int>(guideSteps.size()) - 1; }
   int CurStepIdx() const { return mCurStepIdx_; }
-  // Past the last step finishes the guide; the last two steps free the zones.
+  // Past the last step finishes the guide; reaching one of the last two steps frees the zones
+  // until that step guides.
   void SetCurStepIdx(int v);
   GuideStep* CurrentStep() const;
   // The character the guide leads: the level's player unless a test hands in another.

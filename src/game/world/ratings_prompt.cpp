@@ -28,7 +28,8 @@ void RatingsPrompt::Offer(engine::World& world, float delay, UIAction onHide) {
         LevelHud* hud = LevelHud::Open();
         if (!hud) return;
         // What waits for the dialog's close must not wait for ever on a dialog that cannot open.
-        if (hud->ShowDialog(UIViews::RatingsDialog, ParamMap{Const::UIParmKey::OnHide(onHide)}) < 0) {
+        if (!hud->HasDialog(UIViews::RatingsDialog) ||
+            hud->ShowDialog(UIViews::RatingsDialog, ParamMap{Const::UIParmKey::OnHide(onHide)}) < 0) {
           if (onHide) onHide();
           return;
         }
