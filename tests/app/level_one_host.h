@@ -19,6 +19,7 @@
 #include "game/boot/procedures/game_procedure.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/ui/game_ui_form.h"
 #include "game/world/entity_extension.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
@@ -56,8 +57,8 @@ inline bool StartGame(app::GameHost& host) {
 }
 
 // The built-in player plays the first level's guide to its end as a person would, then lets go
-// of the stick; what it bought and earned on the way stays. False when the guide is not done
-// within ten game minutes.
+// of the stick; what it bought and earned on the way stays, the starter bonus stays offered. False when the guide is
+// not done within ten game minutes.
 inline bool PlayThroughGuide(app::GameHost& host) {
   app::Autoplay player(host.world(), host.inputDriver());
   const auto done = [] {
@@ -69,9 +70,14 @@ inline bool PlayThroughGuide(app::GameHost& host) {
     player.Update();
     host.Frame(1.0f / 60);
   }
-  // The ratings dialog the guide's end offers is answered too.
+  // The ratings dialog the guide's end offers is answered too; the starter bonus offer that
+  // follows is left for the test, so the level earns at its plain rates.
+  const auto starterOffered = [] {
+    const game::GameUIForm* hud = game::GameUIForm::Instance;
+    return hud && hud->starterBanner().IsShowing();
+  };
   for (int i = 0; i < 120; ++i) {
-    player.Update();
+    if (!starterOffered()) player.Update();
     host.Frame(1.0f / 60);
   }
   host.inputDriver().HoldStick({0, 0});
