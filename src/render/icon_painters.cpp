@@ -251,6 +251,14 @@ void PaintLock(SpritePainter& p) {
       Paint::Solid(Hex(0x5A3A12)));
 }
 
+void PaintVideoAd(SpritePainter& p) {
+  auto screen = [](Vector2 q) { return RoundedBox(q, {0.5f, 0.52f}, {0.4f, 0.3f}, 0.1f); };
+  const std::array<Vector2, 3> play = {Vector2(0.42f, 0.37f), Vector2(0.42f, 0.67f), Vector2(0.66f, 0.52f)};
+  p.Fill([&](Vector2 q) { return screen(q) - 0.035f; }, Paint::Solid(Hex(0x7A4A00)));
+  p.Fill(screen, Vertical(Hex(0xFFFFFF), Hex(0xE4E9EE), 0.2f, 0.82f));
+  p.Fill([&](Vector2 q) { return Polygon(q, play) - 0.02f; }, Vertical(Hex(0xFFC933), Hex(0xF29A00), 0.37f, 0.67f));
+}
+
 void PaintArrow(SpritePainter& p) {
   const std::array<Vector2, 3> head = {Vector2(0.17f, 0.47f), Vector2(0.83f, 0.47f), Vector2(0.5f, 0.84f)};
   auto arrow = [&](Vector2 q) {

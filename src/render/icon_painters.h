@@ -55,5 +55,7 @@ void PaintLock(SpritePainter& p);
 void PaintArrow(SpritePainter& p);
 // A pointing hand, finger up, for tap hints.
 void PaintHand(SpritePainter& p);
+// A video screen with a play mark: the offer is paid by watching an ad.
+void PaintVideoAd(SpritePainter& p);
 
 }  // namespace render::icons

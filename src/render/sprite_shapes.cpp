@@ -87,6 +87,7 @@ const std::vector<Shape>& Shapes() {
       Icon("lock", icons::PaintLock),
       Icon("arrow_down", icons::PaintArrow),
       Icon("pointing_hand", icons::PaintHand),
+      Icon("video_ad", icons::PaintVideoAd),
       Icon("joystick_knob", ui_shapes::PaintJoystickKnob),
       Icon("circle", ui_shapes::PaintCircle),
       Icon("ring", ui_shapes::PaintRing),

@@ -31,8 +31,8 @@ const SpriteAtlas& GameSprites() {
 // Every name the game's data and code may ask for.
 std::vector<std::string> ListedNames() {
   std::vector<std::string> names = {
-      "Gem", "Star", "Lock", "Arrow", "Hand", "JoystickRing", "JoystickKnob", "RoundButton", "Panel", "Circle", "Ring",
-      "ProgressBarBack", "ProgressBarFill", "Zone", "Shine",
+      "Gem", "Star", "Lock", "Arrow", "Hand", "AD", "JoystickRing", "JoystickKnob", "RoundButton", "Panel", "Circle",
+      "Ring", "ProgressBarBack", "ProgressBarFill", "Zone", "Shine",
       // One person per act type, named as the members are.
       "Ads", "None", "Master", "HomelessCharacter", "Participant", "Recruiter", "SquidGuard", "TopGuard", "Vip",
       "UpgradeGuard", "HomelessBeggar",

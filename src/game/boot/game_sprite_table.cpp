@@ -58,6 +58,8 @@ std::vector<GameSprite> GameSpriteTable() {
   sprites.push_back({"Lock", "lock"});
   sprites.push_back({"Arrow", "arrow_down"});
   sprites.push_back({"Hand", "pointing_hand"});
+  // Beside an offer paid by watching an ad.
+  sprites.push_back({"AD", "video_ad"});
   sprites.push_back({"JoystickKnob", "joystick_knob"});
   sprites.push_back({"Circle", "circle"});
   sprites.push_back({"Ring", "ring"});

@@ -16,7 +16,6 @@
 #include "game/ui/ui_extension.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
-#include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 
 namespace game {
@@ -39,19 +38,10 @@ void AddMoney(int amount) {
 
 }  // namespace
 
-int EarnCashDialog::GameRoomsMaxBonus(const GameBlock& block) {
-  int best = 0;
-  for (GameLogicBase* facility : block.facilities) {
-    auto* room = dynamic_cast<GameRoomBase*>(facility);
-    if (room && room->IsUnlocked()) best = std::max(best, room->KillOneBonus());
-  }
-  return best;
-}
-
 int EarnCashDialog::MoneyAddFor(const std::vector<GameBlock*>& blocks, int amountPercent) {
   long long sum = 0;
   for (const GameBlock* block : blocks) {
-    if (block) sum += PercentRoundedUp(amountPercent, GameRoomsMaxBonus(*block));
+    if (block) sum += PercentRoundedUp(amountPercent, block->GetGameRoomsMaxBonus());
   }
   return static_cast<int>(std::clamp<long long>(sum, kMinMoneyAdd, INT_MAX));
 }

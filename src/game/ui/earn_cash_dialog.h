@@ -40,9 +40,6 @@ class EarnCashDialog : public UIFormBase {
   // One top-up over these blocks: for each, `amountPercent` percent of its best room payout
   // rounded up, summed and raised to kMinMoneyAdd.
   static int MoneyAddFor(const std::vector<GameBlock*>& blocks, int amountPercent);
-  // The largest payout of one elimination (money per bundle × VIPs seated) among the block's
-  // unlocked game rooms; 0 without one.
-  static int GameRoomsMaxBonus(const GameBlock& block);
 
   void Reflect(engine::FieldVisitor& v) override;
 

@@ -1,7 +1,10 @@
 #include "game/world/game_block.h"
 
+#include <algorithm>
+
 #include "engine/field_visitor.h"
 #include "engine/game_object.h"
+#include "game/world/game_room_base.h"
 
 namespace game {
 
@@ -41,6 +44,15 @@ nlohmann::json GameBlock::GetChildrenItemsJsonData() const {
     if (!record.is_null()) out[std::to_string(logic->Id())] = std::move(record);
   }
   return out;
+}
+
+int GameBlock::GetGameRoomsMaxBonus() const {
+  int best = 0;
+  for (GameLogicBase* facility : facilities) {
+    auto* room = dynamic_cast<GameRoomBase*>(facility);
+    if (room && room->IsUnlocked()) best = std::max(best, room->KillOneBonus());
+  }
+  return best;
 }
 
 }  // namespace game

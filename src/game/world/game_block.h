@@ -33,6 +33,9 @@ class GameBlock : public UnlockableItem {
 
   // The records of the block's facilities, each under its id, none for those without one.
   nlohmann::json GetChildrenItemsJsonData() const;
+  // The largest payout of one elimination (money per bundle × VIPs seated) among the block's
+  // unlocked game rooms; 0 without one.
+  int GetGameRoomsMaxBonus() const;
 
   void OnAwake() override;
   void Reflect(engine::FieldVisitor& v) override;
