@@ -57,8 +57,8 @@ inline bool StartGame(app::GameHost& host) {
 }
 
 // The built-in player plays the first level's guide to its end as a person would, then lets go
-// of the stick; what it bought and earned on the way stays, the starter bonus stays offered. False when the guide is
-// not done within ten game minutes.
+// of the stick; what it bought and earned on the way stays, and the starter bonus stays
+// offered. False when the guide is not done within ten game minutes.
 inline bool PlayThroughGuide(app::GameHost& host) {
   app::Autoplay player(host.world(), host.inputDriver());
   const auto done = [] {
