@@ -8,21 +8,19 @@
 #include "app/game_host.h"
 #include "consent_answer.h"
 #include "framework/procedure_manager.h"
+#include "fresh_install.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/world/level_entity.h"
 
 namespace {
 
+constexpr std::string_view kSaveFolder = "arena-boot-bench";
+
 void BootToMenu(benchmark::State& state) {
-  std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-boot-bench";
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(save);
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.string();
-    options.logLevel = engine::LogLevel::Error;
+    app::CommandLine options = bench::FreshInstall(kSaveFolder);
     state.ResumeTiming();
 
     app::GameHost host(options);
@@ -35,7 +33,7 @@ void BootToMenu(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
   }
-  std::filesystem::remove_all(save);
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() / kSaveFolder);
 }
 BENCHMARK(BootToMenu)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -17,6 +17,7 @@
 #include "framework/data_table_manager.h"
 #include "framework/entity.h"
 #include "framework/entity_manager.h"
+#include "fresh_install.h"
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
@@ -45,15 +46,7 @@ void Frames(app::GameHost& host, int n) {
 }
 
 // A fresh save folder per run: the level starts as a new player's does.
-app::CommandLine Options() {
-  std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-busy-level-bench";
-  std::filesystem::remove_all(save);
-  app::CommandLine options;
-  options.headless = true;
-  options.saveDir = save.string();
-  options.logLevel = engine::LogLevel::Error;
-  return options;
-}
+app::CommandLine Options() { return bench::FreshInstall("arena-busy-level-bench"); }
 
 game::FollowerEntity* ShowFollower(app::GameHost& host, game::ActType type, const engine::Vector3& at) {
   const auto* row = game::GF::DataTable->GetDataTable<game::CharacterTable>()->GetDataRow(static_cast<int>(type));

@@ -8,6 +8,7 @@
 
 #include "app/game_host.h"
 #include "engine/world.h"
+#include "fresh_install.h"
 #include "game/boot/gf.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/guide_line.h"
@@ -20,17 +21,11 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 
 struct GuidedLevel {
-  std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-guide-bench";
   std::unique_ptr<app::GameHost> host;
   game::GuideManager* guide = nullptr;
 
   GuidedLevel() {
-    std::filesystem::remove_all(save);
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.string();
-    options.logLevel = engine::LogLevel::Error;
-    host = std::make_unique<app::GameHost>(options);
+    host = std::make_unique<app::GameHost>(bench::FreshInstall("arena-guide-bench"));
     game_test::StartGame(*host);
     Run(0.5f);
     guide = game::LevelEntity::Instance ? game::LevelEntity::Instance->Guide() : nullptr;

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_draw_list.h"
 #include "engine/world.h"
 #include "framework/event_pool.h"
+#include "fresh_install.h"
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/data/events/player_event_args.h"
@@ -28,18 +29,12 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 
 struct OpenHud {
-  std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-hud-bench";
   std::unique_ptr<app::GameHost> host;
   game::GameUIForm* hud = nullptr;
   bool guidePlayed = false;
 
   OpenHud() {
-    std::filesystem::remove_all(save);
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.string();
-    options.logLevel = engine::LogLevel::Error;
-    host = std::make_unique<app::GameHost>(options);
+    host = std::make_unique<app::GameHost>(bench::FreshInstall("arena-hud-bench"));
     // The upgrade panel opens once the guide reaches its last step.
     guidePlayed = game_test::StartGame(*host) && game_test::PlayThroughGuide(*host);
     // Off every pad (the guide ends on one), so only the panel opened below shows.

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "fresh_install.h"
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
@@ -20,15 +21,7 @@
 namespace {
 
 // A fresh save folder per run, so the level starts as a new player finds it.
-app::CommandLine Options() {
-  std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-level-bench";
-  std::filesystem::remove_all(save);
-  app::CommandLine options;
-  options.headless = true;
-  options.saveDir = save.string();
-  options.logLevel = engine::LogLevel::Error;
-  return options;
-}
+app::CommandLine Options() { return bench::FreshInstall("arena-level-bench"); }
 
 // Boots to the game procedure with the player standing in the zone of an item that costs more
 // than it will ever be paid, so every frame takes a payment step's share of work.

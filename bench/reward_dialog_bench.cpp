@@ -12,6 +12,7 @@
 #include "consent_answer.h"
 #include "framework/procedure_manager.h"
 #include "framework/ui_manager.h"
+#include "fresh_install.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/ui/offline_bonus_dialog.h"
@@ -22,16 +23,10 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 
 struct Menu {
-  std::filesystem::path save = std::filesystem::temp_directory_path() / "arena-reward-dialog-bench";
   std::unique_ptr<app::GameHost> host;
 
   Menu() {
-    std::filesystem::remove_all(save);
-    app::CommandLine options;
-    options.headless = true;
-    options.saveDir = save.string();
-    options.logLevel = engine::LogLevel::Error;
-    host = std::make_unique<app::GameHost>(options);
+    host = std::make_unique<app::GameHost>(bench::FreshInstall("arena-reward-dialog-bench"));
     game_test::AnswerConsent(*host);
     Run(2);
   }
