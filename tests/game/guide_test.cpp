@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/format.h"
 #include "engine/game_object.h"
 #include "fake_level_hud.h"
 #include "framework/data_table_manager.h"
@@ -50,6 +51,8 @@ class TestHireShop : public game::GameLogicBase, public game::FollowerShop {
 
   static constexpr int kTrigger = 4242;
 };
+
+std::string LevelOneGuideDone() { return engine::Format(game::GuideManager::kGuideDoneKey, 1); }
 
 class GuideTest : public level_world_test::LevelWorldTest {
  protected:
@@ -166,7 +169,7 @@ TEST_F(GuideTest, TheLastStepDoneMarksTheLevelThenOffersTheRatingsAndTheStarterB
   Tick(*guide, 0.04f);
   EXPECT_TRUE(guide->guideAllFinished);
   EXPECT_FALSE(guide->IsDoingSteps());
-  EXPECT_TRUE(settings.GetBool("LV_1_GUIDE"));
+  EXPECT_TRUE(settings.GetBool(LevelOneGuideDone()));
   EXPECT_EQ(settings.GetInt("LV_1_RATE_SHOW_TIMES"), 1);
   EXPECT_EQ(player.triggerId, GuidePlayer::kAnyZone);
   EXPECT_TRUE(hud.shownDialogs.empty()) << "the ratings dialog waits half a second";
@@ -198,7 +201,7 @@ TEST_F(GuideTest, WithoutARatingsDialogTheStarterBonusComesAtTheOffer) {
 }
 
 TEST_F(GuideTest, AGuideDoneBeforeNeverStartsAgain) {
-  settings.SetBool("LV_1_GUIDE", true);
+  settings.SetBool(LevelOneGuideDone(), true);
   game::UnlockableItem* only = MoneyItemAt("Only", 10);
   player.triggerId = GuidePlayer::kAnyZone;
   game::GuideManager* guide = StartGuide({Unlock(only)});
