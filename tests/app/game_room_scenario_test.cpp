@@ -55,7 +55,7 @@ class GameRoomScenarioTest : public ::testing::Test {
     player->transform().SetPosition(start->transform().position());
     Run(0.5f);
     ASSERT_TRUE(room->IsUnlocked()) << "the guide has the player buy it";
-    ASSERT_EQ(room->FollowerCount() + static_cast<int>(room->playerList.size() + room->moneyStack.size()), 0)
+    ASSERT_EQ(room->FollowerCount() + static_cast<int>(room->playerList.size()) + room->BundleCount(), 0)
         << "the guide ends with the room's game played and its money taken";
   }
 
@@ -235,8 +235,9 @@ TEST_F(GameRoomScenarioTest, AFullTableCountsBundlesItCannotShowAndPaysThemInFul
   ASSERT_EQ(room->maxStackCount, 4 * 6 * 3);
   const engine::Vector3 start = room->transform().position() + engine::Vector3(0, 3, 0);
   for (int i = 0; i <= room->maxStackCount; ++i) room->AppendMoneyStack(start, engine::Quaternion(1, 0, 0, 0));
-  EXPECT_EQ(room->moneyStack.back(), 0) << "the bundle past a full pile shows nothing";
-  EXPECT_NE(room->moneyStack[room->maxStackCount - 1], 0);
+  EXPECT_EQ(room->moneyStack.size(), static_cast<std::size_t>(room->maxStackCount));
+  EXPECT_EQ(room->moneyStackOverflow, 1) << "the bundle past a full pile shows nothing";
+  EXPECT_NE(room->moneyStack.back(), 0);
   EXPECT_EQ(room->MoneyStackValue(), (room->maxStackCount + 1) * room->addMoneyCount);
   Run(1.5f);
   const int before = Money();

@@ -6,6 +6,7 @@
 
 #include "engine/transform.h"
 #include "framework/framework.h"
+#include "framework/log_capture.h"
 #include "framework/settings_store.h"
 #include "game/characters/player_entity.h"
 #include "game/data/level_table.h"
@@ -14,6 +15,7 @@
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_logic_base.h"
 #include "game/world/game_room_base.h"
+#include "game/world/guide_manager.h"
 #include "game/world/upgradable_unlockable.h"
 #include "level_one_host.h"
 
@@ -181,6 +183,133 @@ TEST_F(LevelSaveScenarioTest, ALevelShownAgainWithoutARecordStartsFromItsDefault
   ASSERT_NE(player, nullptr);
   EXPECT_TRUE(player->followerCacheDataList().empty());
   EXPECT_EQ(player->moneyStackQueue.size(), 40u / static_cast<unsigned>(player->moneyStackRatio));
+}
+
+// A count in a record costs no more than what its object can hold: a table keeps a full pile
+// and counts the rest past it, as a table that filled in play does; the excess is told.
+TEST_F(LevelSaveScenarioTest, ARoomRecordOfABillionBundlesShowsAFullPileAndCountsWhatMoneyCanHold) {
+  {
+    framework::SettingsStore store(save.path());
+    store.SetString("LV_1", R"({"3": {"UnlockRemainNum": 0}, "6": {"UnlockRemainNum": 0, "MoneyStack": 1000000000}})");
+    store.Save();
+  }
+  LogCapture log;
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(WaitForLevel(host));
+  game::GameRoomBase* room = Room();
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(room->IsUnlocked());
+  ASSERT_GT(room->maxStackCount, 0);
+  EXPECT_EQ(room->moneyStack.size(), static_cast<std::size_t>(room->maxStackCount)) << "only the pile is made";
+  EXPECT_EQ(room->BundleCount(), room->MaxBundleCount());
+  EXPECT_LT(room->MaxBundleCount(), 1000000000);
+  EXPECT_EQ(room->MoneyStackValue(), room->MaxBundleCount() * room->BundleValue());
+  EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, {"LV_1", "'6'", "MoneyStack", "1000000000"}));
+}
+
+// Level 1's records of each kind, one part at a time holding what the game never writes: the
+// game starts, one line names the entry, that part's object starts from its default and the
+// rest of the level comes back, money included.
+TEST_F(LevelSaveScenarioTest, EveryKindOfRecordWithADamagedPartStartsTheGameAndKeepsTheRest) {
+  int line = 0;
+  int guideId = 0;
+  {
+    TempFolder probe;
+    app::GameHost host(game_test::LevelOneOptions(probe));
+    ASSERT_TRUE(WaitForLevel(host));
+    line = FirstUpgradeLine(*Stop());
+    ASSERT_NE(game::LevelEntity::Instance->Guide(), nullptr);
+    guideId = game::LevelEntity::Instance->Guide()->Id();
+  }
+  const std::string stop = "/4";
+  const std::string levels = "/4/CurUpgradeLevels";
+  const std::string guide = "/" + std::to_string(guideId);
+  const nlohmann::json guard = {{"actType", static_cast<int>(ActType::SquidGuard)}, {"followIdx", -1}};
+  nlohmann::json base = {
+      {"3", {{"UnlockRemainNum", 0}}},
+      {"4", {{"UnlockRemainNum", 0}, {"CurUpgradeLevels", {{std::to_string(line), 2}}}}},
+      {"6", {{"UnlockRemainNum", 0}, {"MoneyStack", 4}}},
+      {std::to_string(guideId), {{"CurStepIdx", 2}}},
+      {"Player", {{"Followers", nlohmann::json::array({guard}).dump()}}},
+      {"Money", 77},
+  };
+  struct Case {
+    std::string pointer;
+    nlohmann::json value;
+    std::string entry;
+  };
+  const std::vector<Case> cases = {
+      {levels, nullptr, "4"},
+      {levels, "lots", "4"},
+      {levels, nlohmann::json::array({2}), "4"},
+      {levels + "/" + std::to_string(line), nullptr, "4"},
+      {levels + "/" + std::to_string(line), "x", "4"},
+      {levels + "/" + std::to_string(line), 2.5, "4"},
+      {levels + "/" + std::to_string(line), -3, "4"},
+      {"/6/MoneyStack", nullptr, "6"},
+      {"/6/MoneyStack", "lots", "6"},
+      {"/6/MoneyStack", 2.5, "6"},
+      {"/6/MoneyStack", -3, "6"},
+      {guide + "/CurStepIdx", nullptr, std::to_string(guideId)},
+      {guide + "/CurStepIdx", "x", std::to_string(guideId)},
+      {guide + "/CurStepIdx", -3, std::to_string(guideId)},
+      {guide + "/CurStepIdx", 1e12, std::to_string(guideId)},
+      {guide, "lots", std::to_string(guideId)},
+      {"/Player/Followers", 5, "Player"},
+      {"/Player/Followers", "lots", "Player"},
+      {"/Player/Followers", "{}", "Player"},
+      {"/Player/Followers", R"([{"actType": "SquidGuard"}])", "Player"},
+      {"/Player/Followers", R"([{"actType": 5, "position": null}])", "Player"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer + " = " + c.value.dump());
+    TempFolder folder;
+    nlohmann::json record = base;
+    record[nlohmann::json::json_pointer(c.pointer)] = c.value;
+    {
+      framework::SettingsStore store(folder.path());
+      store.SetString("LV_1", record.dump());
+      store.Save();
+    }
+    LogCapture log;
+    app::GameHost host(game_test::LevelOneOptions(folder));
+    ASSERT_TRUE(WaitForLevel(host));
+    EXPECT_EQ(GF::UserData->MONEY(), 77);
+    EXPECT_TRUE(Stop()->IsUnlocked());
+    EXPECT_EQ(Stop()->GetItemUpgradeLevel(line), c.pointer.starts_with(levels) ? 0 : 2);
+    EXPECT_EQ(Room()->BundleCount(), c.pointer.starts_with("/6") ? 0 : 4);
+    const bool followerKept = c.pointer != "/Player/Followers" || c.value.dump().find("null") != std::string::npos;
+    EXPECT_EQ(game::LevelEntity::Instance->player()->FollowerCount(), followerKept ? 1 : 0);
+    // The guide reads its step when play starts.
+    ASSERT_TRUE(game_test::StartGame(host));
+    EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, {"LV_1", "'" + c.entry + "'", "LV_1.damaged"}));
+    game::GuideManager* steps = game::LevelEntity::Instance->Guide();
+    if (c.pointer.starts_with(guide)) {
+      EXPECT_LT(steps->CurStepIdx(), 2) << "started over; the first step may be done at once by what is bought";
+    } else {
+      EXPECT_EQ(steps->CurStepIdx(), 2);
+    }
+  }
+}
+
+// The queue takes back no more followers of a kind than it holds.
+TEST_F(LevelSaveScenarioTest, SavedFollowersBeyondTheQueuesCapacityAreNotShown) {
+  nlohmann::json guards = nlohmann::json::array();
+  for (int i = 0; i < game::PlayerEntity::kDefaultFollowerCapacity + 30; ++i) {
+    guards.push_back({{"actType", static_cast<int>(ActType::SquidGuard)}, {"followIdx", i - 1}});
+  }
+  {
+    framework::SettingsStore store(save.path());
+    store.SetString("LV_1", nlohmann::json{{"Player", {{"Followers", guards.dump()}}}}.dump());
+    store.Save();
+  }
+  LogCapture log;
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(WaitForLevel(host));
+  game::PlayerEntity* player = game::LevelEntity::Instance->player();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->FollowerCount(), player->followerCapacity);
+  EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, {"exceed the queue"}));
 }
 
 // The level's objects are numbered in tree order and the numbers key the saved record: an object

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "engine/game_object.h"
 #include "framework/user_data.h"
 #include "game/data/employees_shop_table.h"
@@ -13,6 +18,7 @@ using game::GameBlock;
 using game::GameBlocksManager;
 using game::LevelEntity;
 using game::UnlockableItem;
+using nlohmann::json;
 
 namespace level_world_test {
 namespace {
@@ -63,6 +69,13 @@ class LevelRecordTest : public LevelWorldTest {
   void Show(LevelEntity& level, int rowId) {
     game::ParamMap params{LevelEntity::Params::LevelData(tables.GetDataTable<game::LevelTable>()->GetDataRow(rowId))};
     level.OnShow(framework::UserData(params));
+  }
+  std::string ErrorLines() const {
+    std::string text;
+    for (const auto& [level, line] : log.lines) {
+      if (level == engine::LogLevel::Error) text += line + "\n";
+    }
+    return text;
   }
   nlohmann::json Saved(int rowId) const {
     return nlohmann::json::parse(settings.GetString("LV_" + std::to_string(rowId)), nullptr, false);
@@ -177,6 +190,143 @@ TEST_F(LevelRecordTest, ThePlayersPlaceIsSavedAndPutBack) {
   StandIn* player = Player({0, 0, 0});
   s.level->SetPlayer(&player->transform());
   EXPECT_NEAR(glm::distance(player->transform().position(), engine::Vector3(3, 0, 7)), 0.0f, 1e-4f);
+}
+
+// A record the game wrote, before one part of it is damaged: the open block bought, the stop
+// part paid, one worker hired, the player at (3, 0, 7), 77 money.
+const json kSavedRecord = json::parse(R"({
+  "2": {"UnlockRemainNum": 0},
+  "3": {"UnlockRemainNum": 30},
+  "1": {"3": 1, "4": 0},
+  "Player": {"position": "{\"x\":3.0,\"y\":0.0,\"z\":7.0}", "rotation": "{\"x\":0.0,\"y\":90.0,\"z\":0.0}"},
+  "Money": 77,
+  "SkinColors": "{}"
+})");
+
+// What a damaged part may hold: a NaN is written by the JSON library as null.
+const std::vector<json> kBadNumbers = {
+    nullptr, "lots", 3.5, true, json::array({1}), json::object({{"n", 1}}), 1e12, -1e12, -2147483649.0,
+};
+const std::vector<json> kBadCounts = {nullptr, "lots", 3.5, true, json::array({1}), -7, 1e12};
+const std::vector<json> kBadEntries = {"lots", 5, true, json::array({1})};
+const std::vector<json> kBadPlaces = {
+    nullptr,
+    5,
+    "lots",
+    R"({"x":null,"y":0,"z":7})",
+    R"({"x":1e30,"y":0,"z":7})",
+    R"({"x":"a","y":0,"z":7})",
+    "[1,2]",
+    json::object({{"x", 3}, {"y", 0}, {"z", 7}}),
+};
+const std::vector<json> kBadColors = {nullptr, 5, "lots", "[1]", R"({"7":"red"})", R"({"x":1})", R"({"7":1e12})"};
+
+struct DamagedPart {
+  std::string pointer;       // where in the record the damage lies
+  std::vector<json> values;  // what it may hold
+  std::string entry;         // the entry the error line names
+};
+
+const std::vector<DamagedPart> kDamagedParts = {
+    {"/3/UnlockRemainNum", kBadNumbers, "3"},
+    {"/3", kBadEntries, "3"},
+    {"/1/3", kBadCounts, "1"},
+    {"/1", kBadEntries, "1"},
+    {"/Money", kBadNumbers, "Money"},
+    {"/Player/position", kBadPlaces, "Player"},
+    {"/Player", kBadEntries, "Player"},
+    {"/SkinColors", kBadColors, "SkinColors"},
+};
+
+class DamagedRecordPartTest : public LevelRecordTest {
+ protected:
+  DamagedRecordPartTest() { userData.SetDIAMOND(12); }
+};
+
+// Every part of the record holding what the game never writes: the level starts, one clear
+// line names the record and the entry, the record as read is kept aside, the damaged part's
+// object starts from its default and everything else comes back; money and gems are kept.
+TEST_F(DamagedRecordPartTest, APartThatCannotBeReadCostsOnlyThatPart) {
+  for (const DamagedPart& part : kDamagedParts) {
+    for (const json& value : part.values) {
+      SCOPED_TRACE(part.pointer + " = " + value.dump());
+      json record = kSavedRecord;
+      record[json::json_pointer(part.pointer)] = value;
+      const std::string text = record.dump();
+      settings.SetString("LV_1", text);
+      settings.RemoveSetting("LV_1.damaged");
+      userData.SetMONEY(555);
+      log.lines.clear();
+
+      SmallLevel s = Build(1);
+      StandIn* player = Player({1, 0, 1});
+      s.level->SetPlayer(&player->transform());
+
+      EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, {"LV_1", "'" + part.entry + "'", "LV_1.damaged"}));
+      EXPECT_EQ(settings.GetString("LV_1.damaged"), text);
+      const bool stopDamaged = part.pointer.starts_with("/3");
+      const bool countsDamaged = part.pointer.starts_with("/1");
+      const bool placeDamaged = part.pointer.starts_with("/Player");
+      EXPECT_EQ(s.stop->UnlockRemainNum(), stopDamaged ? 40 : 30);
+      EXPECT_TRUE(s.block1->IsUnlocked());
+      const int hires = countsDamaged ? (value == 1e12 ? 3 : 0) : 1;
+      EXPECT_EQ(s.manager->curBuyItemCountDic["3"], hires) << "a count beyond the price list stops at its end";
+      EXPECT_EQ(userData.MONEY(), part.pointer == "/Money" ? 555 : 77) << "the stored money stands for the level's";
+      EXPECT_EQ(userData.DIAMOND(), 12);
+      const engine::Vector3 place = player->transform().position();
+      EXPECT_NEAR(glm::distance(place, placeDamaged ? engine::Vector3(1, 0, 1) : engine::Vector3(3, 0, 7)), 0, 1e-4f);
+
+      world.Destroy(&s.level->gameObject());
+      world.Destroy(&player->gameObject());
+      world.Step(0.02f);
+      game::LevelEntity::Instance = nullptr;
+    }
+  }
+}
+
+TEST_F(LevelRecordTest, ARecordReadInFullKeepsNothingAsideAndSaysNothingIsWrong) {
+  settings.SetString("LV_1", kSavedRecord.dump());
+  SmallLevel s = Build(1);
+  StandIn* player = Player({1, 0, 1});
+  s.level->SetPlayer(&player->transform());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << ErrorLines();
+  EXPECT_FALSE(settings.HasSetting("LV_1.damaged"));
+  EXPECT_EQ(s.stop->UnlockRemainNum(), 30);
+}
+
+TEST_F(LevelRecordTest, ANumberBeyondWhatJsonCanHoldMakesTheRecordUnparsableAndTheLevelStarts) {
+  settings.SetString("LV_1", R"({"3": {"UnlockRemainNum": 1e400}, "Money": 90})");
+  SmallLevel s = Build(1);
+  EXPECT_TRUE(settings.HasSetting("LV_1.damaged"));
+  EXPECT_EQ(s.stop->UnlockRemainNum(), 40);
+}
+
+// The JSON library writes a NaN as null, which no reader takes back: a place that is not
+// finite is left out of the record, and the next start puts the player on its marker.
+TEST_F(LevelRecordTest, APlaceThatIsNotFiniteIsNeverWritten) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const engine::Vector3& bad : {engine::Vector3(nan, 0, 0), engine::Vector3(0, inf, 0)}) {
+    settings.RemoveSetting("LV_1");
+    SmallLevel s = Build(1);
+    StandIn* player = Player({0, 0, 0});
+    s.level->SetPlayer(&player->transform());
+    player->transform().SetPosition(bad);
+    s.level->RecordLevelData();
+    json saved = Saved(1);
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["Player"].dump().find("null"), std::string::npos) << saved.dump();
+    world.Destroy(&s.level->gameObject());
+    world.Destroy(&player->gameObject());
+    world.Step(0.02f);
+
+    log.lines.clear();
+    SmallLevel again = Build(1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the record the game wrote reads back: " << ErrorLines();
+    world.Destroy(&again.level->gameObject());
+    world.Step(0.02f);
+    game::LevelEntity::Instance = nullptr;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "character_test_scene.h"
 #include "engine/box_collider.h"
@@ -11,6 +14,7 @@
 #include "game/boot/gf.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/util/json_read.h"
 #include "game/world/sound_extension.h"
 
 namespace {
@@ -169,7 +173,12 @@ TEST(FollowerCacheDataTest, TheSavedFormReadsBackFieldForField) {
   slot.moveDirection = {0, 0, 1};
   nlohmann::json j = slot;
   EXPECT_EQ(j.begin().key(), "actType");
-  game::FollowerCacheData back = j.get<game::FollowerCacheData>();
+  std::vector<std::string> problems;
+  std::optional<game::FollowerCacheData> read =
+      game::FollowerCacheData::Read(game::JsonRead(&j, [&](const std::string& p) { problems.push_back(p); }), 1e5f);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_TRUE(problems.empty());
+  const game::FollowerCacheData& back = *read;
   EXPECT_EQ(back.actType, slot.actType);
   EXPECT_EQ(back.position, slot.position);
   EXPECT_NEAR(back.rotation.y, slot.rotation.y, 1e-6);
@@ -179,6 +188,56 @@ TEST(FollowerCacheDataTest, TheSavedFormReadsBackFieldForField) {
   EXPECT_EQ(back.moveDirection, slot.moveDirection);
   EXPECT_TRUE(back.startFollow);
   EXPECT_EQ(back.colorType, 5);
+}
+
+TEST(FollowerCacheDataTest, ASlotThatIsNotFiniteIsWrittenAsItsDefaultsAndReadsBack) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  game::FollowerCacheData slot(ActType::SquidGuard, {nan, 0, 2}, engine::Quaternion(nan, 0, 0, 0), {0, 0, -1},
+                               {std::numeric_limits<float>::infinity(), 0, 0}, -1, true, 2);
+  nlohmann::json j = slot;
+  EXPECT_EQ(j.dump().find("null"), std::string::npos) << j.dump();
+  std::vector<std::string> problems;
+  std::optional<game::FollowerCacheData> back =
+      game::FollowerCacheData::Read(game::JsonRead(&j, [&](const std::string& p) { problems.push_back(p); }), 1e5f);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(back->position, engine::Vector3(0));
+  EXPECT_EQ(back->offsetFromPlayer, engine::Vector3(0, 0, -1));
+}
+
+// A damaged follower record keeps what it can: a field that cannot be read takes its default,
+// and a record whose kind is no follower's is left out.
+TEST(FollowerCacheDataTest, ADamagedFollowerRecordKeepsWhatCanBeRead) {
+  struct Case {
+    const char* record;
+    bool kept;
+  };
+  const Case cases[] = {
+      {R"({"actType": 5, "position": null})", true},
+      {R"({"actType": 5, "position": {"x": 1e39, "y": 0, "z": 0}})", true},
+      {R"({"actType": 5, "rotation": {"x": 0, "y": 0, "z": 0, "w": 0}})", true},
+      {R"({"actType": 5, "followIdx": -9, "colorType": 99, "startFollow": "yes"})", true},
+      {R"({"actType": 0})", false},
+      {R"({"actType": 123456})", false},
+      {R"({"actType": "SquidGuard"})", false},
+      {R"({"position": {"x": 1, "y": 0, "z": 0}})", false},
+      {R"([5])", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    nlohmann::json j = nlohmann::json::parse(c.record);
+    std::vector<std::string> problems;
+    std::optional<game::FollowerCacheData> back =
+        game::FollowerCacheData::Read(game::JsonRead(&j, [&](const std::string& p) { problems.push_back(p); }), 1e5f);
+    EXPECT_EQ(back.has_value(), c.kept);
+    EXPECT_FALSE(problems.empty()) << "the fault is told";
+    if (!back) continue;
+    EXPECT_EQ(back->actType, ActType::SquidGuard);
+    EXPECT_TRUE(std::isfinite(back->position.x));
+    EXPECT_NEAR(glm::length(back->rotation), 1.0f, 1e-5f);
+    EXPECT_GE(back->followIdx, -1);
+    EXPECT_LE(back->colorType, 7);
+  }
 }
 
 // Steering: the stick drives the controller at the row's speed, the character turns to face

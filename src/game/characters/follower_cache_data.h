@@ -5,11 +5,14 @@
 // saved JSON form of a hired follower.
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 
 #include "engine/math.h"
 #include "game/data/enums.h"
 
 namespace game {
+
+class JsonRead;
 
 struct FollowerCacheData {
   ActType actType = ActType::None;
@@ -38,10 +41,13 @@ struct FollowerCacheData {
         offsetFromPlayer(offsetFromPlayer),
         startFollow(startFollow),
         colorType(colorType) {}
+
+  // A saved follower record, each field checked (vectors finite and within ±bound); a field
+  // that cannot be read keeps its default. Nothing when its kind is not one a queue holds.
+  static std::optional<FollowerCacheData> Read(const JsonRead& record, float bound);
 };
 
+// A vector that is not finite is written as its default, so the record always reads back.
 void to_json(nlohmann::json& j, const FollowerCacheData& slot);
-// Missing fields keep their defaults, so an older record still reads.
-void from_json(const nlohmann::json& j, FollowerCacheData& slot);
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/util/asset_path.h"
 #include "game/util/enum_names.h"
+#include "game/util/json_read.h"
 #include "game/world/entity_extension.h"
 #include "game/world/sound_extension.h"
 
@@ -304,7 +305,16 @@ void PlayerEntity::StepFollower(FollowerEntity& follower, const FollowerCacheDat
 
 void PlayerEntity::InitFollowers(const std::vector<FollowerCacheData>& saved) {
   auto* characters = GF::DataTable->GetDataTable<CharacterTable>();
+  std::map<ActType, int> kept;
   for (const FollowerCacheData& slot : saved) {
+    // No more of a kind than a queue takes: a damaged record must not show followers without end.
+    if (++kept[slot.actType] > followerCapacity) {
+      if (kept[slot.actType] == followerCapacity + 1) {
+        engine::Log::Error("Saved followers of act type {0} exceed the queue's {1}; the rest are not restored.",
+                           static_cast<int>(slot.actType), followerCapacity);
+      }
+      continue;
+    }
     int followIdx = slot.followIdx;
     // One pass in queue order moves every leader before the slots it leads; a saved leader at or
     // behind its own slot would break that, so such a slot hangs off the character instead.
@@ -344,7 +354,6 @@ void PlayerEntity::OnEntityShown(int entityId) {
 }
 
 nlohmann::json PlayerEntity::RecordPlayerJsonData() const {
-  nlohmann::json record = nlohmann::json::object();
   nlohmann::json hired = nlohmann::json::array();
   std::size_t slot = 0;
   for (const auto& f : followerList_) {
@@ -357,9 +366,19 @@ nlohmann::json PlayerEntity::RecordPlayerJsonData() const {
     saved.colorType = f->skinColorType;
     hired.push_back(saved);
   }
+  nlohmann::json record = PlaceRecord(transform().position(), transform().eulerAngles());
   if (!hired.empty()) record["Followers"] = hired.dump();
-  record["position"] = nlohmann::json(transform().position()).dump();
-  record["rotation"] = nlohmann::json(transform().eulerAngles()).dump();
+  return record;
+}
+
+nlohmann::json PlayerEntity::PlaceRecord(const engine::Vector3& position, const engine::Vector3& eulerAngles) {
+  nlohmann::json record = nlohmann::json::object();
+  if (!JsonRead::IsFinite(position) || !JsonRead::IsFinite(eulerAngles)) {
+    engine::Log::Warning("The character's place is not finite; it is not saved.");
+    return record;
+  }
+  record["position"] = nlohmann::json(position).dump();
+  record["rotation"] = nlohmann::json(eulerAngles).dump();
   return record;
 }
 

@@ -82,6 +82,9 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
 
   // The character's saved state: position, Euler angles and the hired followers' slots.
   nlohmann::json RecordPlayerJsonData() const;
+  // The "position" and "rotation" texts of a saved character; a place that is not finite is
+  // left out (the character starts on its marker), since the library writes a NaN as null.
+  static nlohmann::json PlaceRecord(const engine::Vector3& position, const engine::Vector3& eulerAngles);
 
   void ControllerUpdate() override;
   virtual void PlayerControlerUpdate();

@@ -66,15 +66,11 @@ void GameBlocksManager::ReloadFromRecord() {
 
 void GameBlocksManager::ReadPurchases() {
   curBuyItemCountDic.clear();
-  const nlohmann::json* record = GetItemJsonData();
+  JsonRead record = RecordReader();
+  // Purchases stop at the end of an offer's price list (BuyShopItem).
   for (auto& [id, prices] : ShopItemsList) {
     std::string key = std::to_string(id);
-    int count = 0;
-    if (record && record->is_object()) {
-      auto it = record->find(key);
-      if (it != record->end() && it->is_number_integer()) count = it->get<int>();
-    }
-    curBuyItemCountDic[key] = count;
+    curBuyItemCountDic[key] = record.Count(key, static_cast<int>(prices.size())).value_or(0);
   }
   ChecXUnlockItems(GetCurrentXUnlockTimes());
 }

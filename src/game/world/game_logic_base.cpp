@@ -24,6 +24,10 @@ const nlohmann::json* GameLogicBase::GetItemJsonData() const {
   return LevelEntity::Instance ? LevelEntity::Instance->GetItemJsonData(id_) : nullptr;
 }
 
+JsonRead GameLogicBase::RecordReader() const {
+  return LevelEntity::Instance ? LevelEntity::Instance->EntryReader(std::to_string(id_)) : JsonRead(nullptr, {});
+}
+
 void GameLogicBase::SpawnCharacters() {
   if (actSpawnPoints.empty()) return;
   auto* table = GF::DataTable->GetDataTable<CharacterTable>();

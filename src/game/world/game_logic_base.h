@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "game/util/json_read.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ class GameLogicBase : public engine::Component {
   virtual void SaveUpgradeGuardId(int /*actId*/) {}
   // The level's saved entry for this object's id, or null.
   virtual const nlohmann::json* GetItemJsonData() const;
+  // A typed reader over that entry; what it cannot read is reported by the level
+  // (LevelEntity::EntryReader). Without a level it reads nothing.
+  JsonRead RecordReader() const;
 
   void SpawnCharacters();
   void HideAllCharacters();

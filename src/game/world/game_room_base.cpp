@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/collider.h"
 #include "engine/field_visitor.h"
@@ -54,6 +55,7 @@ constexpr float kCollectHeight = 2;
 constexpr int kCollectVibrateMs = 50;
 constexpr float kVipFxLifeTime = 3;
 constexpr float kPayoutFxLifeTime = 3;
+constexpr const char* kMoneyStackKey = "MoneyStack";
 
 // Amounts round up to whole coins; the tolerance keeps 2 × 10 from becoming 21 through float error.
 int CeilCoins(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
@@ -127,7 +129,13 @@ void GameRoomBase::Reflect(engine::FieldVisitor& v) {
 
 int GameRoomBase::BundleValue() const { return CeilCoins(static_cast<double>(bonusMutli_) * addMoneyCount); }
 
-int GameRoomBase::MoneyStackValue() const { return static_cast<int>(moneyStack.size()) * BundleValue(); }
+int GameRoomBase::MaxBundleCount() const { return std::numeric_limits<int>::max() / std::max(1, BundleValue()); }
+
+int GameRoomBase::MoneyStackValue() const {
+  // A bonus raised after the table filled may lift its value past what money counts.
+  const long long value = static_cast<long long>(BundleCount()) * BundleValue();
+  return static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max()));
+}
 
 engine::Transform* GameRoomBase::MoneyTableNode() const {
   return moneyTableTrigger ? &moneyTableTrigger->transform() : nullptr;
@@ -154,7 +162,7 @@ void GameRoomBase::OnAwake() {
       vipSeats_.emplace_back(seat);
     }
   }
-  moneyStack.clear();
+  ClearMoneyTable();
   lastCollectMoneyTime = 0;
   SetRevenueMulti(1);
 }
@@ -222,7 +230,7 @@ nlohmann::json GameRoomBase::RecordJsonData() const {
   nlohmann::json record = UpgradableUnlockable::RecordJsonData();
   if (!IsUnlocked()) return record;
   if (record.is_null()) record = nlohmann::json::object();
-  record["MoneyStack"] = static_cast<int>(moneyStack.size());
+  record[kMoneyStackKey] = BundleCount();
   return record;
 }
 
@@ -232,25 +240,27 @@ void GameRoomBase::ReloadFromRecord() {
   for (int id : moneyStack) {
     if (id != 0) EntityExtension::HideEntitySafe(id);
   }
-  moneyStack.clear();
+  ClearMoneyTable();
   UpgradableUnlockable::ReloadFromRecord();
   LoadRecord();
 }
 
+void GameRoomBase::ClearMoneyTable() {
+  moneyStack.clear();
+  moneyStackOverflow = 0;
+}
+
 void GameRoomBase::LoadRecord() {
-  const nlohmann::json* record = GetItemJsonData();
-  if (!record || !record->is_object()) return;
-  auto it = record->find("MoneyStack");
-  if (it == record->end() || !it->is_number_integer()) return;
-  for (int n = std::max(0, it->get<int>()), i = 0; i < n; ++i) ShowRestoredBundle(static_cast<int>(moneyStack.size()));
+  const int saved = RecordReader().Count(kMoneyStackKey, MaxBundleCount()).value_or(0);
+  if (saved <= 0) return;
+  // The pile shows its bundles; the rest lie past it, as on a table that filled in play.
+  const int shown = std::min(saved, maxStackCount);
+  for (int i = 0; i < shown; ++i) ShowRestoredBundle(i);
+  moneyStackOverflow = saved - shown;
   RefreshMoneyStackText();
 }
 
 void GameRoomBase::ShowRestoredBundle(int n) {
-  if (n >= maxStackCount || !moneyStackSpawnPoint) {
-    moneyStack.push_back(0);
-    return;
-  }
   moneyStack.push_back(EntityExtension::ShowEntity(
       moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
       {ShowParams::Position(PilePosition(n)), ShowParams::Rotation(moneyStackSpawnPoint->eulerAngles())}));
@@ -381,7 +391,7 @@ engine::Vector3 GameRoomBase::PilePosition(int n) const {
 void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::Quaternion& rotation) {
   const int n = static_cast<int>(moneyStack.size());
   if (n >= maxStackCount) {
-    moneyStack.push_back(0);
+    if (BundleCount() < MaxBundleCount()) ++moneyStackOverflow;
     RefreshMoneyStackText();
     return;
   }
@@ -426,22 +436,28 @@ void GameRoomBase::OnMoneyTableStay(engine::Collider& other) {
   if (!MayCollect(other)) return;
   const float now = world().time().time;
   if (now - lastCollectMoneyTime <= collectMoneyInterval && lastCollectMoneyTime > 0) return;
-  if (moneyStack.empty()) return;
+  if (BundleCount() == 0) return;
   lastCollectMoneyTime = now;
   CollectMoney(other.gameObject().transform());
 }
 
 void GameRoomBase::CollectMoney(engine::Transform& playerNode) {
-  if (moneyStack.empty()) return;
-  const int id = moneyStack.back();
-  moneyStack.pop_back();
+  if (BundleCount() == 0) return;
+  // The overflow lies on top of the pile.
+  int id = 0;
+  if (moneyStackOverflow > 0) {
+    --moneyStackOverflow;
+  } else {
+    id = moneyStack.back();
+    moneyStack.pop_back();
+  }
   if (auto* bundle = ShownLogic<framework::EntityLogic>(id)) {
     FlyBundleToPlayer(*bundle, playerNode);
     return;
   }
   // A bundle that never showed (past a full pile) or is still landing is swapped for a fresh one
   // from the top of the pile, so every popped bundle pays exactly once.
-  EntityExtension::HideEntitySafe(id);
+  if (id != 0) EntityExtension::HideEntitySafe(id);
   if (!moneyStackSpawnPoint) {
     ClaimMoneyStep();
     return;

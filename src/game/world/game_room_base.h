@@ -101,9 +101,12 @@ class GameRoomBase : public UpgradableUnlockable {
   FollowerCells arenaZoneFollowerCells;
   // Index into arenaZoneFollowerCells of the cell last given a follower; -1 before the first.
   int lastFollowerInfo = -1;
-  // Entity ids of the bundles on the table, bottom first; 0 for a bundle that shows no entity.
+  // Entity ids of the bundles of the pile, bottom first, at most maxStackCount.
   std::vector<int> moneyStack;
   int maxStackCount = 0;
+  // Bundles past a full pile: they count in the table's value and pay in full, but show no
+  // entity, so they are a number rather than entries.
+  int moneyStackOverflow = 0;
   std::vector<engine::Vector3> moneyStackCells;
   std::vector<int> vipEntityIdList;
   int moneyIconId = 1;
@@ -119,6 +122,10 @@ class GameRoomBase : public UpgradableUnlockable {
   void SetVipCount(int count);
   // The value of one bundle now: the bonus applies when a bundle lands on the player.
   int BundleValue() const;
+  // Every bundle on the table, the pile and its overflow.
+  int BundleCount() const { return static_cast<int>(moneyStack.size()) + moneyStackOverflow; }
+  // The most bundles a table holds: as many as the value money can count, at today's bundle value.
+  int MaxBundleCount() const;
   int MoneyStackValue() const;
   int KillOneBonus() const { return addMoneyCount * mVipCount_; }
   engine::Transform* MoneyTableNode() const;
@@ -197,6 +204,7 @@ class GameRoomBase : public UpgradableUnlockable {
   void LetFollowerIn();
   void FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Transform& playerNode);
   void ShowRestoredBundle(int n);
+  void ClearMoneyTable();
   void KeepVipsOnSeats();
 
   // Where the VIP seats stood when the VIPs were last placed: a room growing in on unlock

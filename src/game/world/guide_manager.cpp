@@ -71,12 +71,8 @@ void GuideManager::OnStartGame() {
 }
 
 int GuideManager::RecordedStepIdx() const {
-  const nlohmann::json* saved = GetItemJsonData();
-  if (!saved || !saved->is_object()) return 0;
-  auto it = saved->find(kStepKey);
-  if (it == saved->end() || !it->is_number_integer()) return 0;
-  int idx = it->get<int>();
-  return idx < 0 ? 0 : idx;
+  // The index past the last step is the finished guide.
+  return RecordReader().Int(kStepKey, 0, static_cast<int>(guideSteps.size()), 0);
 }
 
 GuideStep* GuideManager::CurrentStep() const {

@@ -1,6 +1,8 @@
 #include "game/world/level_entity.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <optional>
 
 #include "engine/game_object.h"
@@ -29,6 +31,19 @@
 #include "game/world/player_zone_payer.h"
 
 namespace game {
+
+namespace {
+
+constexpr const char* kPlayerKey = "Player";
+constexpr const char* kMoneyKey = "Money";
+constexpr const char* kSkinColorsKey = "SkinColors";
+constexpr const char* kDamagedSuffix = ".damaged";
+constexpr int kLastSkinColor = static_cast<int>(CarColorType::Yellow);
+// Saved places, angles and queue offsets lie well within this of the origin; a value beyond it
+// is damage, and taking it would throw the character out of the world.
+constexpr float kWorldBound = 100000;
+
+}  // namespace
 
 std::string LevelEntity::RecordKey(int levelId) { return "LV_" + std::to_string(levelId); }
 
@@ -92,6 +107,8 @@ void LevelEntity::ReloadLevelObjects() {
 
 void LevelEntity::ReadRecord() {
   recordLvJsonData_ = nlohmann::json();
+  recordText_.clear();
+  recordKeptAside_ = false;
   followerSkinColors_.clear();
   if (!LvData) return;
   std::string key = RecordKey(LvData->Id);
@@ -102,7 +119,7 @@ void LevelEntity::ReadRecord() {
   if (record.is_discarded() || !record.is_object()) {
     // A damaged record must not cost the player the level: keep it aside for inspection and
     // start the level from its defaults. Gems and progress live in their own settings.
-    std::string aside = key + ".damaged";
+    std::string aside = key + kDamagedSuffix;
     GF::Setting->SetString(aside, text);
     GF::Setting->RemoveSetting(key);
     engine::Log::Error("Level record '{0}' is not valid JSON; kept it as '{1}' and started the level afresh.", key,
@@ -110,14 +127,41 @@ void LevelEntity::ReadRecord() {
     return;
   }
   recordLvJsonData_ = std::move(record);
-  if (const nlohmann::json* colors = GetItemJsonData("SkinColors"); colors && colors->is_string()) {
-    nlohmann::json map = nlohmann::json::parse(colors->get<std::string>(), nullptr, false);
-    if (map.is_object()) {
-      for (auto& [id, color] : map.items()) {
-        if (color.is_number_integer()) followerSkinColors_[std::atoi(id.c_str())] = color.get<int>();
-      }
+  recordText_ = std::move(text);
+  ReadSkinColors();
+}
+
+void LevelEntity::ReadSkinColors() {
+  // The entry is a text, so it is read as a value of the whole record.
+  JsonRead entry(&recordLvJsonData_, [this](const std::string& problem) { ReportUnreadable(kSkinColorsKey, problem); });
+  std::optional<nlohmann::json> map = entry.JsonInText(kSkinColorsKey);
+  if (!map) return;
+  JsonRead colors = entry.Nested(&*map, engine::Format("{0}.", kSkinColorsKey));
+  if (!colors.object()) return;
+  for (auto& [id, color] : colors.object()->items()) {
+    int entityId = 0;
+    auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), entityId);
+    if (error != std::errc() || end != id.data() + id.size()) {
+      colors.Complain(id, "is not an entity number; left out");
+      continue;
     }
+    if (std::optional<int> value = colors.Int(id, 0, kLastSkinColor)) followerSkinColors_[entityId] = *value;
   }
+}
+
+JsonRead LevelEntity::EntryReader(std::string_view key) {
+  std::string entry(key);
+  return JsonRead(GetItemJsonData(key),
+                  [this, entry](const std::string& problem) { ReportUnreadable(entry, problem); });
+}
+
+void LevelEntity::ReportUnreadable(std::string_view entry, const std::string& problem) {
+  std::string key = LvData ? RecordKey(LvData->Id) : std::string("LV_?");
+  std::string aside = key + kDamagedSuffix;
+  // The record as read, once per showing: the next save writes what the level holds now.
+  if (!recordKeptAside_) GF::Setting->SetString(aside, recordText_);
+  recordKeptAside_ = true;
+  engine::Log::Error("Level record '{0}', entry '{1}': {2}; kept the record as '{3}'.", key, entry, problem, aside);
 }
 
 void LevelEntity::InitLevel() {
@@ -125,10 +169,21 @@ void LevelEntity::InitLevel() {
   playerEntityId = 0;
   player_.reset();
   SpawnCharacters();
-  const nlohmann::json* money = GetItemJsonData("Money");
-  GF::UserData->SetMONEY(money && money->is_number_integer() ? money->get<int>() : (LvData ? LvData->InitMoney : 0));
+  RestoreMoney();
   // Nothing to wait for: the level is ready as it stands.
   if (loadTaskList_.empty()) MarkReady();
+}
+
+void LevelEntity::RestoreMoney() {
+  JsonRead money(&recordLvJsonData_, [this](const std::string& problem) { ReportUnreadable(kMoneyKey, problem); });
+  if (!money.Has(kMoneyKey)) {
+    GF::UserData->SetMONEY(LvData ? LvData->InitMoney : 0);
+    return;
+  }
+  // Unreadable, the level's money is still the player's: the stored money was saved with it.
+  if (std::optional<int> saved = money.Int(kMoneyKey, 0, std::numeric_limits<int>::max())) {
+    GF::UserData->SetMONEY(*saved);
+  }
 }
 
 void LevelEntity::SpawnCharacters() {
@@ -153,16 +208,20 @@ void LevelEntity::SpawnCharacters() {
   }
 }
 
-std::vector<FollowerCacheData> LevelEntity::SavedFollowers() const {
+std::vector<FollowerCacheData> LevelEntity::SavedFollowers() {
   std::vector<FollowerCacheData> followers;
-  const nlohmann::json* saved = GetItemJsonData("Player");
-  if (!saved || !saved->is_object() || !saved->contains("Followers") || !(*saved)["Followers"].is_string()) {
+  JsonRead player = EntryReader(kPlayerKey);
+  std::optional<nlohmann::json> list = player.JsonInText("Followers");
+  if (!list) return followers;
+  if (!list->is_array()) {
+    player.Complain("Followers", "is not a list of followers; none are restored");
     return followers;
   }
-  nlohmann::json list = nlohmann::json::parse((*saved)["Followers"].get<std::string>(), nullptr, false);
-  if (!list.is_array()) return followers;
-  for (const nlohmann::json& record : list) {
-    if (record.is_object()) followers.push_back(record.get<FollowerCacheData>());
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    JsonRead record = player.Nested(&(*list)[i], engine::Format("Followers[{0}].", i));
+    if (std::optional<FollowerCacheData> slot = FollowerCacheData::Read(record, kWorldBound)) {
+      followers.push_back(*slot);
+    }
   }
   return followers;
 }
@@ -187,14 +246,13 @@ PlayerEntity* LevelEntity::player() const {
 
 void LevelEntity::RestorePlayerPlace() {
   engine::Transform* player = player_.get();
-  const nlohmann::json* saved = GetItemJsonData("Player");
-  if (!player || !saved || !saved->is_object()) return;
-  auto read = [saved](const char* key) -> std::optional<engine::Vector3> {
-    auto it = saved->find(key);
-    if (it == saved->end() || !it->is_string()) return std::nullopt;
-    nlohmann::json v = nlohmann::json::parse(it->get<std::string>(), nullptr, false);
-    if (!v.is_object() || !v.contains("x") || !v.contains("y") || !v.contains("z")) return std::nullopt;
-    return engine::Vector3(v["x"].get<float>(), v["y"].get<float>(), v["z"].get<float>());
+  if (!player) return;
+  JsonRead saved = EntryReader(kPlayerKey);
+  auto read = [&saved](const char* key) -> std::optional<engine::Vector3> {
+    std::optional<nlohmann::json> text = saved.JsonInText(key);
+    if (!text) return std::nullopt;
+    nlohmann::json wrapped = {{key, std::move(*text)}};
+    return saved.Nested(&wrapped, "").Vector3(key, kWorldBound);
   };
   if (auto position = read("position")) player->SetPosition(*position);
   if (auto rotation = read("rotation")) player->SetEulerAngles(*rotation);
@@ -204,8 +262,7 @@ nlohmann::json LevelEntity::PlayerRecord() const {
   if (PlayerEntity* entity = player()) return entity->RecordPlayerJsonData();
   engine::Transform* player = player_.get();
   if (!player) return nullptr;
-  auto text = [](const engine::Vector3& v) { return nlohmann::json{{"x", v.x}, {"y", v.y}, {"z", v.z}}.dump(); };
-  return nlohmann::json{{"position", text(player->position())}, {"rotation", text(player->eulerAngles())}};
+  return PlayerEntity::PlaceRecord(player->position(), player->eulerAngles());
 }
 
 void LevelEntity::OnUpdate(float, float) {
@@ -271,11 +328,11 @@ void LevelEntity::RecordLevelData() {
     nlohmann::json children = manager->GetChildrenItemsJsonData();
     for (auto& [key, value] : children.items()) record[key] = value;
   }
-  if (nlohmann::json player = PlayerRecord(); !player.is_null()) record["Player"] = std::move(player);
-  record["Money"] = GF::UserData->MONEY();
+  if (nlohmann::json player = PlayerRecord(); !player.is_null()) record[kPlayerKey] = std::move(player);
+  record[kMoneyKey] = GF::UserData->MONEY();
   nlohmann::json colors = nlohmann::json::object();
   for (auto [id, color] : followerSkinColors_) colors[std::to_string(id)] = color;
-  record["SkinColors"] = colors.dump();
+  record[kSkinColorsKey] = colors.dump();
   std::string text = record.dump();
   GF::Setting->SetString(RecordKey(LvData->Id), text);
   GF::Setting->Save();

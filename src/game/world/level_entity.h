@@ -22,6 +22,7 @@
 #include "framework/entity_logic.h"
 #include "framework/event_pool.h"
 #include "game/data/param_map.h"
+#include "game/util/json_read.h"
 
 namespace game {
 
@@ -54,6 +55,10 @@ class LevelEntity : public framework::EntityLogic {
   // The saved entry of `key` (an object's id as text), or null when nothing was saved under it.
   const nlohmann::json* GetItemJsonData(std::string_view key) const;
   const nlohmann::json* GetItemJsonData(int id) const { return GetItemJsonData(std::to_string(id)); }
+  // A typed reader over the saved entry of `key`. A part it cannot read costs only that part:
+  // one error line names the record, the entry and the value, the record as read is kept
+  // under "LV_{0}.damaged" for inspection, and the reader hands out the part's default.
+  JsonRead EntryReader(std::string_view key);
   // The level's tutorial guide, or null when the level has none.
   GuideManager* Guide() const { return guide_; }
   bool IsDoingGuideStep() const;
@@ -81,6 +86,9 @@ class LevelEntity : public framework::EntityLogic {
 
  private:
   void ReadRecord();
+  void ReadSkinColors();
+  void RestoreMoney();
+  void ReportUnreadable(std::string_view entry, const std::string& problem);
   void NumberLevelObjects();
   void ReloadLevelObjects();
   void InitLevel();
@@ -88,11 +96,13 @@ class LevelEntity : public framework::EntityLogic {
   void RestorePlayerPlace();
   nlohmann::json PlayerRecord() const;
   // The hired followers of the saved "Player" entry, handed to the player when it is shown.
-  std::vector<FollowerCacheData> SavedFollowers() const;
+  std::vector<FollowerCacheData> SavedFollowers();
   void OnEntityShown(int entityId);
   void MarkReady();
 
   nlohmann::json recordLvJsonData_;
+  std::string recordText_;
+  bool recordKeptAside_ = false;
   std::map<int, int> followerSkinColors_;
   std::vector<int> loadTaskList_;
   std::function<void()> mOnLevelAllReady_;

@@ -39,6 +39,7 @@ namespace game {
 
 namespace {
 
+constexpr const char* kRemainKey = "UnlockRemainNum";
 constexpr int kUnlockExpDots = 50;
 // Real seconds between an ad paying for the item and the item opening, without and with the
 // camera going to look first (after its own delay).
@@ -143,18 +144,16 @@ void UnlockableItem::ReloadFromRecord() {
 }
 
 void UnlockableItem::InitWithJsonData() {
-  const nlohmann::json* record = GetItemJsonData();
-  const nlohmann::json* saved = nullptr;
-  if (record && record->is_object()) {
-    auto it = record->find("UnlockRemainNum");
-    if (it != record->end() && it->is_number()) saved = &*it;
-  }
-  SetUnlockRemainCount(saved ? saved->get<int>() : unlockNeedItemNum, true, true, false);
+  // The last money step may take up to the whole price more than remained, so a bought item
+  // may have kept a count below zero; a count above the price is damage (or a lowered price).
+  const int lowest = std::min(0, 1 - unlockNeedItemNum);
+  SetUnlockRemainCount(RecordReader().Int(kRemainKey, lowest, std::max(unlockNeedItemNum, 0), unlockNeedItemNum), true,
+                       true, false);
 }
 
 nlohmann::json UnlockableItem::RecordJsonData() const {
   if (!isUnlocked_ && mUnlockRemainNum_ == unlockNeedItemNum) return nullptr;
-  return nlohmann::json{{"UnlockRemainNum", mUnlockRemainNum_}};
+  return nlohmann::json{{kRemainKey, mUnlockRemainNum_}};
 }
 
 ZonePayer* UnlockableItem::PayerAllowed(engine::Collider& other, int triggerId) {

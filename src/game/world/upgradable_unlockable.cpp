@@ -51,6 +51,7 @@ namespace game {
 
 namespace {
 
+constexpr const char* kLevelsKey = "CurUpgradeLevels";
 constexpr int kUpgradeExpDots = 40;
 
 FollowerEntity* ShownFollower(int entityId) {
@@ -214,7 +215,7 @@ nlohmann::json UpgradableUnlockable::RecordJsonData() const {
   if (record.is_null()) record = nlohmann::json::object();
   nlohmann::json levels = nlohmann::json::object();
   for (auto [id, level] : curUpgradeLevels) levels[std::to_string(id)] = level;
-  record["CurUpgradeLevels"] = std::move(levels);
+  record[kLevelsKey] = std::move(levels);
   return record;
 }
 
@@ -286,19 +287,15 @@ void UpgradableUnlockable::ResetLevels(int level) {
 }
 
 void UpgradableUnlockable::InitUpgradeLevel() {
-  const nlohmann::json* record = GetItemJsonData();
-  const nlohmann::json* saved = nullptr;
-  if (record && record->is_object()) {
-    auto it = record->find("CurUpgradeLevels");
-    if (it != record->end() && it->is_object()) saved = &*it;
-  }
-  if (!saved) {
+  JsonRead record = RecordReader();
+  JsonRead saved = record.Nested(record.Find(kLevelsKey), engine::Format("{0}.", kLevelsKey));
+  if (!saved.object()) {
     ResetLevels(0);
     return;
   }
+  // A level past a line's ladder (a shortened ladder, or damage) stands at its top.
   for (auto& [id, levels] : upgradeShopTable) {
-    auto it = saved->find(std::to_string(id));
-    SetLevel(id, it != saved->end() && it->is_number_integer() ? it->get<int>() : 0);
+    SetLevel(id, saved.Count(std::to_string(id), std::max(0, static_cast<int>(levels.size()) - 1)).value_or(0));
   }
 }
 
