@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -30,7 +33,27 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
   return true;
 }
 
+// The frame time of headless runs: below a ten-thousandth of a second a run of any game length
+// takes for ever; above a second the game's own clamp takes over.
+constexpr double kShortestDt = 0.0001;
+constexpr double kLongestDt = 1;
+
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
+
+bool IsFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+// A file the run can write at its end: its folder exists and takes files, and no folder stands
+// in its place. Checked before the run, so hours of play never end in an unwritable report.
+bool IsWritableFile(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  if (IsFolder(path) || !IsFolder(folder) || ::access(folder.c_str(), W_OK) != 0) return false;
+  std::error_code error;
+  return !std::filesystem::exists(path, error) || ::access(path.c_str(), W_OK) == 0;
+}
 
 // An option whose value is any non-empty text (a path).
 Setter TextOption(std::optional<std::string> CommandLine::*field) {
@@ -60,7 +83,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--dt",
        [](CommandLine& c, const std::string& v) {
          double dt = 0;
-         if (!ParseDouble(v, dt) || dt <= 0 || dt > 1) return false;
+         if (!ParseDouble(v, dt) || dt < kShortestDt || dt > kLongestDt) return false;
          c.dt = dt;
          return true;
        }},
@@ -72,7 +95,12 @@ const std::map<std::string, Setter>& ValueOptions() {
          return true;
        }},
       {"--save-dir", TextOption(&CommandLine::saveDir)},
-      {"--assets", TextOption(&CommandLine::assetsDir)},
+      {"--assets",
+       [](CommandLine& c, const std::string& v) {
+         if (!IsFolder(v)) return false;
+         c.assetsDir = v;
+         return true;
+       }},
       {"--setting",
        [](CommandLine& c, const std::string& v) {
          auto eq = v.find('=');
@@ -81,7 +109,12 @@ const std::map<std::string, Setter>& ValueOptions() {
          return true;
        }},
       {"--script", TextOption(&CommandLine::script)},
-      {"--report", TextOption(&CommandLine::report)},
+      {"--report",
+       [](CommandLine& c, const std::string& v) {
+         if (v.empty() || !IsWritableFile(v)) return false;
+         c.report = v;
+         return true;
+       }},
       {"--screenshot", TextOption(&CommandLine::screenshot)},
       {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
       {"--log-level", [](CommandLine& c, const std::string& v) { return engine::Log::ParseLevel(v, c.logLevel); }},
