@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "framework/private_files.h"
 #include "framework/text_values.h"
 
 namespace framework {
@@ -80,7 +81,7 @@ bool SettingsStore::Open(const std::filesystem::path& folder) {
   std::filesystem::path dir = folder.empty() ? DefaultFolder() : folder;
   path_ = dir / kFileName;
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  CreatePrivateFolder(dir, ec);
   if (ec) {
     engine::Log::Error("Can not create the settings folder '{0}' ({1}); settings will not be saved.", dir.string(),
                        ec.message());
@@ -114,6 +115,7 @@ bool SettingsStore::Open(const std::filesystem::path& folder) {
 }
 
 bool SettingsStore::TryOpen(std::string& reason) {
+  MakePrivateDatabase(path_);
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     reason = Message(db_);
     return false;
@@ -236,6 +238,8 @@ bool SettingsStore::MoveAside(std::filesystem::path& movedTo, std::string& reaso
     std::filesystem::path from = path_.string() + side;
     if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, movedTo.string() + side, ec);
   }
+  // What was kept aside is still the player's.
+  MakePrivateDatabase(movedTo);
   return true;
 }
 

@@ -69,6 +69,42 @@ class SettingsStoreTest : public ::testing::Test {
   TempFolder folder;
 };
 
+TEST_F(SettingsStoreTest, AStoreAnOlderGameLeftReadableByOthersIsMadeThePlayersAlone) {
+  mode_t previous = ::umask(022);
+  {
+    SettingsStore older(folder.path());
+    older.SetInt("UserData.MONEY", 4);
+    ASSERT_TRUE(older.Save());
+  }
+  fs::permissions(file(), fs::perms(0644));
+  {
+    SettingsStore store(folder.path());
+    store.SetInt("UserData.MONEY", 5);
+    ASSERT_TRUE(store.Save());
+    for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
+      fs::path path = folder.path() / name;
+      ASSERT_TRUE(fs::exists(path)) << name;
+      EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600)) << name;
+    }
+  }
+  ::umask(previous);
+}
+
+TEST_F(SettingsStoreTest, AStoreMovedAsideStaysThePlayersAlone) {
+  mode_t previous = ::umask(022);
+  {
+    RawDatabase foreign(file());
+    ASSERT_TRUE(foreign.Exec("CREATE TABLE t (x)"));
+  }
+  LogCapture log;
+  SettingsStore store(folder.path());
+  std::vector<fs::path> moved = MovedAside(folder.path());
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(fs::status(moved[0]).permissions() & fs::perms::all, fs::perms(0600));
+  EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, fs::perms(0600));
+  ::umask(previous);
+}
+
 TEST_F(SettingsStoreTest, EveryTypeRoundTripsExactlyAcrossReopen) {
   const int ints[] = {0, -1, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   const float floats[] = {0.1f,
