@@ -203,8 +203,9 @@ class Reader {
       out = static_cast<float>(value.get<double>());
       return;
     }
-    Log::Warning("Sound recipe '{0}': \"{1}\" of {2} must be a number from 0 to {3}, not {4}; {5} is kept.", name_, key,
-                 where, std::numeric_limits<float>::max(), value.dump(), out);
+    Log::Warning(
+        "Sound recipe '{0}': \"{1}\" of {2} must be a number not below 0 (nor above {3}), not {4}; {5} is kept.", name_,
+        key, where, std::numeric_limits<float>::max(), value.dump(), out);
   }
 
   void Frequency(const json& object, const char* key, float& out, std::string_view where) {
