@@ -45,14 +45,16 @@ bool IsFolder(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-// A file the run can write at its end: its folder exists and takes files, and no folder stands
-// in its place. Checked before the run, so hours of play never end in an unwritable report.
+// A file the run can write at its end: one there already that takes writes (an earlier report,
+// /dev/stdout), or a new one in a folder that takes files; never a folder. Checked before the
+// run, so hours of play never end in an unwritable report.
 bool IsWritableFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (IsFolder(path)) return false;
+  if (std::filesystem::exists(path, error)) return ::access(path.c_str(), W_OK) == 0;
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
-  if (IsFolder(path) || !IsFolder(folder) || ::access(folder.c_str(), W_OK) != 0) return false;
-  std::error_code error;
-  return !std::filesystem::exists(path, error) || ::access(path.c_str(), W_OK) == 0;
+  return IsFolder(folder) && ::access(folder.c_str(), W_OK) == 0;
 }
 
 // An option whose value is any non-empty text (a path).

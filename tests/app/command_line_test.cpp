@@ -45,11 +45,14 @@ TEST(CommandLineTest, TheFrameTimeRunsFromATenThousandthOfASecondToOneSecond) {
   }
 }
 
-TEST(CommandLineTest, AReportMayReplaceAnEarlierOne) {
+TEST(CommandLineTest, AReportMayReplaceAnEarlierOneOrGoToADevice) {
   TempFolder folder;
   folder.Write("report.json", "{}");
-  auto r = ParseCommandLine({"--report", (folder.path() / "report.json").string()});
-  EXPECT_TRUE(r.options) << r.error;
+  // A device sits in a folder nobody but root writes to.
+  for (std::string path : {(folder.path() / "report.json").string(), std::string("/dev/null")}) {
+    auto r = ParseCommandLine({"--report", path});
+    EXPECT_TRUE(r.options) << path << ": " << r.error;
+  }
 }
 
 TEST(CommandLineTest, SettingValuesAreTypedByTheirForm) {
