@@ -81,7 +81,7 @@ int ConfigManager::GetInt(std::string_view name, int defaultValue) const {
 }
 
 float ConfigManager::GetFloat(std::string_view name, float defaultValue) const {
-  return Get(name, defaultValue, "float", TryParseFloat);
+  return Get(name, defaultValue, "float", TryParseFiniteFloat);
 }
 
 bool ConfigManager::GetBool(std::string_view name, bool defaultValue) const {

@@ -112,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, DataTableBadRowTest,
                                            BadRow{"BoolAsNumber", "\t2\t\tHat\t1\t1\t1\t0,0,0"},
                                            BadRow{"ShortVector", "\t2\t\tHat\t1\t1\ttrue\t0,0"},
                                            BadRow{"DuplicateId", "\t1\t\tHat again\t1\t1\ttrue\t0,0,0"},
-                                           BadRow{"IdOverflow", "\t99999999999\t\tHat\t1\t1\ttrue\t0,0,0"}),
+                                           BadRow{"IdOverflow", "\t99999999999\t\tHat\t1\t1\ttrue\t0,0,0"},
+                                           // balance numbers are numbers: no infinity, no NaN
+                                           BadRow{"InfiniteNumber", "\t2\t\tHat\t1\tinf\ttrue\t0,0,0"},
+                                           BadRow{"NotANumber", "\t2\t\tHat\t1\tnan\ttrue\t0,0,0"},
+                                           BadRow{"NumberBeyondFloat", "\t2\t\tHat\t1\t1e39\ttrue\t0,0,0"},
+                                           BadRow{"VectorNotANumber", "\t2\t\tHat\t1\t1\ttrue\t0,NaN,0"}),
                          [](const auto& info) { return std::string(info.param.why); });
 
 TEST(DataTableTest, LooksUpByIdAndKnowsItsSmallestAndLargest) {
