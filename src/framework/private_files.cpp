@@ -24,10 +24,9 @@ void MakeOwnerOnly(const std::filesystem::path& file) {
 }  // namespace
 
 void CreatePrivateFolder(const std::filesystem::path& folder, std::error_code& error) {
-  error.clear();
-  if (std::filesystem::exists(folder, error) || error) return;
-  std::filesystem::create_directories(folder, error);
-  if (!error) std::filesystem::permissions(folder, kOwnerOnlyFolder, error);
+  // True only when the folder itself was made now: an existing one keeps its mode.
+  bool made = std::filesystem::create_directories(folder, error);
+  if (made && !error) std::filesystem::permissions(folder, kOwnerOnlyFolder, error);
 }
 
 void MakePrivateDatabase(const std::filesystem::path& file) {
