@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace app {
@@ -132,7 +133,11 @@ SettingValue ParseSettingValue(const std::string& text) {
   long long n = 0;
   if (ParseInt(text, n) && n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
   double d = 0;
-  if (text.find_first_of(".eE") != std::string::npos && ParseDouble(text, d)) return static_cast<float>(d);
+  // A number beyond the float's range has no float: converting it would be undefined.
+  if (text.find_first_of(".eE") != std::string::npos && ParseDouble(text, d) &&
+      std::fabs(d) <= std::numeric_limits<float>::max()) {
+    return static_cast<float>(d);
+  }
   return text;
 }
 

@@ -17,8 +17,8 @@
 
 namespace app {
 
-// A value given with --setting, typed by its form: "12" is an int, "1.5" a float,
-// "true"/"false" a bool, anything else text.
+// A value given with --setting, typed by its form: "12" is an int, "1.5" a float (within the
+// float's range), "true"/"false" a bool, anything else text.
 using SettingValue = std::variant<int, float, bool, std::string>;
 
 struct SettingOverride {

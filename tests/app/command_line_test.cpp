@@ -63,6 +63,7 @@ TEST(CommandLineTest, SettingValuesAreTypedByTheirForm) {
   EXPECT_EQ(std::get<std::string>(app::ParseSettingValue("True")), "True");
   EXPECT_EQ(std::get<std::string>(app::ParseSettingValue("")), "");
   EXPECT_EQ(std::get<std::string>(app::ParseSettingValue("1.5.2")), "1.5.2");
+  EXPECT_EQ(std::get<std::string>(app::ParseSettingValue("1e39")), "1e39") << "beyond a float, so no float";
 }
 
 struct BadCase {
