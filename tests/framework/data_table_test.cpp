@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,20 @@ TEST(DataTableTest, DamagedBinaryStopsWithoutReadingPastTheBytes) {
        }(),
        0},
       {"endless varint", std::string("\xFF\xFF\xFF\xFF\xFF\xFF", 6), 0},
+      {"a speed that is no number",
+       [] {
+         std::string t;
+         BinaryRowWriter row;
+         row.Write(1)
+             .Write("Hat")
+             .Write(100)
+             .Write(std::numeric_limits<float>::quiet_NaN())
+             .Write(true)
+             .Write(engine::Vector3(0, 1, 2));
+         BinaryRowWriter::AppendRecord(t, row.bytes());
+         return t;
+       }(),
+       0},
       {"string longer than the record",
        [] {
          std::string t;
