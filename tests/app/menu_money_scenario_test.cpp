@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/transform.h"
 #include "framework/settings_store.h"
 #include "game/characters/player_entity.h"
 #include "game/data/const.h"
 #include "game/progress/user_data_component.h"
+#include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
@@ -100,6 +102,35 @@ TEST_F(MenuMoneyScenarioTest, APlayerSavedInAnUnlockZonePaysNothingWhileTheMenuS
     host.Quit();
   }
   EXPECT_EQ(SavedMoney(save), std::make_pair(kMoney, kMoney)) << "a quit from the menu keeps both alike";
+}
+
+TEST_F(MenuMoneyScenarioTest, APlayerSavedOnAMoneyTableCollectsNothingWhileTheMenuShows) {
+  constexpr std::string_view kRoom = "Blocks/Block_1/GameRoom_A";
+  constexpr int kBundles = 4;
+  constexpr int kMoney = 300;
+  {
+    app::GameHost host(game_test::LevelOneOptions(save));
+    ASSERT_TRUE(game_test::StartGame(host));
+    auto* room = dynamic_cast<game::GameRoomBase*>(game_test::LevelItem(kRoom));
+    ASSERT_NE(room, nullptr);
+    room->SetUnlockRemainCount(0, true, false, false);
+    game_test::Frames(host, 5);
+    ASSERT_TRUE(room->moneyTableTrigger);
+    for (int i = 0; i < kBundles; ++i)
+      room->AppendMoneyStack(room->transform().position(), room->transform().rotation());
+    game_test::Frames(host, 60);
+    GF::UserData->SetMONEY(kMoney);
+    game::LevelEntity::Instance->player()->transform().SetPosition(room->moneyTableTrigger->transform().position());
+    host.Quit();
+  }
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(WaitForLevel(host));
+  game_test::Frames(host, kMenuFrames);
+  auto* room = dynamic_cast<game::GameRoomBase*>(game_test::LevelItem(kRoom));
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->moneyStack.size(), static_cast<std::size_t>(kBundles)) << "the bundles stay on the table";
+  EXPECT_EQ(GF::UserData->MONEY(), kMoney);
+  EXPECT_EQ(RecordMoney(*GF::Setting), GF::UserData->MONEY());
 }
 
 // Money that comes in while the menu shows (the offline bonus is claimed there) belongs to the
