@@ -78,6 +78,7 @@ bool SettingsStore::Open(const std::filesystem::path& folder) {
   CloseFile();
   values_.clear();
   changed_.clear();
+  reported_.clear();
   std::filesystem::path dir = folder.empty() ? DefaultFolder() : folder;
   path_ = dir / kFileName;
   std::error_code ec;
@@ -257,6 +258,7 @@ bool SettingsStore::RemoveSetting(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return false;
   changed_.insert(it->first);
+  reported_.erase(it->first);
   values_.erase(it);
   return true;
 }
@@ -264,6 +266,7 @@ bool SettingsStore::RemoveSetting(std::string_view key) {
 void SettingsStore::RemoveAllSettings() {
   for (const auto& [key, value] : values_) changed_.insert(key);
   values_.clear();
+  reported_.clear();
 }
 
 void SettingsStore::Put(std::string_view key, std::string value) {
@@ -274,6 +277,7 @@ void SettingsStore::Put(std::string_view key, std::string value) {
     return;
   } else {
     it->second = std::move(value);
+    if (auto reported = reported_.find(key); reported != reported_.end()) reported_.erase(reported);
   }
   changed_.insert(it->first);
 }
@@ -284,6 +288,7 @@ T SettingsStore::Get(std::string_view key, T defaultValue, std::string_view type
   if (it == values_.end()) return defaultValue;
   T value{};
   if (parse(it->second, value)) return value;
+  if (!reported_.insert(it->first).second) return defaultValue;
   engine::Log::Warning("Setting '{0}' has the value '{1}', which is not a {2}.", key, it->second, typeName);
   return defaultValue;
 }

@@ -222,6 +222,33 @@ TEST_F(SettingsStoreTest, DefaultsForMissingAndMistypedValues) {
   EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"Sound", "maybe", "bool"}));
 }
 
+// Readers ask for the money on every change and every frame a label shows it: one line per bad
+// value, and another when a new bad value is stored.
+TEST_F(SettingsStoreTest, AMistypedValueIsReportedOnceUntilItChanges) {
+  SettingsStore store(folder.path());
+  LogCapture log;
+  store.SetString("UserData.MONEY", "lots");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(store.GetInt("UserData.MONEY", 7), 7);
+  EXPECT_EQ(store.GetFloat("UserData.MONEY", 2), 2.0f);
+  ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"UserData.MONEY", "lots"}));
+
+  store.SetString("UserData.MONEY", "heaps");
+  EXPECT_EQ(store.GetInt("UserData.MONEY", 7), 7);
+  EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"UserData.MONEY", "heaps"}));
+  store.SetInt("UserData.MONEY", 5);
+  EXPECT_EQ(store.GetInt("UserData.MONEY", 7), 5);
+  store.SetString("UserData.MONEY", "lots");
+  EXPECT_EQ(store.GetInt("UserData.MONEY", 7), 7);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3u) << "a bad value stored again is reported again";
+
+  store.SetString("Sound", "maybe");
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Open(folder.path()));
+  EXPECT_TRUE(store.GetBool("Sound", true));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 4u) << "each key has its own line";
+}
+
 struct Damage {
   const char* name;
   friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/game_object.h"
 #include "framework/user_data.h"
+#include "game/data/const.h"
 #include "game/data/employees_shop_table.h"
 #include "game/data/param_map.h"
 #include "game/world/game_block.h"
@@ -177,6 +180,58 @@ TEST_F(LevelRecordTest, ThePlayersPlaceIsSavedAndPutBack) {
   StandIn* player = Player({0, 0, 0});
   s.level->SetPlayer(&player->transform());
   EXPECT_NEAR(glm::distance(player->transform().position(), engine::Vector3(3, 0, 7)), 0.0f, 1e-4f);
+}
+
+// The saved money is what the level starts with; what is not a whole amount is logged with
+// its text and the level starts with its row's money (40); whole amounts beyond an int stop at
+// its largest.
+TEST_F(LevelRecordTest, TheSavedMoneyIsReadAsAWholeAmount) {
+  const struct {
+    const char* money;
+    int expected;
+    bool warned;
+  } cases[] = {
+      {"123", 123, false},       {"-5", 0, false},       {"5000000000", INT_MAX, false},
+      {"-5000000000", 0, false}, {"\"lots\"", 40, true}, {"12.5", 40, true},
+      {"null", 40, true},        {"[1]", 40, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.money);
+    log.lines.clear();
+    settings.SetString("LV_1", std::string("{\"Money\": ") + c.money + "}");
+    SmallLevel s = Build(1);
+    EXPECT_EQ(userData.MONEY(), c.expected);
+    EXPECT_EQ(log.HasContaining(engine::LogLevel::Warning, {"LV_1", c.money}), c.warned);
+    s.level->OnHide(false, {});
+    world.Destroy(&s.level->gameObject());
+    world.Step(0.02f);
+  }
+}
+
+// The menu shows a level without playing it; money that comes in meanwhile (the offline bonus)
+// goes into its record when the menu shows another level or the game quits from the menu.
+TEST_F(LevelRecordTest, ALevelLeftUnplayedKeepsTheMoneyInItsRecord) {
+  {
+    SmallLevel s = Build(1);
+    s.stop->SetUnlockRemainCount(30, true, false, false);
+    s.level->RecordLevelData();
+    userData.ClaimMoney(500, false, {0, 0, 0});
+    s.level->OnHide(false, {});
+  }
+  nlohmann::json saved = Saved(1);
+  EXPECT_EQ(saved["Money"], 540);
+  EXPECT_EQ(saved["3"], (nlohmann::json{{"UnlockRemainNum", 30}})) << "the rest of the record stays";
+
+  SmallLevel other = Build(2);
+  EXPECT_EQ(userData.MONEY(), 600);
+  other.level->OnHide(false, {});
+  EXPECT_FALSE(settings.HasSetting("LV_2")) << "a level with its start money and no record writes none";
+
+  Build(2);
+  userData.AddMONEY(25);
+  events.FireNow(this, game::PlayerEventArgs::Fill(game::PlayerEventType::ExitGame));
+  EXPECT_EQ(Saved(2), (nlohmann::json{{"Money", 625}}));
+  EXPECT_EQ(settings.GetInt(game::Const::UserData::MONEY), 625);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/world/level_entity.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 #include "engine/game_object.h"
@@ -68,7 +70,11 @@ void LevelEntity::OnShow(const framework::UserData& userData) {
   if (auto* v = p.Find(ShowParams::LocalScale)) transform().SetLocalScale(*v);
 
   playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) {
-    if ((e.Is(PlayerEventType::OnUnlocked) || e.Is(PlayerEventType::ExitGame)) && IsStart) RecordLevelData();
+    if ((e.Is(PlayerEventType::OnUnlocked) || e.Is(PlayerEventType::ExitGame)) && IsStart) {
+      RecordLevelData();
+    } else if (e.Is(PlayerEventType::ExitGame)) {
+      KeepRecordMoney();
+    }
   });
   entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
       [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
@@ -125,8 +131,7 @@ void LevelEntity::InitLevel() {
   playerEntityId = 0;
   player_.reset();
   SpawnCharacters();
-  const nlohmann::json* money = GetItemJsonData("Money");
-  GF::UserData->SetMONEY(money && money->is_number_integer() ? money->get<int>() : (LvData ? LvData->InitMoney : 0));
+  GF::UserData->SetMONEY(RecordMoney());
   // Nothing to wait for: the level is ready as it stands.
   if (loadTaskList_.empty()) MarkReady();
 }
@@ -227,7 +232,9 @@ void LevelEntity::MarkReady() {
   if (mOnLevelAllReady_) mOnLevelAllReady_();
 }
 
-void LevelEntity::OnHide(bool, const framework::UserData&) {
+void LevelEntity::OnHide(bool isShutdown, const framework::UserData&) {
+  // The menu leaves a level it showed for another: what came in meanwhile stays with it.
+  if (!isShutdown && !IsStart) KeepRecordMoney();
   GF::Event->Unsubscribe(playerEvents_);
   GF::Event->Unsubscribe(entityShown_);
   GF::Event->Unsubscribe(entityFailed_);
@@ -280,6 +287,40 @@ void LevelEntity::RecordLevelData() {
   GF::Setting->SetString(RecordKey(LvData->Id), text);
   GF::Setting->Save();
   engine::Log::Info("Save Level:{0}", text);
+}
+
+int LevelEntity::RecordMoney() const {
+  const int start = LvData ? LvData->InitMoney : 0;
+  const nlohmann::json* money = GetItemJsonData("Money");
+  if (!money) return start;
+  if (money->is_number_unsigned())
+    return static_cast<int>(std::min<std::uint64_t>(money->get<std::uint64_t>(), INT_MAX));
+  if (money->is_number_integer()) {
+    return static_cast<int>(std::clamp<std::int64_t>(money->get<std::int64_t>(), INT_MIN, INT_MAX));
+  }
+  engine::Log::Warning(
+      "Level record '{0}' holds the money {1}, which is not a whole number; the level starts with {2}.",
+      RecordKey(LvData->Id), money->dump(), start);
+  return start;
+}
+
+void LevelEntity::KeepRecordMoney() {
+  if (!LvData || !GF::Setting || !GF::UserData) return;
+  const std::string key = RecordKey(LvData->Id);
+  const std::string text = GF::Setting->GetString(key);
+  const int money = GF::UserData->MONEY();
+  nlohmann::json record = nlohmann::json::object();
+  if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
+    record = nlohmann::json::parse(text, nullptr, false);
+    // Only this level's reading puts a record aside; a record it could not read is gone by now.
+    if (!record.is_object()) return;
+    auto saved = record.find("Money");
+    if (saved != record.end() && saved->is_number_integer() && *saved == money) return;
+  } else if (money == LvData->InitMoney) {
+    return;
+  }
+  record["Money"] = money;
+  GF::Setting->SetString(key, record.dump());
 }
 
 }  // namespace game
