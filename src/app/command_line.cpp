@@ -1,8 +1,12 @@
 #include "app/command_line.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace app {
@@ -30,7 +34,29 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
   return true;
 }
 
+// The frame time of headless runs: below a ten-thousandth of a second a run of any game length
+// takes for ever; above a second the game's own clamp takes over.
+constexpr double kShortestDt = 0.0001;
+constexpr double kLongestDt = 1;
+
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
+
+bool IsFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+// A file the run can write at its end: one there already that takes writes (an earlier report,
+// /dev/stdout), or a new one in a folder that takes files; never a folder. Checked before the
+// run, so hours of play never end in an unwritable report.
+bool IsWritableFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (IsFolder(path)) return false;
+  if (std::filesystem::exists(path, error)) return ::access(path.c_str(), W_OK) == 0;
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  return IsFolder(folder) && ::access(folder.c_str(), W_OK) == 0;
+}
 
 // An option whose value is any non-empty text (a path).
 Setter TextOption(std::optional<std::string> CommandLine::*field) {
@@ -60,7 +86,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--dt",
        [](CommandLine& c, const std::string& v) {
          double dt = 0;
-         if (!ParseDouble(v, dt) || dt <= 0 || dt > 1) return false;
+         if (!ParseDouble(v, dt) || dt < kShortestDt || dt > kLongestDt) return false;
          c.dt = dt;
          return true;
        }},
@@ -72,7 +98,12 @@ const std::map<std::string, Setter>& ValueOptions() {
          return true;
        }},
       {"--save-dir", TextOption(&CommandLine::saveDir)},
-      {"--assets", TextOption(&CommandLine::assetsDir)},
+      {"--assets",
+       [](CommandLine& c, const std::string& v) {
+         if (!IsFolder(v)) return false;
+         c.assetsDir = v;
+         return true;
+       }},
       {"--setting",
        [](CommandLine& c, const std::string& v) {
          auto eq = v.find('=');
@@ -81,7 +112,12 @@ const std::map<std::string, Setter>& ValueOptions() {
          return true;
        }},
       {"--script", TextOption(&CommandLine::script)},
-      {"--report", TextOption(&CommandLine::report)},
+      {"--report",
+       [](CommandLine& c, const std::string& v) {
+         if (v.empty() || !IsWritableFile(v)) return false;
+         c.report = v;
+         return true;
+       }},
       {"--screenshot", TextOption(&CommandLine::screenshot)},
       {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
       {"--log-level", [](CommandLine& c, const std::string& v) { return engine::Log::ParseLevel(v, c.logLevel); }},
@@ -97,7 +133,11 @@ SettingValue ParseSettingValue(const std::string& text) {
   long long n = 0;
   if (ParseInt(text, n) && n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
   double d = 0;
-  if (text.find_first_of(".eE") != std::string::npos && ParseDouble(text, d)) return static_cast<float>(d);
+  // A number beyond the float's range has no float: converting it would be undefined.
+  if (text.find_first_of(".eE") != std::string::npos && ParseDouble(text, d) &&
+      std::fabs(d) <= std::numeric_limits<float>::max()) {
+    return static_cast<float>(d);
+  }
   return text;
 }
 

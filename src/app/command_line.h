@@ -1,6 +1,7 @@
 #pragma once
 // The arena program's command line. It is a contract: tests, tools and CI scripts rely on
-// every option keeping its name and meaning.
+// every option keeping its name and meaning. Paths are checked as they are read: --assets names
+// an existing folder, --report a file that can be written; --dt runs from 0.0001 to 1 second.
 //
 //   arena [--headless] [--frames N | --seconds S] [--dt SEC] [--seed N]
 //         [--save-dir DIR] [--assets DIR] [--setting KEY=VALUE]... [--script FILE]
@@ -16,8 +17,8 @@
 
 namespace app {
 
-// A value given with --setting, typed by its form: "12" is an int, "1.5" a float,
-// "true"/"false" a bool, anything else text.
+// A value given with --setting, typed by its form: "12" is an int, "1.5" a float (within the
+// float's range), "true"/"false" a bool, anything else text.
 using SettingValue = std::variant<int, float, bool, std::string>;
 
 struct SettingOverride {

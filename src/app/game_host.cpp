@@ -49,6 +49,9 @@ std::filesystem::path AssetsFolder(const CommandLine& options) {
 // the game never leaps ahead.
 constexpr float kLongestFrame = 0.1f;
 
+// The exit status of a run whose screenshot or report could not be written.
+constexpr int kFailedOutput = 1;
+
 // The one calm track that loops under the whole game.
 constexpr std::string_view kMusic = "music_calm.wav";
 
@@ -195,7 +198,7 @@ int GameHost::RunHeadless() {
   float dt = static_cast<float>(options_.dt);
   while (!ShouldStop()) Frame(dt);
   Quit();
-  return 0;
+  return reportFailed_ ? kFailedOutput : 0;
 }
 
 int GameHost::RunWindowed() {
@@ -230,15 +233,15 @@ int GameHost::RunWindowed() {
       if (options_.screenshot && ShouldStop()) screenshotTaken = SaveScreenshot(backend, *options_.screenshot);
       window->Present();
     }
-    if (options_.screenshot && !screenshotTaken) status = 1;
+    if (options_.screenshot && !screenshotTaken) status = kFailedOutput;
   }
   Quit();
-  return status;
+  return reportFailed_ ? kFailedOutput : status;
 }
 
 void GameHost::Quit() {
   if (game::GF::Instance) game::GF::Instance->OnExitGame();
-  if (options_.report) Report().Write(*options_.report);
+  if (options_.report && !Report().Write(*options_.report)) reportFailed_ = true;
   StopFramework();
 }
 

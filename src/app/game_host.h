@@ -36,7 +36,8 @@ class GameHost {
   // Plays these steps through the input driver from the next frame on.
   void SetScript(std::vector<ScriptStep> steps);
 
-  // Runs until the stop condition of the options; returns the process exit status.
+  // Runs until the stop condition of the options; returns the process exit status (1 when the
+  // screenshot or the report asked for could not be written).
   int Run();
   // One frame of `dt` seconds of real time, on the input the platform wrote since the last one.
   void Frame(float dt);
@@ -73,6 +74,7 @@ class GameHost {
   std::optional<int> drawCalls_;  // of the last frame drawn, in windowed runs only
   bool guideRunning_ = false;
   std::optional<double> guideDoneAt_;
+  bool reportFailed_ = false;
 };
 
 }  // namespace app

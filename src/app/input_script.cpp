@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/format.h"
+#include "engine/json_bindings.h"
 
 namespace app {
 
@@ -13,10 +14,16 @@ namespace {
 
 using nlohmann::json;
 
-// Reads an [x, y] pair of numbers, or nothing when the value has another shape.
+// Reads an [x, y] pair of numbers, or nothing when the value has another shape or a number
+// beyond a float.
 std::optional<engine::Vector2> ReadPair(const json& value) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return std::nullopt;
-  return engine::Vector2(value[0].get<float>(), value[1].get<float>());
+  engine::Vector2 pair;
+  if (!value.is_array() || !engine::ParseJson(value, pair)) return std::nullopt;
+  return pair;
+}
+
+bool OnScreen(engine::Vector2 fraction) {
+  return fraction.x >= 0 && fraction.x <= 1 && fraction.y >= 0 && fraction.y <= 1;
 }
 
 // The action of one line, or an error text without the line number.
@@ -28,7 +35,7 @@ std::variant<ScriptAction, std::string> ReadAction(const std::string& key, const
   }
   if (key == "tap") {
     auto pair = ReadPair(value);
-    if (!pair) return std::string("\"tap\" needs [x, y] as fractions of the screen");
+    if (!pair || !OnScreen(*pair)) return std::string("\"tap\" needs [x, y] as fractions of the screen");
     return ScriptAction{TapAt{*pair}};
   }
   if (key == "walk_to" || key == "click") {
@@ -66,7 +73,7 @@ bool IsSkipped(const std::string& line) {
 
 }  // namespace
 
-InputScriptParse ParseInputScript(const std::string& text) {
+InputScriptParse ParseInputScript(const std::string& text, const std::string& name) {
   std::vector<ScriptStep> steps;
   std::istringstream lines(text);
   std::string line;
@@ -74,7 +81,8 @@ InputScriptParse ParseInputScript(const std::string& text) {
     if (IsSkipped(line)) continue;
     auto step = ReadStep(line);
     if (auto* error = std::get_if<std::string>(&step)) {
-      return {std::nullopt, engine::Format("script line {0}: {1}", number, *error)};
+      std::string where = name.empty() ? std::string("script") : engine::Format("script '{0}'", name);
+      return {std::nullopt, engine::Format("{0} line {1}: {2}", where, number, *error)};
     }
     steps.push_back(std::get<ScriptStep>(step));
     steps.back().line = number;
@@ -88,7 +96,7 @@ InputScriptParse LoadInputScript(const std::string& path) {
   if (!file) return {std::nullopt, engine::Format("script '{0}' cannot be read", path)};
   std::stringstream text;
   text << file.rdbuf();
-  return ParseInputScript(text.str());
+  return ParseInputScript(text.str(), path);
 }
 
 }  // namespace app

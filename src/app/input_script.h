@@ -40,7 +40,8 @@ struct InputScriptParse {
   std::string error;                             // one line naming the line, when steps is empty
 };
 
-InputScriptParse ParseInputScript(const std::string& text);
+// `name` (the file) goes into the error when given: "script 'walk.jsonl' line 3: ...".
+InputScriptParse ParseInputScript(const std::string& text, const std::string& name = {});
 InputScriptParse LoadInputScript(const std::string& path);
 
 }  // namespace app

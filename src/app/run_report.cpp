@@ -34,7 +34,9 @@ nlohmann::json RunReport::ToJson() const {
 
 bool RunReport::Write(const std::filesystem::path& path) const {
   std::ofstream out(path, std::ios::trunc);
-  out << ToJson().dump(2) << '\n';
+  // Error lines quote content, cut by bytes; a letter split in two is replaced, not a reason to
+  // lose the report.
+  out << ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (!out) {
     engine::Log::Error("Could not write the run report to '{0}'.", path.string());
     return false;

@@ -77,8 +77,9 @@ std::shared_ptr<const nlohmann::json> AssetRegistry::ParseFile(std::string_view 
   if (!bytes) return nullptr;
   try {
     return std::make_shared<const nlohmann::json>(nlohmann::json::parse(*bytes));
-  } catch (const nlohmann::json::parse_error& error) {
-    // The library's message carries the line and column of the fault.
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax fault or a number beyond a double (1e400); the library's message carries the
+    // line and column or the offending text.
     Log::Error("Asset '{0}' is not valid JSON: {1}", address, error.what());
     return nullptr;
   }

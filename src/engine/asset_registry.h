@@ -32,7 +32,8 @@ class AssetRegistry {
   bool Exists(std::string_view address) const;
   // The asset's bytes, read on first use; null when it does not exist (logged once per call).
   std::shared_ptr<const std::string> LoadText(std::string_view address);
-  // The asset parsed as JSON; null when missing or malformed (logged with the line and column).
+  // The asset parsed as JSON; null when missing, malformed or holding a number no double holds
+  // (logged with the line and column or the number).
   std::shared_ptr<const nlohmann::json> LoadJson(std::string_view address);
   // The prefab at a prefab address; null when missing or malformed (every problem logged, and
   // the prefab's data errors also added to `errors`).

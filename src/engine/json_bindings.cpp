@@ -28,9 +28,12 @@ bool ToInt(const json& j, int& out) {
   return true;
 }
 
+// A number beyond the float's range has no float: converting it would be undefined.
 bool ToFloat(const json& j, float& out) {
   if (!j.is_number()) return false;
-  out = j.get<float>();
+  double number = j.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(number);
   return true;
 }
 
@@ -122,7 +125,7 @@ bool ParseJson(const json& j, Color& out) {
 }
 
 std::string_view JsonForm(const int&) { return "a whole number"; }
-std::string_view JsonForm(const float&) { return "a number"; }
+std::string_view JsonForm(const float&) { return "a number within a float's range (3.4e38)"; }
 std::string_view JsonForm(const bool&) { return "true or false"; }
 std::string_view JsonForm(const std::string&) { return "a string"; }
 std::string_view JsonForm(const Vector2&) { return "[x, y] or {\"x\", \"y\"}"; }

@@ -16,8 +16,8 @@
 
 namespace engine {
 
-bool ParseJson(const nlohmann::json& j, int& out);  // whole numbers in range, 3.0 included
-bool ParseJson(const nlohmann::json& j, float& out);
+bool ParseJson(const nlohmann::json& j, int& out);    // whole numbers in range, 3.0 included
+bool ParseJson(const nlohmann::json& j, float& out);  // numbers within the float's range
 bool ParseJson(const nlohmann::json& j, bool& out);
 bool ParseJson(const nlohmann::json& j, std::string& out);
 bool ParseJson(const nlohmann::json& j, Vector2& out);

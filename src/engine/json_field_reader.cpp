@@ -76,7 +76,12 @@ class FieldNames final : public FieldVisitor {
 // A short rendering of a JSON value for messages.
 std::string Describe(const json& j) {
   std::string text = j.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  if (text.size() > 40) {
+    // Cut before a letter, not inside one: the line stays valid UTF-8.
+    std::size_t cut = 37;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text = text.substr(0, cut) + "...";
+  }
   return Format("{0} {1}", j.type_name(), text);
 }
 

@@ -97,7 +97,9 @@ class Parser {
     Value(j, "position", pointer, out.position);
     Value(j, "rotation", pointer, out.rotation);
     if (auto it = j.find("scale"); it != j.end() && it->is_number()) {
-      out.scale = Vector3(it->get<float>());  // one number scales uniformly
+      std::optional<float> uniform;  // one number scales uniformly
+      Value(j, "scale", pointer, uniform);
+      if (uniform) out.scale = Vector3(*uniform);
     } else {
       Value(j, "scale", pointer, out.scale);
     }

@@ -1,6 +1,7 @@
 #include "framework/binary_row_reader.h"
 
 #include <bit>
+#include <cmath>
 
 #include "framework/text_values.h"
 
@@ -41,7 +42,10 @@ bool BinaryRowReader::Read(float& out) {
   if (!ReadBytes(4, raw)) return false;
   std::uint32_t bits = 0;
   for (int i = 3; i >= 0; --i) bits = (bits << 8) | static_cast<std::uint8_t>(raw[i]);
-  out = std::bit_cast<float>(bits);
+  // A balance number is a number: the text form refuses infinity and NaN, so does this.
+  float value = std::bit_cast<float>(bits);
+  if (!std::isfinite(value)) return false;
+  out = value;
   return true;
 }
 

@@ -3,7 +3,7 @@
 // the text form but without the unread and description cells (id first):
 //   int     7-bit encoded: low seven bits first, the high bit set while more bytes follow
 //           (at most five bytes; a negative int takes all five, as its 32-bit pattern)
-//   float   4 bytes, little-endian IEEE 754
+//   float   4 bytes, little-endian IEEE 754; infinity and NaN fail, as in the text form
 //   bool    1 byte, non-zero is true
 //   text    7-bit encoded byte length, then that many UTF-8 bytes
 //   vector  its text form ("x,y,z") as text

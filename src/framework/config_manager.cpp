@@ -18,7 +18,7 @@ void ConfigManager::ReadData(std::string assetAddress, UserData userData) {
                std::string error;
                if (!content) {
                  error = engine::Format("Can not load config from asset '{0}'.", assetAddress);
-               } else if (!ParseText(*content)) {
+               } else if (!ParseText(*content, assetAddress)) {
                  error = engine::Format("Can not parse config from asset '{0}'.", assetAddress);
                }
                if (error.empty()) {
@@ -32,13 +32,13 @@ void ConfigManager::ReadData(std::string assetAddress, UserData userData) {
 
 void ConfigManager::Update() { reads_.Update(assets_); }
 
-bool ConfigManager::ParseText(std::string_view text) {
-  return ForEachRowLine(text, [this](std::string_view line) {
+bool ConfigManager::ParseText(std::string_view text, std::string_view source) {
+  return ForEachRowLine(text, [this, source](std::string_view line) {
     TextRowReader cells(line);
     std::string name;
     std::string value;
     if (cells.Skip() && cells.Read(name) && cells.Skip() && cells.Read(value) && !name.empty() && !HasConfig(name)) {
-      values_.emplace(std::move(name), std::move(value));
+      values_.emplace(std::move(name), Value{std::move(value), std::string(source)});
       return true;
     }
     engine::Log::Warning("Can not parse config row string '{0}'.", line);
@@ -51,7 +51,7 @@ bool ConfigManager::AddConfig(std::string_view name, std::string_view value) {
     engine::Log::Warning("Can not add config '{0}': the name is empty or already defined.", name);
     return false;
   }
-  values_.emplace(std::string(name), std::string(value));
+  values_.emplace(std::string(name), Value{std::string(value), {}});
   return true;
 }
 
@@ -69,8 +69,10 @@ T ConfigManager::Get(std::string_view name, T defaultValue, std::string_view typ
   auto it = values_.find(name);
   if (it == values_.end()) return defaultValue;
   T value{};
-  if (parse(it->second, value)) return value;
-  engine::Log::Warning("Config '{0}' has the value '{1}', which is not a {2}.", name, it->second, typeName);
+  if (parse(it->second.text, value)) return value;
+  std::string from = it->second.source.empty() ? std::string() : engine::Format(" (in '{0}')", it->second.source);
+  engine::Log::Warning("Config '{0}' has the value '{1}', which is not a {2}{3}.", name, it->second.text, typeName,
+                       from);
   return defaultValue;
 }
 
@@ -79,7 +81,7 @@ int ConfigManager::GetInt(std::string_view name, int defaultValue) const {
 }
 
 float ConfigManager::GetFloat(std::string_view name, float defaultValue) const {
-  return Get(name, defaultValue, "float", TryParseFloat);
+  return Get(name, defaultValue, "float", TryParseFiniteFloat);
 }
 
 bool ConfigManager::GetBool(std::string_view name, bool defaultValue) const {
@@ -88,7 +90,7 @@ bool ConfigManager::GetBool(std::string_view name, bool defaultValue) const {
 
 std::string ConfigManager::GetString(std::string_view name, std::string_view defaultValue) const {
   auto it = values_.find(name);
-  return it == values_.end() ? std::string(defaultValue) : it->second;
+  return it == values_.end() ? std::string(defaultValue) : it->second.text;
 }
 
 engine::Vector2 ConfigManager::GetVector2(std::string_view name, engine::Vector2 defaultValue) const {

@@ -12,7 +12,7 @@
 // ReadData() works the framework's way: a later Update() reads the asset, fills the values and
 // fires ConfigLoadedEventArgs (or ConfigLoadFailedEventArgs with a log line) with the caller's
 // user data. A missing name yields the default; so does a value that does not read as the type
-// asked for, with a warning.
+// asked for, with a warning naming the value, its text and the asset it came from.
 
 #include <map>
 #include <string>
@@ -37,8 +37,9 @@ class ConfigManager {
   void ReadData(std::string assetAddress, UserData userData = {});
   // Completes the reads requested before this call.
   void Update();
-  // Adds every row of config text at once; false at the first bad row (warned).
-  bool ParseText(std::string_view text);
+  // Adds every row of config text at once; false at the first bad row (warned). `source` names
+  // the asset in later warnings about its values.
+  bool ParseText(std::string_view text, std::string_view source = {});
 
   // False (warned) when the name is empty or already defined.
   bool AddConfig(std::string_view name, std::string_view value);
@@ -60,7 +61,13 @@ class ConfigManager {
 
   engine::AssetRegistry& assets_;
   EventPool& events_;
-  std::map<std::string, std::string, std::less<>> values_;
+  // A value's text and the asset it came from, so a value that does not read names its file.
+  struct Value {
+    std::string text;
+    std::string source;
+  };
+
+  std::map<std::string, Value, std::less<>> values_;
   TextReadQueue reads_;
 };
 

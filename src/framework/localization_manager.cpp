@@ -30,8 +30,15 @@ void LocalizationManager::ReadDictionary(std::string assetAddress, UserData user
 void LocalizationManager::Update() { reads_.Update(assets_); }
 
 bool LocalizationManager::ParseDictionary(std::string_view text, std::string_view source) {
-  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax fault or a number beyond a double (1e400), with where it sits.
+    engine::Log::Error("Can not parse dictionary '{0}': {1}", source, error.what());
+    return false;
+  }
+  if (!document.is_object()) {
     engine::Log::Error("Can not parse dictionary '{0}': it is not a JSON object.", source);
     return false;
   }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "framework/private_files.h"
 #include "framework/text_values.h"
 
 namespace framework {
@@ -77,10 +78,11 @@ bool SettingsStore::Open(const std::filesystem::path& folder) {
   CloseFile();
   values_.clear();
   changed_.clear();
+  reported_.clear();
   std::filesystem::path dir = folder.empty() ? DefaultFolder() : folder;
   path_ = dir / kFileName;
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  CreatePrivateFolder(dir, ec);
   if (ec) {
     engine::Log::Error("Can not create the settings folder '{0}' ({1}); settings will not be saved.", dir.string(),
                        ec.message());
@@ -114,6 +116,7 @@ bool SettingsStore::Open(const std::filesystem::path& folder) {
 }
 
 bool SettingsStore::TryOpen(std::string& reason) {
+  MakePrivateDatabase(path_);
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     reason = Message(db_);
     return false;
@@ -236,6 +239,8 @@ bool SettingsStore::MoveAside(std::filesystem::path& movedTo, std::string& reaso
     std::filesystem::path from = path_.string() + side;
     if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, movedTo.string() + side, ec);
   }
+  // What was kept aside is still the player's.
+  MakePrivateDatabase(movedTo);
   return true;
 }
 
@@ -253,6 +258,7 @@ bool SettingsStore::RemoveSetting(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return false;
   changed_.insert(it->first);
+  reported_.erase(it->first);
   values_.erase(it);
   return true;
 }
@@ -260,6 +266,7 @@ bool SettingsStore::RemoveSetting(std::string_view key) {
 void SettingsStore::RemoveAllSettings() {
   for (const auto& [key, value] : values_) changed_.insert(key);
   values_.clear();
+  reported_.clear();
 }
 
 void SettingsStore::Put(std::string_view key, std::string value) {
@@ -270,6 +277,7 @@ void SettingsStore::Put(std::string_view key, std::string value) {
     return;
   } else {
     it->second = std::move(value);
+    if (auto reported = reported_.find(key); reported != reported_.end()) reported_.erase(reported);
   }
   changed_.insert(it->first);
 }
@@ -280,6 +288,7 @@ T SettingsStore::Get(std::string_view key, T defaultValue, std::string_view type
   if (it == values_.end()) return defaultValue;
   T value{};
   if (parse(it->second, value)) return value;
+  if (!reported_.insert(it->first).second) return defaultValue;
   engine::Log::Warning("Setting '{0}' has the value '{1}', which is not a {2}.", key, it->second, typeName);
   return defaultValue;
 }

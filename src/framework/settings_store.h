@@ -2,7 +2,8 @@
 // SettingsStore: the player's persistent key/value settings, kept in an SQLite database
 // ("settings.db" in the user's data folder, or in the folder given to Open()). Every value is
 // held in memory and stored as text; typed getters read it culture-fixed and fall back to the
-// caller's default when it is missing or does not read as the type asked for (warned). Floats
+// caller's default when it is missing or does not read as the type asked for (warned once per
+// stored text, with the key and the text: readers ask every frame). Floats
 // are written as the shortest text that reads back as the same float.
 //
 // Set* and Remove* are visible at once and reach the file only on Save(), which writes every
@@ -83,6 +84,8 @@ class SettingsStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   std::map<std::string, std::string, std::less<>> values_;
+  // Keys whose present text was reported as unreadable; storing a new text forgets the key.
+  mutable std::set<std::string, std::less<>> reported_;
   // Ordered, so that a save writes its rows in a fixed order.
   std::set<std::string, std::less<>> changed_;
 };

@@ -36,7 +36,7 @@ bool TextRowReader::Read(int& out) {
 
 bool TextRowReader::Read(float& out) {
   std::string_view cell;
-  return Next(cell) && TryParseFloat(cell, out);
+  return Next(cell) && TryParseFiniteFloat(cell, out);
 }
 
 bool TextRowReader::Read(bool& out) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 namespace framework {
@@ -47,12 +48,22 @@ bool SplitParts(std::string_view text, std::array<std::string_view, N>& parts) {
   return true;
 }
 
+bool ParseFinite(std::string_view text, float& out) {
+  float value = 0;
+  if (!ParseWhole(text, value) || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+bool ParsePart(std::string_view text, int& out) { return ParseWhole(text, out); }
+bool ParsePart(std::string_view text, float& out) { return ParseFinite(text, out); }
+
 template <std::size_t N, class T>
 bool ParseParts(std::string_view text, T* values) {
   std::array<std::string_view, N> parts;
   if (!SplitParts(text, parts)) return false;
   for (std::size_t i = 0; i < N; ++i) {
-    if (!ParseWhole(parts[i], values[i])) return false;
+    if (!ParsePart(parts[i], values[i])) return false;
   }
   return true;
 }
@@ -72,6 +83,8 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
 bool TryParseInt(std::string_view text, int& out) { return ParseWhole(text, out); }
 
 bool TryParseFloat(std::string_view text, float& out) { return ParseWhole(text, out); }
+
+bool TryParseFiniteFloat(std::string_view text, float& out) { return ParseFinite(text, out); }
 
 bool TryParseBool(std::string_view text, bool& out) {
   text = TrimSpaces(text);

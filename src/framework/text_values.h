@@ -13,9 +13,13 @@
 namespace framework {
 
 bool TryParseInt(std::string_view text, int& out);
+// Any float, "inf" and "nan" included, so a stored float reads back as it was written.
 bool TryParseFloat(std::string_view text, float& out);
+// A float that is a number: what tables and the config hold. "inf" and "nan" fail.
+bool TryParseFiniteFloat(std::string_view text, float& out);
 // "true" or "false" in any capitalisation.
 bool TryParseBool(std::string_view text, bool& out);
+// Vector parts are finite numbers.
 bool TryParseVector2(std::string_view text, engine::Vector2& out);
 bool TryParseVector3(std::string_view text, engine::Vector3& out);
 bool TryParseVector2Int(std::string_view text, engine::Vector2Int& out);

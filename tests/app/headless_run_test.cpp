@@ -95,6 +95,14 @@ TEST_F(HeadlessRunTest, AFreshRunReachesTheMenuWithLevelOneShownAndReportsIt) {
   EXPECT_EQ(CountEvents(save.path() / "analytics.db", "LaunchGame"), 1);
 }
 
+TEST_F(HeadlessRunTest, AReportThatCouldNotBeWrittenFailsTheRun) {
+  app::CommandLine options = Options(1);
+  // The folder was there when the run started and is gone by its end.
+  options.report = (save.path() / "gone" / "report.json").string();
+  app::GameHost host(options);
+  EXPECT_EQ(host.Run(), 1);
+}
+
 TEST_F(HeadlessRunTest, ASecondRunSeesTheFirstRunsExitTimeAndSettings) {
   app::CommandLine first = Options(60);
   first.settings.push_back({"Custom.Flag", true});

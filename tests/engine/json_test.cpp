@@ -163,6 +163,45 @@ TEST(JsonFields, AReflectedStructRoundTrips) {
   EXPECT_TRUE(text["upgradeShopTable"].contains("10"));
 }
 
+TEST(JsonFields, ValuesBeyondTheirTypeAreErrorsNamingTheFieldAndKeepTheValue) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"followIdx": 3e9})", "/followIdx"},
+      {R"({"followIdx": 10000000000})", "/followIdx"},
+      {R"({"colorType": -3000000000})", "/colorType"},
+      {R"({"position": [1e39, 0, 0]})", "/position"},
+      {R"({"offsetFromPlayer": {"x": 0, "y": -1e300, "z": 0}})", "/offsetFromPlayer"},
+  };
+  for (const Case& c : cases) {
+    arena_test::ErrorCapture errors;
+    FollowerRecord record;
+    record.followIdx = 4;
+    record.colorType = 2;
+    record.position = Vector3(1, 2, 3);
+    record.offsetFromPlayer = Vector3(5);
+    EXPECT_FALSE(FromJson(json::parse(c.text), record, "LV_1")) << c.text;
+    EXPECT_TRUE(errors.Has({"LV_1", c.field})) << c.text << "\n" << errors.All();
+    EXPECT_EQ(record.followIdx, 4) << c.text;
+    EXPECT_EQ(record.colorType, 2) << c.text;
+    EXPECT_EQ(record.position, Vector3(1, 2, 3)) << c.text;
+    EXPECT_EQ(record.offsetFromPlayer, Vector3(5)) << c.text;
+  }
+}
+
+TEST(JsonFields, AQuotedValueIsShortenedBetweenLettersNotInsideOne) {
+  arena_test::ErrorCapture errors;
+  FollowerRecord record;
+  // Three bytes a letter: a cut by bytes alone lands inside one.
+  EXPECT_FALSE(
+      FromJson(json::parse(R"({"followIdx": "x推荐推荐推荐推荐推荐推荐推荐推荐推荐推荐推荐推荐"})"), record, "LV_1"));
+  ASSERT_EQ(errors.lines().size(), 1u);
+  EXPECT_NO_THROW(json(errors.lines()[0]).dump()) << "the line is valid UTF-8";
+  EXPECT_NE(errors.lines()[0].find("..."), std::string::npos);
+}
+
 TEST(JsonFields, ARecordThatIsNoObjectFailsCleanly) {
   arena_test::ErrorCapture errors;
   FollowerRecord record;

@@ -90,6 +90,16 @@ TEST_F(ConfigManagerTest, ValuesOfTheWrongKindGiveTheDefaultWithAWarning) {
   EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"OfflineFactor", "0.5", "int"}));
 }
 
+TEST_F(ConfigManagerTest, InfinityAndNaNAreNoNumbersOfTheConfig) {
+  ASSERT_TRUE(config.ParseText("\tSpeed\t\tinf\n\tDelay\t\tnan\n\tSpacing\t\t1,-inf\n", "GameConfig.txt"));
+  LogCapture log;
+  EXPECT_EQ(config.GetFloat("Speed", 2), 2);
+  EXPECT_EQ(config.GetFloat("Delay", 1), 1);
+  EXPECT_EQ(config.GetVector2("Spacing", {1, 1}), engine::Vector2(1, 1));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+  EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"Speed", "inf", "GameConfig.txt"}));
+}
+
 TEST_F(ConfigManagerTest, BadRowsStopTheFileAndNoLoadedEventComes) {
   const struct {
     const char* why;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, DataTableBadRowTest,
                                            BadRow{"BoolAsNumber", "\t2\t\tHat\t1\t1\t1\t0,0,0"},
                                            BadRow{"ShortVector", "\t2\t\tHat\t1\t1\ttrue\t0,0"},
                                            BadRow{"DuplicateId", "\t1\t\tHat again\t1\t1\ttrue\t0,0,0"},
-                                           BadRow{"IdOverflow", "\t99999999999\t\tHat\t1\t1\ttrue\t0,0,0"}),
+                                           BadRow{"IdOverflow", "\t99999999999\t\tHat\t1\t1\ttrue\t0,0,0"},
+                                           // balance numbers are numbers: no infinity, no NaN
+                                           BadRow{"InfiniteNumber", "\t2\t\tHat\t1\tinf\ttrue\t0,0,0"},
+                                           BadRow{"NotANumber", "\t2\t\tHat\t1\tnan\ttrue\t0,0,0"},
+                                           BadRow{"NumberBeyondFloat", "\t2\t\tHat\t1\t1e39\ttrue\t0,0,0"},
+                                           BadRow{"VectorNotANumber", "\t2\t\tHat\t1\t1\ttrue\t0,NaN,0"}),
                          [](const auto& info) { return std::string(info.param.why); });
 
 TEST(DataTableTest, LooksUpByIdAndKnowsItsSmallestAndLargest) {
@@ -205,6 +211,20 @@ TEST(DataTableTest, DamagedBinaryStopsWithoutReadingPastTheBytes) {
        }(),
        0},
       {"endless varint", std::string("\xFF\xFF\xFF\xFF\xFF\xFF", 6), 0},
+      {"a speed that is no number",
+       [] {
+         std::string t;
+         BinaryRowWriter row;
+         row.Write(1)
+             .Write("Hat")
+             .Write(100)
+             .Write(std::numeric_limits<float>::quiet_NaN())
+             .Write(true)
+             .Write(engine::Vector3(0, 1, 2));
+         BinaryRowWriter::AppendRecord(t, row.bytes());
+         return t;
+       }(),
+       0},
       {"string longer than the record",
        [] {
          std::string t;

@@ -69,6 +69,42 @@ class SettingsStoreTest : public ::testing::Test {
   TempFolder folder;
 };
 
+TEST_F(SettingsStoreTest, AStoreAnOlderGameLeftReadableByOthersIsMadeThePlayersAlone) {
+  mode_t previous = ::umask(022);
+  {
+    SettingsStore older(folder.path());
+    older.SetInt("UserData.MONEY", 4);
+    ASSERT_TRUE(older.Save());
+  }
+  fs::permissions(file(), fs::perms(0644));
+  {
+    SettingsStore store(folder.path());
+    store.SetInt("UserData.MONEY", 5);
+    ASSERT_TRUE(store.Save());
+    for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
+      fs::path path = folder.path() / name;
+      ASSERT_TRUE(fs::exists(path)) << name;
+      EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600)) << name;
+    }
+  }
+  ::umask(previous);
+}
+
+TEST_F(SettingsStoreTest, AStoreMovedAsideStaysThePlayersAlone) {
+  mode_t previous = ::umask(022);
+  {
+    RawDatabase foreign(file());
+    ASSERT_TRUE(foreign.Exec("CREATE TABLE t (x)"));
+  }
+  LogCapture log;
+  SettingsStore store(folder.path());
+  std::vector<fs::path> moved = MovedAside(folder.path());
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(fs::status(moved[0]).permissions() & fs::perms::all, fs::perms(0600));
+  EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, fs::perms(0600));
+  ::umask(previous);
+}
+
 TEST_F(SettingsStoreTest, EveryTypeRoundTripsExactlyAcrossReopen) {
   const int ints[] = {0, -1, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   const float floats[] = {0.1f,
@@ -184,6 +220,33 @@ TEST_F(SettingsStoreTest, DefaultsForMissingAndMistypedValues) {
   EXPECT_FLOAT_EQ(store.GetFloat("UserData.MONEY"), 12.5f);
   EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
   EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"Sound", "maybe", "bool"}));
+}
+
+// Readers ask for the money on every change and every frame a label shows it: one line per bad
+// value, and another when a new bad value is stored.
+TEST_F(SettingsStoreTest, AMistypedValueIsReportedOnceUntilItChanges) {
+  SettingsStore store(folder.path());
+  LogCapture log;
+  store.SetString("UserData.MONEY", "lots");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(store.GetInt("UserData.MONEY", 7), 7);
+  EXPECT_EQ(store.GetFloat("UserData.MONEY", 2), 2.0f);
+  ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"UserData.MONEY", "lots"}));
+
+  store.SetString("UserData.MONEY", "heaps");
+  EXPECT_EQ(store.GetInt("UserData.MONEY", 7), 7);
+  EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"UserData.MONEY", "heaps"}));
+  store.SetInt("UserData.MONEY", 5);
+  EXPECT_EQ(store.GetInt("UserData.MONEY", 7), 5);
+  store.SetString("UserData.MONEY", "lots");
+  EXPECT_EQ(store.GetInt("UserData.MONEY", 7), 7);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3u) << "a bad value stored again is reported again";
+
+  store.SetString("Sound", "maybe");
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Open(folder.path()));
+  EXPECT_TRUE(store.GetBool("Sound", true));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 4u) << "each key has its own line";
 }
 
 struct Damage {

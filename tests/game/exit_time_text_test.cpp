@@ -48,4 +48,15 @@ TEST(ExitTimeTextTest, RejectsOtherTextsAndImpossibleTimes) {
   }
 }
 
+// The clock counts nanoseconds from 1970 and holds about 292 years either way; a date it can
+// not hold is no time at all rather than a wrapped one.
+TEST(ExitTimeTextTest, RejectsDatesTheClockCanNotHold) {
+  for (const char* text :
+       {"01/01/0001 00:00:00", "01/01/1600 00:00:00", "31/12/9999 23:59:59", "01/01/2263 00:00:00"}) {
+    EXPECT_FALSE(ExitTimeText::Parse(text).has_value()) << text;
+  }
+  EXPECT_EQ(ExitTimeText::Parse("01/01/1970 00:00:00"), At(1970, 1, 1, 0, 0, 0));
+  EXPECT_EQ(ExitTimeText::Parse("01/01/2262 00:00:00"), At(2262, 1, 1, 0, 0, 0));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/game_object.h"
 #include "framework/user_data.h"
+#include "game/data/const.h"
 #include "game/data/employees_shop_table.h"
 #include "game/data/param_map.h"
 #include "game/world/game_block.h"
@@ -245,7 +247,7 @@ class DamagedRecordPartTest : public LevelRecordTest {
 
 // Every part of the record holding what the game never writes: the level starts, one clear
 // line names the record and the entry, the record as read is kept aside, the damaged part's
-// object starts from its default and everything else comes back; money and gems are kept.
+// object starts from its default and everything else comes back; gems are kept.
 TEST_F(DamagedRecordPartTest, APartThatCannotBeReadCostsOnlyThatPart) {
   for (const DamagedPart& part : kDamagedParts) {
     for (const json& value : part.values) {
@@ -255,7 +257,6 @@ TEST_F(DamagedRecordPartTest, APartThatCannotBeReadCostsOnlyThatPart) {
       const std::string text = record.dump();
       settings.SetString("LV_1", text);
       settings.RemoveSetting("LV_1.damaged");
-      userData.SetMONEY(555);
       log.lines.clear();
 
       SmallLevel s = Build(1);
@@ -271,7 +272,7 @@ TEST_F(DamagedRecordPartTest, APartThatCannotBeReadCostsOnlyThatPart) {
       EXPECT_TRUE(s.block1->IsUnlocked());
       const int hires = countsDamaged ? (value == 1e12 ? 3 : 0) : 1;
       EXPECT_EQ(s.manager->curBuyItemCountDic["3"], hires) << "a count beyond the price list stops at its end";
-      EXPECT_EQ(userData.MONEY(), part.pointer == "/Money" ? 555 : 77) << "the stored money stands for the level's";
+      EXPECT_EQ(userData.MONEY(), part.pointer == "/Money" ? 40 : 77) << "the row's start money stands for it";
       EXPECT_EQ(userData.DIAMOND(), 12);
       const engine::Vector3 place = player->transform().position();
       EXPECT_NEAR(glm::distance(place, placeDamaged ? engine::Vector3(1, 0, 1) : engine::Vector3(3, 0, 7)), 0, 1e-4f);
@@ -327,6 +328,58 @@ TEST_F(LevelRecordTest, APlaceThatIsNotFiniteIsNeverWritten) {
     world.Step(0.02f);
     game::LevelEntity::Instance = nullptr;
   }
+}
+
+// The saved money is what the level starts with; what is not a whole amount is logged with
+// its text, the record kept aside, and the level starts with its row's money (40); whole amounts
+// take the setter's clamps.
+TEST_F(LevelRecordTest, TheSavedMoneyIsReadAsAWholeAmount) {
+  const struct {
+    const char* money;
+    int expected;
+    bool warned;
+  } cases[] = {
+      {"123", 123, false},       {"-5", 0, false},       {"5000000000", INT_MAX, false},
+      {"-5000000000", 0, false}, {"\"lots\"", 40, true}, {"12.5", 40, true},
+      {"null", 40, true},        {"[1]", 40, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.money);
+    log.lines.clear();
+    settings.SetString("LV_1", std::string("{\"Money\": ") + c.money + "}");
+    SmallLevel s = Build(1);
+    EXPECT_EQ(userData.MONEY(), c.expected);
+    EXPECT_EQ(log.HasContaining(engine::LogLevel::Error, {"LV_1", c.money, "LV_1.damaged"}), c.warned);
+    s.level->OnHide(false, {});
+    world.Destroy(&s.level->gameObject());
+    world.Step(0.02f);
+  }
+}
+
+// The menu shows a level without playing it; money that comes in meanwhile (the offline bonus)
+// goes into its record when the menu shows another level or the game quits from the menu.
+TEST_F(LevelRecordTest, ALevelLeftUnplayedKeepsTheMoneyInItsRecord) {
+  {
+    SmallLevel s = Build(1);
+    s.stop->SetUnlockRemainCount(30, true, false, false);
+    s.level->RecordLevelData();
+    userData.ClaimMoney(500, false, {0, 0, 0});
+    s.level->OnHide(false, {});
+  }
+  nlohmann::json saved = Saved(1);
+  EXPECT_EQ(saved["Money"], 540);
+  EXPECT_EQ(saved["3"], (nlohmann::json{{"UnlockRemainNum", 30}})) << "the rest of the record stays";
+
+  SmallLevel other = Build(2);
+  EXPECT_EQ(userData.MONEY(), 600);
+  other.level->OnHide(false, {});
+  EXPECT_FALSE(settings.HasSetting("LV_2")) << "a level with its start money and no record writes none";
+
+  Build(2);
+  userData.AddMONEY(25);
+  events.FireNow(this, game::PlayerEventArgs::Fill(game::PlayerEventType::ExitGame));
+  EXPECT_EQ(Saved(2), (nlohmann::json{{"Money", 625}}));
+  EXPECT_EQ(settings.GetInt(game::Const::UserData::MONEY), 625);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/util/json_read.h"
+#include "game/world/level_entity.h"
 #include "game/world/sound_extension.h"
 
 namespace {
@@ -29,7 +30,10 @@ class PlayerQueueTest : public ::testing::Test {
     player = scene.Show<PlayerEntity>(ActType::Master);
     player->rowColSpace = {2, 2};
   }
-  void TearDown() override { PlayerEntity::IsPlayerOnSkate = false; }
+  void TearDown() override {
+    PlayerEntity::IsPlayerOnSkate = false;
+    game::LevelEntity::Instance = nullptr;
+  }
 
   FollowerEntity* Join(ActType type, engine::Vector3 at = {0, 0, -3}) {
     FollowerEntity* f = scene.Show<FollowerEntity>(type, at);
@@ -115,7 +119,27 @@ TEST_F(PlayerQueueTest, HomelessAndBeggarsShareOneCapacityAndParticipantsHaveThe
   EXPECT_TRUE(player->CanAppendFollower(ActType::Recruiter)) << "employees are not capped";
 }
 
+// The level the player stands in, as the menu shows it (not started) or as it is played.
+game::LevelEntity* ShowLevel(game_test::CharacterScene& scene, bool started) {
+  auto* level = scene.world.CreateGameObject("Level")->AddComponent<game::LevelEntity>();
+  level->IsStart = started;
+  game::LevelEntity::Instance = level;
+  return level;
+}
+
+// A player saved standing in a zone is shown there by the menu: nothing may pay, collect or
+// hand over people until the level is played.
+TEST_F(PlayerQueueTest, NoZoneReactsBeforeTheLevelIsPlayed) {
+  EXPECT_FALSE(player->CanTrigger(17)) << "no level";
+  game::LevelEntity* level = ShowLevel(scene, false);
+  EXPECT_FALSE(player->CanTrigger(17)) << "the level waits behind the menu";
+  EXPECT_FALSE(player->CanTrigger(0));
+  level->IsStart = true;
+  EXPECT_TRUE(player->CanTrigger(17));
+}
+
 TEST_F(PlayerQueueTest, TheGuideTargetDecidesWhichZonesMayReact) {
+  ShowLevel(scene, true);
   struct Case {
     int guide;
     int zone;

@@ -43,6 +43,27 @@ TEST_F(SettingExtensionTest, VolumeIsStoredAsTheGroupTakesIt) {
   EXPECT_FLOAT_EQ(extension.GetMediaVolume(Const::SoundGroup::Music), 1.0f) << "clamped by the group";
 }
 
+// The launch hands the stored volume to the group and stores what the group took: a value
+// outside 0 … 1 reads as the group would clamp it, and one that is no volume at all ("nan",
+// "inf") reads as the default, never as silence. Each is reported with its key.
+TEST_F(SettingExtensionTest, AStoredVolumeOutOfRangeReadsWithinIt) {
+  const struct {
+    const char* stored;
+    float expected;
+  } cases[] = {{"7", 1.0f}, {"-0.5", 0.0f}, {"nan", 1.0f}, {"inf", 1.0f}, {"-inf", 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    log.lines.clear();
+    settings.SetString("Music.Volume", c.stored);
+    EXPECT_EQ(extension.GetMediaVolume(Const::SoundGroup::Music), c.expected);
+    EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"Music.Volume", c.stored}));
+  }
+  settings.SetString("Music.Volume", "0.5");
+  log.lines.clear();
+  EXPECT_FLOAT_EQ(extension.GetMediaVolume(Const::SoundGroup::Music), 0.5f);
+  EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(SettingExtensionTest, AGroupTheSoundManagerLacksIsNeitherChangedNorStored) {
   auto unknown = static_cast<Const::SoundGroup>(9);
   extension.SetMediaMute(unknown, true);

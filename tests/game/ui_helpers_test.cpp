@@ -45,7 +45,10 @@ TEST(UIImageAssetTest, TellsTexturesSpritesAndOtherBytesApart) {
   EXPECT_EQ((*s)->rect, (engine::Rect{4, 8, 16, 16}));
   EXPECT_EQ((*s)->pivot, engine::Vector2(0, 1));
 
-  for (const char* other : {"plain text", "{\"rect\": [1, 2]}", "[1, 2, 3, 4]", "\x89PNG"}) {
+  // A rect beyond a float or an int's reach is no sprite either.
+  for (const char* other :
+       {"plain text", "{\"rect\": [1, 2]}", "[1, 2, 3, 4]", "\x89PNG", "{\"rect\": [0, 0, 1e39, 1]}",
+        "{\"rect\": [0, 0, 3e9, 1], \"texture\": \"t\"}", "{\"rect\": [0, 0, 1e400, 1]}"}) {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(game::ReadUIImageAsset("x", other))) << other;
   }
 }

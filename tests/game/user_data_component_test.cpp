@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,13 +89,14 @@ struct Amount {
   UserDataType kind;
   int (UserDataComponent::*get)() const;
   void (UserDataComponent::*set)(int);
+  void (UserDataComponent::*add)(int);
 };
 
 const Amount kAmounts[] = {
     {"money", Const::UserData::MONEY, "DEFAULT_COINS", UserDataType::MONEY, &UserDataComponent::MONEY,
-     &UserDataComponent::SetMONEY},
+     &UserDataComponent::SetMONEY, &UserDataComponent::AddMONEY},
     {"gems", Const::UserData::DIAMOND, "DEFAULT_DIAMOND", UserDataType::DIAMOND, &UserDataComponent::DIAMOND,
-     &UserDataComponent::SetDIAMOND},
+     &UserDataComponent::SetDIAMOND, &UserDataComponent::AddDIAMOND},
 };
 
 TEST_F(UserDataTest, AmountsStartAtTheConfigValueAndNeverGoBelowZero) {
@@ -114,6 +116,97 @@ TEST_F(UserDataTest, AmountsStartAtTheConfigValueAndNeverGoBelowZero) {
     settings.SetInt(amount.key, 7);
     EXPECT_EQ((userData.*amount.get)(), 7) << "every read goes to the store";
   }
+}
+
+TEST_F(UserDataTest, AdditionsToAmountsStopAtTheLargestIntAndAtZero) {
+  const struct {
+    const char* name;
+    int stored;
+    int added;
+    int result;
+  } cases[] = {
+      {"a bundle on the largest amount", INT_MAX, 40, INT_MAX},
+      {"the largest amount on the largest amount", INT_MAX, INT_MAX, INT_MAX},
+      {"just up to the largest amount", INT_MAX - 40, 40, INT_MAX},
+      {"a plain bundle", 100, 40, 140},
+      {"a price larger than the amount", 30, -40, 0},
+      {"the smallest int taken away", 30, INT_MIN, 0},
+  };
+  for (const Amount& amount : kAmounts) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(amount.name) + ": " + c.name);
+      settings.SetInt(amount.key, c.stored);
+      (userData.*amount.add)(c.added);
+      EXPECT_EQ((userData.*amount.get)(), c.result);
+    }
+  }
+}
+
+TEST_F(UserDataTest, ClaimingOnTheLargestMoneyKeepsTheLargestMoney) {
+  settings.SetInt(Const::UserData::MONEY, INT_MAX);
+  userData.ClaimMoney(500, false, {0, 0, 0});
+  EXPECT_EQ(userData.MONEY(), INT_MAX);
+}
+
+// What the setters would never store reads as they would have stored it, with a line naming
+// the key and the stored value (once, however often it is read).
+TEST_F(UserDataTest, StoredValuesOutOfRangeReadAsTheSettersClampThem) {
+  const struct {
+    std::string key;
+    const char* stored;
+    int (*read)(const UserDataComponent&);
+    int expected;
+  } cases[] = {
+      {std::string(Const::UserData::DIAMOND), "-5", [](const UserDataComponent& u) { return u.DIAMOND(); }, 0},
+      {std::string(Const::UserData::MONEY), "-70", [](const UserDataComponent& u) { return u.MONEY(); }, 0},
+      {std::string(Const::UserData::GAME_LEVEL), "0", [](const UserDataComponent& u) { return u.GAME_LEVEL(); }, 1},
+      {std::string(Const::UserData::GAME_LEVEL), "-3", [](const UserDataComponent& u) { return u.GAME_LEVEL(); }, 1},
+      {std::string(UserDataComponent::kMaxLevelKey), "-2", [](const UserDataComponent& u) { return u.GetMaxLevel(); },
+       1},
+      {std::string(UserDataComponent::kCurLevelKey), "0", [](const UserDataComponent& u) { return u.Exp_CurLevel(); },
+       1},
+      {std::string(UserDataComponent::kCurLevelExpKey), "-40",
+       [](const UserDataComponent& u) { return u.Exp_CurLevelExp(); }, 0},
+      {"Exp_CurLevel_Map_2", "-1", [](const UserDataComponent& u) { return u.Exp_GetCurMapLevel(2); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key + " = " + c.stored);
+    log.lines.clear();
+    settings.SetString(c.key, c.stored);
+    EXPECT_EQ(c.read(userData), c.expected);
+    EXPECT_EQ(c.read(userData), c.expected);
+    EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {c.key, c.stored}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one line for one stored value";
+  }
+}
+
+TEST_F(UserDataTest, GemsStoredBelowZeroShowAsZeroAndAGemAwardCountsFromZero) {
+  settings.SetInt(Const::UserData::DIAMOND, -5);
+  userData.AddDIAMOND(10);
+  EXPECT_EQ(userData.DIAMOND(), 10);
+  events.Update();
+  EXPECT_EQ(changes, (std::vector<Change>{{static_cast<int>(UserDataType::DIAMOND), 0, 10}}));
+}
+
+TEST_F(UserDataTest, ExperienceSettersKeepTheirRanges) {
+  userData.SetExp_CurLevel(0);
+  userData.SetExp_CurLevelExp(-9);
+  EXPECT_EQ(settings.GetInt(UserDataComponent::kCurLevelKey), 1);
+  EXPECT_EQ(settings.GetInt(UserDataComponent::kCurLevelExpKey), 0);
+  settings.SetInt("Exp_CurLevel_Map_1", INT_MAX);
+  userData.Exp_AddCurMapLevel(1);
+  EXPECT_EQ(userData.Exp_GetCurMapLevel(1), INT_MAX);
+}
+
+TEST_F(UserDataTest, MoneyThatIsNotANumberFallsBackToTheStartMoneyAndSaysSo) {
+  ASSERT_TRUE(config.AddConfig("DEFAULT_COINS", "30"));
+  settings.SetString(Const::UserData::MONEY, "lots");
+  EXPECT_EQ(userData.MONEY(), 30);
+  EXPECT_EQ(userData.MONEY(), 30);
+  EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"UserData.MONEY", "lots"}));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+  userData.AddMONEY(5);
+  EXPECT_EQ(userData.MONEY(), 35) << "the next change stores a number again";
 }
 
 TEST_F(UserDataTest, ClaimingMoneyAddsItAndAnnouncesTheClaimWithItsStartNumber) {
@@ -246,6 +339,24 @@ TEST_F(UserDataTest, NoReadableExitTimeMeansNoTimeAwayAndANewDay) {
   EXPECT_EQ(userData.GetOfflineBonus(), std::make_pair(0, 0));
   EXPECT_TRUE(userData.IsNewDay());
   EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {"12/18/2026 10:00:00"}));
+}
+
+// Times the clock can not reach (or could only reach by overflowing its arithmetic) are as
+// unreadable as a bad text: a new day and no time away.
+TEST_F(UserDataTest, ExitTimesOutsideTheClocksRangeMeanNoTimeAwayAndANewDay) {
+  ASSERT_TRUE(config.AddConfig("OfflineFactor", "1"));
+  ASSERT_TRUE(config.AddConfig("OfflineBonus", "1"));
+  ASSERT_TRUE(config.AddConfig("MaxOfflineBonus", "1000"));
+  for (const char* text : {"01/01/0001 00:00:00", "01/01/1600 00:00:00", "31/12/1969 23:59:59", "31/12/9999 23:59:59",
+                           "01/01/2263 00:00:00"}) {
+    SCOPED_TRACE(text);
+    log.lines.clear();
+    settings.SetString(Const::UserData::EXIT_TIME, text);
+    EXPECT_EQ(userData.GetOfflineTime(), TestClock::TimePoint::duration::zero());
+    EXPECT_EQ(userData.GetOfflineBonus(), std::make_pair(0, 0));
+    EXPECT_TRUE(userData.IsNewDay());
+    EXPECT_TRUE(log.HasContaining(LogLevel::Warning, {text}));
+  }
 }
 
 TEST_F(UserDataTest, OfflineBonusNeedsAPositiveFactor) {

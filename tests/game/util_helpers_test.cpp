@@ -98,8 +98,9 @@ TEST(JsonTextTest, TextThatIsNotJsonGivesNothingAndAnError) {
   LogCapture log;
   EXPECT_FALSE(game::Json::ToObject("{\"count\": 3,", "LV_2").has_value());
   EXPECT_FALSE(game::Json::ToObject("").has_value());
+  EXPECT_FALSE(game::Json::ToObject("{\"count\": 1e400}").has_value()) << "a number no double holds";
   EXPECT_TRUE(log.HasContaining(LogLevel::Error, {"LV_2"}));
-  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }
 
 }  // namespace

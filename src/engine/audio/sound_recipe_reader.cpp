@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -27,6 +28,9 @@ constexpr std::array<std::pair<std::string_view, FilterType>, 4> kFilters{{{"non
                                                                            {"highpass", FilterType::HighPass},
                                                                            {"bandpass", FilterType::BandPass}}};
 
+// Beats a minute below which a beat lasts longer than a float can count seconds in.
+constexpr float kSlowestTempo = 1;
+
 // Reads one document, logging each problem with the sound's name and where it sits.
 class Reader {
  public:
@@ -43,8 +47,9 @@ class Reader {
     Flag(document, "loop", recipe.loop, "the recipe");
     float tempo = 120, beats = 0;
     Number(document, "tempo", tempo, "the recipe");
-    if (tempo <= 0) {
-      Log::Warning("Sound recipe '{0}': tempo must be above 0; 120 is used.", name_);
+    if (tempo < kSlowestTempo) {
+      Log::Warning("Sound recipe '{0}': tempo must be above 0 (at least {1} beat a minute); 120 is used.", name_,
+                   kSlowestTempo);
       tempo = 120;
     }
     float beatSeconds = 60.0f / tempo;
@@ -90,7 +95,7 @@ class Reader {
       Number(note, "beat", beat, "a note");
       Number(note, "beats", length, "a note");
       Number(note, "velocity", velocity, "a note");
-      std::string pitches = note.value("pitch", "");
+      std::string pitches = Text(note, "pitch", "a note");
       std::istringstream words(pitches);
       for (std::string word; words >> word;) {
         std::optional<float> frequency = NotePitch(word);
@@ -193,12 +198,14 @@ class Reader {
   void Number(const json& object, const char* key, float& out, std::string_view where) {
     if (!object.contains(key)) return;
     const json& value = object[key];
-    if (value.is_number() && std::isfinite(value.get<float>()) && value.get<float>() >= 0) {
-      out = value.get<float>();
+    // A number beyond the float's range has no float: converting it would be undefined.
+    if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= std::numeric_limits<float>::max()) {
+      out = static_cast<float>(value.get<double>());
       return;
     }
-    Log::Warning("Sound recipe '{0}': \"{1}\" of {2} must be a number not below 0, not {3}; {4} is kept.", name_, key,
-                 where, value.dump(), out);
+    Log::Warning(
+        "Sound recipe '{0}': \"{1}\" of {2} must be a number not below 0 (nor above {3}), not {4}; {5} is kept.", name_,
+        key, where, std::numeric_limits<float>::max(), value.dump(), out);
   }
 
   void Frequency(const json& object, const char* key, float& out, std::string_view where) {
@@ -214,6 +221,15 @@ class Reader {
       return;
     }
     Number(object, key, out, where);
+  }
+
+  std::string Text(const json& object, const char* key, std::string_view where) {
+    if (!object.contains(key)) return {};
+    const json& value = object[key];
+    if (value.is_string()) return value.get<std::string>();
+    Log::Warning("Sound recipe '{0}': \"{1}\" of {2} must be a text, not {3}; it is left out.", name_, key, where,
+                 value.dump());
+    return {};
   }
 
   void Flag(const json& object, const char* key, bool& out, std::string_view where) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "framework/private_files.h"
 
 namespace game {
 
@@ -76,7 +77,8 @@ bool AnalyticsEventLog::Open() {
   if (db_) return true;
   if (failed_) return false;
   std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
+  framework::CreatePrivateFolder(folder_, ec);
+  framework::MakePrivateDatabase(path());
   std::string file = path().string();
   const char* step = "open";
   bool opened = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;

@@ -29,6 +29,7 @@
 #include "game/util/enum_names.h"
 #include "game/util/json_read.h"
 #include "game/world/entity_extension.h"
+#include "game/world/level_entity.h"
 #include "game/world/sound_extension.h"
 
 namespace game {
@@ -133,6 +134,10 @@ bool PlayerEntity::CanAppendFollower(ActType tp) const {
 }
 
 bool PlayerEntity::CanTrigger(int triggerInstanceId) const {
+  // The menu shows the level with the player where it was saved, maybe in a zone: nothing is
+  // paid, collected or handed over until the level is played.
+  const LevelEntity* level = LevelEntity::Instance;
+  if (!level || !level->IsStart) return false;
   return GuideTriggerId == 0 || GuideTriggerId == triggerInstanceId;
 }
 

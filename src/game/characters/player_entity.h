@@ -69,7 +69,8 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
   bool HasFollower(std::initializer_list<ActType> actTypes) const;
   // Homeless people and beggars share one capacity; participants have their own.
   virtual bool CanAppendFollower(ActType tp) const;
-  // 0 lets every zone react, -1 none, any other value only that zone.
+  // No zone reacts before the level is played; then the guide's target decides: 0 lets every
+  // zone react, -1 none, any other value only that zone.
   bool CanTrigger(int triggerInstanceId) const;
 
   // Takes a follower already standing in the world into the next formation slot.

@@ -1,5 +1,8 @@
 #include "game/progress/setting_extension.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/format.h"
 #include "engine/log.h"
 #include "framework/localization_manager.h"
@@ -38,7 +41,13 @@ void SettingExtension::SetMediaMute(Const::SoundGroup group, bool mute) {
 }
 
 float SettingExtension::GetMediaVolume(Const::SoundGroup group) const {
-  return settings_.GetFloat(VolumeKey(group), 1.0f);
+  const std::string key = VolumeKey(group);
+  const float volume = settings_.GetFloat(key, kDefaultVolume);
+  if (volume >= 0.0f && volume <= 1.0f) return volume;
+  const float read = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : kDefaultVolume;
+  engine::Log::Warning("Setting '{0}' holds the volume '{1}', outside 0 to 1; it is read as {2}.", key,
+                       settings_.GetString(key), read);
+  return read;
 }
 
 void SettingExtension::SetMediaVolume(Const::SoundGroup group, float volume) {

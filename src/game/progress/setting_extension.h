@@ -24,6 +24,7 @@ class SettingExtension {
   // The dictionary languages the game ships; every other language is shown in English.
   static constexpr std::string_view kEnglish = "English";
   static constexpr std::string_view kChineseSimplified = "ChineseSimplified";
+  static constexpr float kDefaultVolume = 1.0f;
 
   SettingExtension(framework::SettingsStore& settings, framework::SoundManager& sound,
                    framework::LocalizationManager& localization);
@@ -31,7 +32,8 @@ class SettingExtension {
   // Stored flag, false when none.
   bool GetMediaMute(Const::SoundGroup group) const;
   void SetMediaMute(Const::SoundGroup group, bool mute);
-  // Stored volume, 1 when none.
+  // Stored volume, 1 when none; a stored value outside 0 … 1 is clamped (1 when it is not finite)
+  // and warned.
   float GetMediaVolume(Const::SoundGroup group) const;
   // Stores the group's volume after the group clamped it to 0 … 1.
   void SetMediaVolume(Const::SoundGroup group, float volume);

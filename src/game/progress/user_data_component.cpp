@@ -16,15 +16,10 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
+#include "game/progress/saturating_add.h"
 #include "game/util/exit_time_text.h"
 
 namespace game {
-
-namespace {
-
-int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
-
-}  // namespace
 
 UserDataComponent::UserDataComponent(framework::SettingsStore& settings, const framework::ConfigManager& config,
                                      framework::EventPool& events, const framework::DataTableManager& tables,
@@ -33,21 +28,34 @@ UserDataComponent::UserDataComponent(framework::SettingsStore& settings, const f
 
 // ---- money and gems ----
 
-int UserDataComponent::MONEY() const {
-  return settings_.GetInt(Const::UserData::MONEY, config_.GetInt("DEFAULT_COINS"));
+int UserDataComponent::StoredInt(std::string_view key, int fallback, int least) const {
+  int value = settings_.GetInt(key, fallback);
+  if (value >= least) return value;
+  auto [reported, fresh] = reportedOutOfRange_.try_emplace(std::string(key), value);
+  if (fresh || reported->second != value) {
+    reported->second = value;
+    engine::Log::Warning("Setting '{0}' holds {1}, below its least value {2}; it is read as {2}.", key, value, least);
+  }
+  return least;
 }
+
+int UserDataComponent::MONEY() const { return StoredInt(Const::UserData::MONEY, config_.GetInt("DEFAULT_COINS"), 0); }
 
 void UserDataComponent::SetMONEY(int value) {
   StoreAmount(Const::UserData::MONEY, UserDataType::MONEY, MONEY(), value);
 }
 
 int UserDataComponent::DIAMOND() const {
-  return settings_.GetInt(Const::UserData::DIAMOND, config_.GetInt("DEFAULT_DIAMOND"));
+  return StoredInt(Const::UserData::DIAMOND, config_.GetInt("DEFAULT_DIAMOND"), 0);
 }
 
 void UserDataComponent::SetDIAMOND(int value) {
   StoreAmount(Const::UserData::DIAMOND, UserDataType::DIAMOND, DIAMOND(), value);
 }
+
+void UserDataComponent::AddMONEY(int amount) { SetMONEY(SaturatingAdd(MONEY(), amount)); }
+
+void UserDataComponent::AddDIAMOND(int amount) { SetDIAMOND(SaturatingAdd(DIAMOND(), amount)); }
 
 void UserDataComponent::StoreAmount(std::string_view key, UserDataType kind, int oldValue, int value) {
   int stored = std::max(0, value);
@@ -57,14 +65,14 @@ void UserDataComponent::StoreAmount(std::string_view key, UserDataType kind, int
 
 void UserDataComponent::ClaimMoney(int bonus, bool showFx, const engine::Vector3& fxSpawnPos) {
   int startNum = MONEY();
-  SetMONEY(ClampToInt(static_cast<long long>(startNum) + bonus));
+  SetMONEY(SaturatingAdd(startNum, bonus));
   EventDataMap data{{"ShowFX", showFx}, {"SpawnPoint", fxSpawnPos}, {"StartNum", startNum}};
   events_.Fire(this, PlayerEventArgs::Fill(PlayerEventType::ClaimMoney, std::move(data)));
 }
 
 // ---- level number ----
 
-int UserDataComponent::GAME_LEVEL() const { return settings_.GetInt(Const::UserData::GAME_LEVEL, 1); }
+int UserDataComponent::GAME_LEVEL() const { return StoredInt(Const::UserData::GAME_LEVEL, 1, 1); }
 
 void UserDataComponent::SetGAME_LEVEL(int value) {
   // Level numbers start at 1: the menu's back arrow on level 1 must not reach a level 0 that no
@@ -84,7 +92,7 @@ void UserDataComponent::SetGAME_LEVEL(int value) {
   if (value > GetMaxLevel()) settings_.SetInt(kMaxLevelKey, value);
 }
 
-int UserDataComponent::GetMaxLevel() const { return settings_.GetInt(kMaxLevelKey, 1); }
+int UserDataComponent::GetMaxLevel() const { return StoredInt(kMaxLevelKey, 1, 1); }
 
 int UserDataComponent::MaxLevelId() const {
   const auto* levels = tables_.GetDataTable<LevelTable>();
@@ -112,20 +120,20 @@ std::string UserDataComponent::GetCashAssetName() const { return engine::Format(
 
 // ---- map-level experience ----
 
-int UserDataComponent::Exp_CurLevel() const { return settings_.GetInt(kCurLevelKey, 1); }
+int UserDataComponent::Exp_CurLevel() const { return StoredInt(kCurLevelKey, 1, 1); }
 
-void UserDataComponent::SetExp_CurLevel(int value) { settings_.SetInt(kCurLevelKey, value); }
+void UserDataComponent::SetExp_CurLevel(int value) { settings_.SetInt(kCurLevelKey, std::max(value, 1)); }
 
-int UserDataComponent::Exp_CurLevelExp() const { return settings_.GetInt(kCurLevelExpKey, 0); }
+int UserDataComponent::Exp_CurLevelExp() const { return StoredInt(kCurLevelExpKey, 0, 0); }
 
-void UserDataComponent::SetExp_CurLevelExp(int value) { settings_.SetInt(kCurLevelExpKey, value); }
+void UserDataComponent::SetExp_CurLevelExp(int value) { settings_.SetInt(kCurLevelExpKey, std::max(value, 0)); }
 
 void UserDataComponent::Exp_AddCurMapLevel(int map) {
-  settings_.SetInt(engine::Format(kCurMapLevelKey, map), Exp_GetCurMapLevel(map) + 1);
+  settings_.SetInt(engine::Format(kCurMapLevelKey, map), SaturatingAdd(Exp_GetCurMapLevel(map), 1));
 }
 
 int UserDataComponent::Exp_GetCurMapLevel(int map) const {
-  return settings_.GetInt(engine::Format(kCurMapLevelKey, map), 0);
+  return StoredInt(engine::Format(kCurMapLevelKey, map), 0, 0);
 }
 
 std::vector<int> UserDataComponent::ConfigList(std::string_view name, std::string_view fallback) const {
@@ -178,6 +186,8 @@ std::optional<GameClock::TimePoint> UserDataComponent::StoredExitTime() const {
   if (!settings_.HasSetting(Const::UserData::EXIT_TIME)) return std::nullopt;
   std::string text = settings_.GetString(Const::UserData::EXIT_TIME);
   auto exitTime = ExitTimeText::Parse(text);
+  // The time away is now minus this; a time before the clock's epoch could overflow it.
+  if (exitTime && exitTime->time_since_epoch() < GameClock::TimePoint::duration::zero()) exitTime.reset();
   if (!exitTime) engine::Log::Warning("Can not read the exit time '{0}'; counted as no time away.", text);
   return exitTime;
 }

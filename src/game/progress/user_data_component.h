@@ -10,6 +10,7 @@
 // gives (the experience bar and the level-up dialog read the lists). Main thread only.
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,17 +44,20 @@ class UserDataComponent {
   // Set at launch and cleared by the menu when it offers the bonus, so it comes once per launch.
   bool OfflineBonusTrigger = false;
 
-  // --- money and gems: never below 0; each set fires a change (old, stored) ---
+  // --- money and gems: never below 0, also when read; each set fires a change (old, stored) ---
   int MONEY() const;
   void SetMONEY(int value);
   int DIAMOND() const;
   void SetDIAMOND(int value);
-  // Adds `bonus` and fires ClaimMoney with "ShowFX", "SpawnPoint" and "StartNum" (the money
+  // Add (or, negative, take away) without overflowing: the sum stops at the largest int.
+  void AddMONEY(int amount);
+  void AddDIAMOND(int amount);
+  // Adds `bonus` like AddMONEY and fires ClaimMoney with "ShowFX", "SpawnPoint" and "StartNum" (the money
   // before the claim), even for a bonus of 0, so the menu can show the claim.
   void ClaimMoney(int bonus, bool showFx, const engine::Vector3& fxSpawnPos);
   static int GetMultiReward(int coins, int multi) { return coins * multi; }
 
-  // --- level number (from 1) ---
+  // --- level number (from 1; a stored number below 1 reads as 1) ---
   int GAME_LEVEL() const;
   // Clamped to the level table's ids unless levels repeat; fires a change and raises the
   // largest level ever set.
@@ -67,7 +71,7 @@ class UserDataComponent {
   // "Effect/Cash_{0}" with the money style id: the money bundle of the level.
   std::string GetCashAssetName() const;
 
-  // --- map-level experience (no events) ---
+  // --- map-level experience (no events): map levels from 1, experience and map counts from 0 ---
   int Exp_CurLevel() const;
   void SetExp_CurLevel(int value);
   int Exp_CurLevelExp() const;
@@ -84,8 +88,9 @@ class UserDataComponent {
   int GetUpgradeRoomExp() const;
 
   // --- time away ---
-  // Now minus the stored exit time; zero when none is stored or it cannot be read. Negative
-  // when the clock was set back since.
+  // Now minus the stored exit time; zero when none is stored or it cannot be read (a time
+  // before 1970 counts as unreadable: no exit was ever written then). Negative when the clock
+  // was set back since.
   GameClock::TimePoint::duration GetOfflineTime() const;
   // (base, with an ad): whole reward units of time away times the money per unit, capped, and
   // that times the ad multiplier.
@@ -97,6 +102,9 @@ class UserDataComponent {
 
  private:
   void StoreAmount(std::string_view key, UserDataType kind, int oldValue, int value);
+  // The stored int, raised to `least` when below it (what the setters would have stored); such
+  // a value is warned once with its key.
+  int StoredInt(std::string_view key, int fallback, int least) const;
   std::vector<int> ConfigList(std::string_view name, std::string_view fallback) const;
   int MaxLevelId() const;
   // Warns about a stored text that cannot be read.
@@ -107,6 +115,8 @@ class UserDataComponent {
   framework::EventPool& events_;
   const framework::DataTableManager& tables_;
   GameClock clock_;
+  // The out-of-range value last warned about, by key.
+  mutable std::map<std::string, int, std::less<>> reportedOutOfRange_;
 };
 
 }  // namespace game

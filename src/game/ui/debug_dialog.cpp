@@ -115,7 +115,7 @@ void DebugDialog::ShowCamSize() {
   label->SetText(text);
 }
 
-void DebugDialog::AddMoney(int amount) { GF::UserData->SetMONEY(GF::UserData->MONEY() + amount); }
+void DebugDialog::AddMoney(int amount) { GF::UserData->AddMONEY(amount); }
 
 void DebugDialog::LeaveForLevel(int level) {
   UIExtension::HideUIForm(serialId());

@@ -31,10 +31,7 @@ long long PercentRoundedUp(long long percent, long long payout) {
   return scaled >= 0 ? (scaled + 99) / 100 : scaled / 100;
 }
 
-void AddMoney(int amount) {
-  long long money = static_cast<long long>(GF::UserData->MONEY()) + amount;
-  GF::UserData->SetMONEY(static_cast<int>(std::min<long long>(money, INT_MAX)));
-}
+void AddMoney(int amount) { GF::UserData->AddMONEY(amount); }
 
 }  // namespace
 

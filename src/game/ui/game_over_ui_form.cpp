@@ -59,7 +59,7 @@ void GameOverUIForm::Claim() {
   animDoing_ = true;
   const int before = GF::UserData->MONEY();
   isClaimed_ = true;
-  GF::UserData->SetMONEY(before + rewardNum_);
+  GF::UserData->AddMONEY(rewardNum_);
   engine::Vector3 from = rewardNumText ? rewardNumText->transform().position() : transform().position();
   engine::Vector3 to = diamondNode ? diamondNode->position() : from;
   UIExtension::ShowRewardEffect(

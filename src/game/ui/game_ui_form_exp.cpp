@@ -298,7 +298,7 @@ engine::SequenceHandle GameUIForm::AddDiamond(int showCount, int realCount, cons
   return FlyIn(gems, std::min(showCount, realCount), realCount, pos, parent, secondMoveDelay, setEase);
 }
 
-void GameUIForm::AddDiamonds(int count) { GF::UserData->SetDIAMOND(GF::UserData->DIAMOND() + count); }
+void GameUIForm::AddDiamonds(int count) { GF::UserData->AddDIAMOND(count); }
 
 void GameUIForm::ClickDebugStar() {
   if (!Const::IsDebug) return;

@@ -255,9 +255,9 @@ void LevelUpDialog::TakeReward(int count) {
   rollTween.Kill();
   UIExtension::HideUIForm(serialId());
   if (addType == "money") {
-    GF::UserData->SetMONEY(GF::UserData->MONEY() + count);
+    GF::UserData->AddMONEY(count);
   } else {
-    GF::UserData->SetDIAMOND(GF::UserData->DIAMOND() + count);
+    GF::UserData->AddDIAMOND(count);
   }
 }
 

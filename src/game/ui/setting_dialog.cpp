@@ -83,7 +83,7 @@ void SettingDialog::OnButtonClick(engine::Object* sender, const std::string& btI
 void SettingDialog::OnClickVersionText() {
   double now = world().time().unscaledTime;
   if (Const::IsDebug) {
-    GF::UserData->SetMONEY(GF::UserData->MONEY() + kDebugMoneyGift);
+    GF::UserData->AddMONEY(kDebugMoneyGift);
   } else if (now - lastClickTime_ <= clickInterval) {
     if (++clickCount_ > kDebuggerTaps) {
       GF::Debugger->SetActive(!GF::Debugger->active());

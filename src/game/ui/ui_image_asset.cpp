@@ -1,6 +1,9 @@
 #include "game/ui/ui_image_asset.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "engine/json_bindings.h"
 
 namespace game {
 
@@ -24,11 +27,13 @@ std::shared_ptr<const UITexture> ReadPng(std::string_view name, std::string_view
   return texture;
 }
 
+// Far beyond any texture a phone draws, and small enough that a rect's far edge is an int.
+constexpr float kLargestCoordinate = 65536;
+
 bool ReadNumbers(const nlohmann::json& json, float* out, std::size_t count) {
   if (!json.is_array() || json.size() != count) return false;
   for (std::size_t k = 0; k < count; ++k) {
-    if (!json[k].is_number()) return false;
-    out[k] = json[k].get<float>();
+    if (!engine::ParseJson(json[k], out[k]) || std::fabs(out[k]) > kLargestCoordinate) return false;
   }
   return true;
 }

@@ -45,6 +45,15 @@ class Scanner {
   std::size_t pos_ = 0;
 };
 
+// The clock's time points are 64-bit nanoseconds, about the years 1677 to 2262; a whole day
+// strictly inside that range holds every time of that day.
+bool ClockHoldsDay(sys_days date) {
+  using Duration = GameClock::TimePoint::duration;
+  const days first = floor<days>(Duration::min()) + days(1);
+  const days last = floor<days>(Duration::max()) - days(1);
+  return date.time_since_epoch() >= first && date.time_since_epoch() <= last;
+}
+
 }  // namespace
 
 std::string Format(GameClock::TimePoint utc) {
@@ -74,7 +83,7 @@ std::optional<GameClock::TimePoint> Parse(std::string_view text) {
   }
   if (!in.AtEnd()) return std::nullopt;
   year_month_day date{year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
-  if (!date.ok() || h > 23 || min > 59 || s > 59) return std::nullopt;
+  if (!date.ok() || h > 23 || min > 59 || s > 59 || !ClockHoldsDay(sys_days(date))) return std::nullopt;
   return sys_days(date) + hours(h) + minutes(min) + seconds(s);
 }
 

@@ -18,7 +18,8 @@ std::string Format(GameClock::TimePoint utc);
 
 // Also takes single-digit days, months and hours ("8/2/2026 7:05:09") and a time without its
 // seconds or without any time (midnight), as the culture's general reading does; nothing for
-// any other text or an impossible date or time.
+// any other text, an impossible date or time, or a date the clock can not hold (before 1678 or
+// after 2261).
 std::optional<GameClock::TimePoint> Parse(std::string_view text);
 
 }  // namespace game::ExitTimeText

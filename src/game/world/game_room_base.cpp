@@ -495,7 +495,7 @@ void GameRoomBase::FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Tra
 }
 
 void GameRoomBase::ClaimMoneyStep() {
-  GF::UserData->SetMONEY(GF::UserData->MONEY() + BundleValue());
+  GF::UserData->AddMONEY(BundleValue());
   RefreshMoneyStackText();
   const float now = world().time().time;
   if (now - lastViberTime > collectMoneyInterval) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -83,7 +85,11 @@ void LevelEntity::OnShow(const framework::UserData& userData) {
   if (auto* v = p.Find(ShowParams::LocalScale)) transform().SetLocalScale(*v);
 
   playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) {
-    if ((e.Is(PlayerEventType::OnUnlocked) || e.Is(PlayerEventType::ExitGame)) && IsStart) RecordLevelData();
+    if ((e.Is(PlayerEventType::OnUnlocked) || e.Is(PlayerEventType::ExitGame)) && IsStart) {
+      RecordLevelData();
+    } else if (e.Is(PlayerEventType::ExitGame)) {
+      KeepRecordMoney();
+    }
   });
   entityShown_ = GF::Event->Subscribe<framework::ShowEntitySuccessEventArgs>(
       [this](const void*, const framework::ShowEntitySuccessEventArgs& e) {
@@ -169,21 +175,9 @@ void LevelEntity::InitLevel() {
   playerEntityId = 0;
   player_.reset();
   SpawnCharacters();
-  RestoreMoney();
+  GF::UserData->SetMONEY(RecordMoney());
   // Nothing to wait for: the level is ready as it stands.
   if (loadTaskList_.empty()) MarkReady();
-}
-
-void LevelEntity::RestoreMoney() {
-  JsonRead money(&recordLvJsonData_, [this](const std::string& problem) { ReportUnreadable(kMoneyKey, problem); });
-  if (!money.Has(kMoneyKey)) {
-    GF::UserData->SetMONEY(LvData ? LvData->InitMoney : 0);
-    return;
-  }
-  // Unreadable, the level's money is still the player's: the stored money was saved with it.
-  if (std::optional<int> saved = money.Int(kMoneyKey, 0, std::numeric_limits<int>::max())) {
-    GF::UserData->SetMONEY(*saved);
-  }
 }
 
 void LevelEntity::SpawnCharacters() {
@@ -251,6 +245,7 @@ void LevelEntity::RestorePlayerPlace() {
   auto read = [&saved](const char* key) -> std::optional<engine::Vector3> {
     std::optional<nlohmann::json> text = saved.JsonInText(key);
     if (!text) return std::nullopt;
+    // The place is JSON kept as text; wrapped under its key it is read as any saved vector is.
     nlohmann::json wrapped = {{key, std::move(*text)}};
     return saved.Nested(&wrapped, "").Vector3(key, kWorldBound);
   };
@@ -284,7 +279,9 @@ void LevelEntity::MarkReady() {
   if (mOnLevelAllReady_) mOnLevelAllReady_();
 }
 
-void LevelEntity::OnHide(bool, const framework::UserData&) {
+void LevelEntity::OnHide(bool isShutdown, const framework::UserData&) {
+  // The menu leaves a level it showed for another: what came in meanwhile stays with it.
+  if (!isShutdown && !IsStart) KeepRecordMoney();
   GF::Event->Unsubscribe(playerEvents_);
   GF::Event->Unsubscribe(entityShown_);
   GF::Event->Unsubscribe(entityFailed_);
@@ -337,6 +334,40 @@ void LevelEntity::RecordLevelData() {
   GF::Setting->SetString(RecordKey(LvData->Id), text);
   GF::Setting->Save();
   engine::Log::Info("Save Level:{0}", text);
+}
+
+int LevelEntity::RecordMoney() {
+  const int start = LvData ? LvData->InitMoney : 0;
+  JsonRead record(&recordLvJsonData_, [this](const std::string& problem) { ReportUnreadable(kMoneyKey, problem); });
+  const nlohmann::json* money = record.Find(kMoneyKey);
+  if (!money) return start;
+  // Whole amounts take the setter's clamps, as every stored amount does.
+  if (money->is_number_unsigned()) {
+    return static_cast<int>(std::min<std::uint64_t>(money->get<std::uint64_t>(), INT_MAX));
+  }
+  if (money->is_number_integer()) {
+    return static_cast<int>(std::clamp<std::int64_t>(money->get<std::int64_t>(), 0, INT_MAX));
+  }
+  return record.Int(kMoneyKey, 0, INT_MAX, start);
+}
+
+void LevelEntity::KeepRecordMoney() {
+  if (!LvData || !GF::Setting || !GF::UserData) return;
+  const std::string key = RecordKey(LvData->Id);
+  const std::string text = GF::Setting->GetString(key);
+  const int money = GF::UserData->MONEY();
+  nlohmann::json record = nlohmann::json::object();
+  if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
+    record = nlohmann::json::parse(text, nullptr, false);
+    // Only this level's reading puts a record aside; a record it could not read is gone by now.
+    if (!record.is_object()) return;
+    auto saved = record.find("Money");
+    if (saved != record.end() && saved->is_number_integer() && *saved == money) return;
+  } else if (money == LvData->InitMoney) {
+    return;
+  }
+  record["Money"] = money;
+  GF::Setting->SetString(key, record.dump());
 }
 
 }  // namespace game

@@ -87,11 +87,16 @@ class LevelEntity : public framework::EntityLogic {
  private:
   void ReadRecord();
   void ReadSkinColors();
-  void RestoreMoney();
   void ReportUnreadable(std::string_view entry, const std::string& problem);
   void NumberLevelObjects();
   void ReloadLevelObjects();
   void InitLevel();
+  // The money the record saved with the level, or the level's start money without one.
+  int RecordMoney();
+  // The money lives in the user data store while a level is shown and is saved with the level:
+  // a level left unplayed (the menu shows another, or the game quits from the menu) puts the
+  // money into its stored record, so that the next show restores what the player had.
+  void KeepRecordMoney();
   void SpawnCharacters();
   void RestorePlayerPlace();
   nlohmann::json PlayerRecord() const;

@@ -17,7 +17,8 @@ namespace game {
 
 class ZonePayer {
  public:
-  // False while the tutorial confines the character to another zone (0 means any zone).
+  // False before the level is played and while the tutorial confines the character to another
+  // zone (0 means any zone).
   virtual bool CanTrigger(int triggerInstanceId) const = 0;
   // Takes one follower of `type` out of the queue and walks it to `point` at `speed`; when it
   // arrives it leaves the level and `onArrived` runs. False when the queue holds none.
