@@ -23,6 +23,21 @@ std::string ParametersText(const AnalyticsParams& params) {
   return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// Tables besides the event log's own mean the file belongs to another program; the log never
+// writes into it.
+constexpr const char* kForeignTables =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name <> 'events' AND name NOT LIKE 'sqlite\\_%' "
+    "ESCAPE '\\'";
+
+// A file that can not be read at all is not judged here: the set up after it says why.
+bool HoldsForeignTables(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  bool foreign = sqlite3_prepare_v2(db, kForeignTables, -1, &statement, nullptr) == SQLITE_OK &&
+                 sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) != 0;
+  sqlite3_finalize(statement);
+  return foreign;
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const unsigned char* text = sqlite3_column_text(statement, column);
   return text ? reinterpret_cast<const char*>(text) : "";
@@ -82,10 +97,17 @@ bool AnalyticsEventLog::Open() {
   std::string file = path().string();
   const char* step = "open";
   bool opened = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+  std::string problem;
   if (opened) {
     sqlite3_busy_timeout(db_, 250);
-    // Events are a log, not progress: losing the last few to a power cut is acceptable, a sync per event is not.
     step = "set up";
+    if (HoldsForeignTables(db_)) {
+      opened = false;
+      problem = "it holds the tables of another program";
+    }
+  }
+  if (opened) {
+    // Events are a log, not progress: losing the last few to a power cut is acceptable, a sync per event is not.
     opened = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) ==
                  SQLITE_OK &&
              sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -96,8 +118,9 @@ bool AnalyticsEventLog::Open() {
                                 nullptr) == SQLITE_OK;
   }
   if (!opened) {
+    if (problem.empty()) problem = db_ ? sqlite3_errmsg(db_) : "out of memory";
     engine::Log::Error("Analytics: can not {0} the event log '{1}': {2}; events are only logged from now on.", step,
-                       file, db_ ? sqlite3_errmsg(db_) : "out of memory");
+                       file, problem);
     CloseFile();
     failed_ = true;
   }

@@ -3,7 +3,8 @@
 // "analytics.db" in the given folder (the settings store's), with its name, its parameters as a
 // JSON object and the UTC time it was sent ("2026-12-18T00:10:05.250Z"), so runs can be
 // read back and counted afterwards. The file is opened at the first event; if it cannot be
-// used the failure is logged once and events from then on only reach the log. It sends nothing
+// used (unreadable, or holding another program's tables, which it never writes into) the failure
+// is logged once and events from then on only reach the log. It sends nothing
 // anywhere and never deletes old events. Safe to call from any thread.
 
 #include <cstddef>
