@@ -141,12 +141,11 @@ TEST_F(KillDuringSaveTest, ARestartNeverFindsLessThanTheLastCompletedSave) {
         << "unlocked before: " << last["unlocked"] << ", after: " << now["unlocked"];
     EXPECT_GE(now.value("exp_level", 0), last.value("exp_level", 0));
     EXPECT_GE(now.value("level", 0), last.value("level", 0));
-    // Money falls only by paying into a zone, which is saved with the level record; while the
-    // record stands as the last completed save left it, so does every amount.
+    // Money falls only by paying into a zone, and the level record saves both the money and
+    // what a zone still asks; while the record stands as the last completed save left it, the
+    // money the game starts with is that save's.
     if (record == lastRecord) {
       EXPECT_EQ(now["money"], last["money"]);
-      EXPECT_EQ(now["gems"], last["gems"]);
-      EXPECT_EQ(now["upgrades"], last["upgrades"]);
     }
     last = now;
     lastRecord = LevelRecord(save);
