@@ -58,6 +58,7 @@
 #include "game/world/particle_entity.h"
 #include "game/world/sample_entity.h"
 #include "game/world/sign_zone_script.h"
+#include "game/world/status.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -80,6 +81,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<GuideStep>(registry);
   Register<GuideLine>(registry);
   Register<UpgradableUnlockable>(registry);
+  Register<Status>(registry);
   Register<GameModeA>(registry);
   Register<Dorm>(registry);
   Register<CircleProgressBar>(registry);
