@@ -24,6 +24,7 @@
 #include "game/ui/earn_cash_dialog.h"
 #include "game/ui/game_over_ui_form.h"
 #include "game/ui/game_ui_form.h"
+#include "game/ui/guard_hire_dialog.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
@@ -108,6 +109,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<OfflineBonusDialog>(registry);
   Register<EarnCashDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
+  Register<GuardHireDialog>(registry);
   Register<SettingDialog>(registry);
   Register<StarRatingDialog>(registry);
   Register<RatingsDialog>(registry);
