@@ -3,6 +3,7 @@
 #include "engine/component_registry.h"
 #include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/screen_size_fitter.h"
+#include "game/characters/ads_guard_entity.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
 #include "game/characters/follower_entity.h"
@@ -110,6 +111,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<EarnCashDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
   Register<GuardHireDialog>(registry);
+  Register<AdsGuardEntity>(registry);
   Register<SettingDialog>(registry);
   Register<StarRatingDialog>(registry);
   Register<RatingsDialog>(registry);

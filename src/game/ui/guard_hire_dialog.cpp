@@ -19,11 +19,9 @@
 
 namespace game {
 
-std::string GuardHireDialog::CloseTimesKey() { return engine::Format(kCloseTimesKey, GF::UserData->GAME_LEVEL()); }
-
 bool GuardHireDialog::GuardAvailable() {
   const GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
-  return blocks && blocks->GetShopItemAmount(kGuardShopItem) > 0;
+  return blocks && blocks->GetShopItemAmount(GameBlocksManager::kGuardShopItem) > 0;
 }
 
 void GuardHireDialog::OnOpen(const framework::UserData& userData) {
@@ -95,7 +93,7 @@ void GuardHireDialog::Hire() {
   if (!Answer()) return;
   PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
   if (player && GuardAvailable()) {
-    player->BuyFollowerFreeByAds(kGuardShopItem, bornPos, engine::Vector3(0));
+    player->BuyFollowerFreeByAds(GameBlocksManager::kGuardShopItem, bornPos, engine::Vector3(0));
   } else {
     engine::Log::Warning("GuardHireDialog: no guard is left to give; nobody joins the player.");
   }
@@ -104,7 +102,8 @@ void GuardHireDialog::Hire() {
 
 void GuardHireDialog::Refuse() {
   if (!Answer()) return;
-  GF::Setting->SetInt(CloseTimesKey(), GF::Setting->GetInt(CloseTimesKey(), 0) + 1);
+  const std::string key = GameBlocksManager::CloseAdsGuardKey();
+  GF::Setting->SetInt(key, GF::Setting->GetInt(key, 0) + 1);
   UIExtension::HideUIForm(serialId());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // GuardHireDialog: what the ads guard offers when he has caught up with the player — a guard
 // who joins the player's queue for free, for a rewarded ad ("AD") or gems ("DIAMOND"). "NO"
-// and the back key refuse: each refusal counts towards the level's "CLOSE_ADS_GUARD_LEVEL_{0}",
-// after which the ads guard stops coming. The hired guard appears where the ads guard stood.
+// and the back key refuse: each refusal counts towards the level's "CLOSE_ADS_GUARD_LEVEL_{0}"
+// (GameBlocksManager::CloseAdsGuardKey), and refused often enough the ads guard stops coming. The hired guard appears
+// where the ads guard stood.
 //
 // A guard is offered only while the level has one to give (the blocks manager's guard offer
 // has an amount left); otherwise the dialog closes without taking an ad or gems. When the ads
@@ -24,10 +25,6 @@ namespace game {
 class GuardHireDialog : public UIFormBase {
  public:
   static constexpr std::string_view kTypeName = "GuardHireDialog";
-  // The employees-shop row of the guard the dialog gives.
-  static constexpr int kGuardShopItem = 2;
-  // The refusals of the ads guard on level {0} (the player's GAME_LEVEL).
-  static constexpr std::string_view kCloseTimesKey = "CLOSE_ADS_GUARD_LEVEL_{0}";
 
   // --- layout ---
   engine::Ref<engine::ui::Button> diamondBtn;
@@ -37,7 +34,6 @@ class GuardHireDialog : public UIFormBase {
   engine::Vector3 bornPos{0};
   int diamondNeed = 50;
 
-  static std::string CloseTimesKey();
   // Whether the level has a guard to give now.
   static bool GuardAvailable();
 

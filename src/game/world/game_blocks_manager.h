@@ -1,9 +1,9 @@
 #pragma once
 // GameBlocksManager: the level's switchboard, one on the level's own object. It knows every
 // block, prices and counts the employees-shop purchases, counts the player's bus-stop-to-dorm
-// trips that open the items gated by trips, times the capacity ad offers, sets the income bonus
-// of every game room, and assembles the blocks' part of the level record. Work for AI workers,
-// buffs and the ad guard are not here; the HUD times the bonus.
+// trips that open the items gated by trips and send the ads guard after the player, times the
+// capacity ad offers, sets the income bonus of every game room, and assembles the blocks' part
+// of the level record. Work for AI workers and buffs are not here; the HUD times the bonus.
 
 #include <map>
 #include <string>
@@ -45,6 +45,7 @@ class GameBlocksManager : public ManagerBase {
   std::vector<GameBlock*> gameBlocks;
   float capacityFullAdsTime = 0;
   bool isCheckedBusStopPoint = false;
+  bool isAdsGuardRunning = false;
 
   // --- employees shop ---
   int GetItemPrice(int id) const;
@@ -64,6 +65,21 @@ class GameBlocksManager : public ManagerBase {
   // The trip count of the current level as stored, for when no level is shown.
   static int StoredXUnlockTimes();
 
+  // --- the ads guard ---
+  // The asset and character row he is shown with, and the offer he makes.
+  static constexpr std::string_view kAdsGuardAsset = "Character/SquidGuard_Ads";
+  static constexpr int kAdsGuardCharacterRow = 5;
+  static constexpr int kGuardShopItem = 2;
+  // How often the player refused the ads guard on the level of GAME_LEVEL.
+  static std::string CloseAdsGuardKey();
+  // Sends the ads guard after the player now, unless he was refused too often, the level has
+  // no guard to give (then he tries again later) or he is already out.
+  void ShowAdsGuardEntity();
+  // The ads guard comes again after adsGuard_IntervalTime, unless refused too often.
+  void DelayShowAdsGuardEntity();
+  // The entity id of the ads guard while he is out; 0 when he is not.
+  int AdsGuardEntityId() const { return adsGuardEntityId_; }
+
   // --- income bonus ---
   // Every game room's bundles are worth `v` times their value (never less than once).
   void AddGlobalBonus(float v);
@@ -82,8 +98,12 @@ class GameBlocksManager : public ManagerBase {
  private:
   static std::string XUnlockKey();
   void SetEveryRoomBonus(float v);
+  bool AdsGuardRefusedTooOften() const;
+  engine::Vector3 AdsGuardBornPosition() const;
   int Purchases(int id) const;
   void ReadPurchases();
+
+  int adsGuardEntityId_ = 0;
 };
 
 }  // namespace game
