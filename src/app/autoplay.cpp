@@ -31,6 +31,7 @@
 #include "game/world/game_room_base.h"
 #include "game/world/guide_line.h"
 #include "game/world/level_entity.h"
+#include "game/world/status.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -411,6 +412,12 @@ engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
     if (!room->IsUnlocked()) continue;
     if (participants > 0 && !room->FollowerCellsIsFull()) choice.Offer(room->selectionZoneTrigger.get(), 0);
     if (!room->moneyStack.empty()) choice.Offer(room->moneyTableTrigger.get(), 3);
+  }
+  // A statue drops nothing more once its table is full: that is when its money is worth the walk.
+  for (game::UpgradableUnlockable* facility : parts_.Upgradables()) {
+    auto* statue = dynamic_cast<game::Status*>(facility);
+    if (statue && statue->IsUnlocked() && statue->BundleCount() >= statue->maxStackCount)
+      choice.Offer(statue->moneyTableTrigger.get(), 3);
   }
   // People still waiting at a stop are worth the wait until the dorms could take them all.
   bool stopsWaiting = false;
