@@ -117,7 +117,11 @@ int GameBlocksManager::GetShopItemAmount(int id) const {
 int GameBlocksManager::GetPlayerNeedItemCount(ActType actType) const {
   int need = 0;
   for (GameBlock* block : gameBlocks) {
-    if (!block->IsUnlocked()) continue;
+    // A block is bought like any item once its zone shows; what it asks counts as well.
+    if (!block->IsUnlocked()) {
+      if (block->UnlockUIVisible() && block->unlockItemType == actType) need += block->UnlockRemainNum();
+      continue;
+    }
     for (GameLogicBase* logic : block->facilities) {
       auto* item = dynamic_cast<UnlockableItem*>(logic);
       if (item && !item->IsUnlocked() && item->UnlockUIVisible() && item->unlockItemType == actType) {

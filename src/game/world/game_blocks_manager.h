@@ -53,7 +53,8 @@ class GameBlocksManager : public ManagerBase {
   // the player still needs.
   int GetShopItemAmount(int id) const;
   // What the open zones of locked items still ask in characters of `actType`, less those the
-  // player already leads. Items of locked blocks do not count: their zones are not to be seen.
+  // player already leads: the facilities of unlocked blocks, and locked blocks whose own zone
+  // shows. Facilities of locked blocks do not count: their zones are not to be seen.
   int GetPlayerNeedItemCount(ActType actType) const;
   int BuyShopItem(int id);
 
