@@ -110,6 +110,10 @@ TEST_F(GuardHireDialogTest, EachRefusalCountsForTheLevelThePlayerIsOn) {
   TapButton("NO");
   EXPECT_FALSE(StaysOpen());
   EXPECT_EQ(Refusals(3), 2);
+  ASSERT_NE(OpenOffer(), nullptr);
+  PressBack();
+  EXPECT_FALSE(StaysOpen());
+  EXPECT_EQ(Refusals(3), 3) << "the back key refuses as \"NO\" does";
   EXPECT_EQ(Refusals(1), 0);
   EXPECT_EQ(Guards(), 0);
 }
