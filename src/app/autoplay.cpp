@@ -288,9 +288,7 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   game::GameBlocksManager* blocks = level.BlocksManager();
   if (!blocks) return false;
   // The panel lists the shop's offers in the order of their ids, one row each.
-  std::vector<int> offers;
-  for (const auto& [id, prices] : blocks->ShopItemsList) offers.push_back(id);
-  std::sort(offers.begin(), offers.end());
+  const std::vector<int> offers = blocks->HirePanelOffers();
   const int ceiling = SpareMoney();
   for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
     const int offer = offers[static_cast<std::size_t>(row - 1)];

@@ -4,6 +4,7 @@
 #include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/screen_size_fitter.h"
 #include "game/characters/ads_guard_entity.h"
+#include "game/characters/ai_player_entity.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
 #include "game/characters/follower_entity.h"
@@ -38,6 +39,8 @@
 #include "game/ui/setting_dialog.h"
 #include "game/ui/star_rating_dialog.h"
 #include "game/ui/toast_tips.h"
+#include "game/world/ai_sleep_zone.h"
+#include "game/world/ai_workers_area.h"
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
 #include "game/world/bus_stop.h"
@@ -48,6 +51,7 @@
 #include "game/world/circle_progress_bar.h"
 #include "game/world/common_unlock_item.h"
 #include "game/world/dorm.h"
+#include "game/world/employees_shop.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/glass_quad.h"
@@ -61,6 +65,7 @@
 #include "game/world/sample_entity.h"
 #include "game/world/sign_zone_script.h"
 #include "game/world/status.h"
+#include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -127,6 +132,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<CustomUIGroupHelper>(registry);
   Register<MoneyEffectEntity>(registry);
   Register<PlayerEntity>(registry);
+  Register<AIPlayerEntity>(registry);
+  Register<AISleepZone>(registry);
+  Register<AIWorkersArea>(registry);
+  Register<TopGuardPlatform>(registry);
+  Register<EmployeesShop>(registry);
   Register<FollowerEntity>(registry);
   Register<Animator>(registry);
   Register<CharacterRig>(registry);

@@ -160,6 +160,9 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
   engine::Quaternion GetFollowTargetRotation(int followIdx) const;
   // One frame's step of follower i towards slot i; AI workers step their followers their way.
   virtual void StepFollower(FollowerEntity& follower, const FollowerCacheData& slot);
+  // Which followers the character's record keeps: the player keeps only the people it hired;
+  // a worker keeps whoever he leads.
+  virtual bool SavesFollower(ActType tp) const { return tp == ActType::Recruiter || tp == ActType::SquidGuard; }
 
  private:
   void InitFollowers(const std::vector<FollowerCacheData>& saved);

@@ -22,6 +22,7 @@
 #include "game/data/level_table.h"
 #include "game/data/show_params.h"
 #include "game/progress/user_data_component.h"
+#include "game/world/bus_stop_manager.h"
 #include "game/world/entity_extension.h"
 #include "game/world/game_block.h"
 #include "game/world/game_room_base.h"
@@ -60,6 +61,8 @@ void GameBlocksManager::OnAwake() {
   for (GameBlock* block : gameBlocks) block->Manager = this;
   // std::map keeps its keys sorted, so the list is already in id order.
   ShopItemsList.assign(shopItems.begin(), shopItems.end());
+  busStopManagers = gameObject().GetComponentsInChildren<BusStopManager>(true);
+  FitPathGrid();
 }
 
 void GameBlocksManager::OnStart() {
@@ -211,8 +214,7 @@ engine::Vector3 GameBlocksManager::AdsGuardBornPosition() const {
   if (!player) return transform().position();
   const engine::Transform& at = player->transform();
   const engine::Vector3 beside = at.position() + at.right() * 2.0f - at.forward() * 2.0f;
-  const engine::GridPathFinder* grid = engine::GridPathFinder::Active(world());
-  return grid ? grid->graph().NearestWalkable(beside) : beside;
+  return pathFinder_ ? pathFinder_->graph().NearestWalkable(beside) : beside;
 }
 
 void GameBlocksManager::DelayShowAdsGuardEntity() {
