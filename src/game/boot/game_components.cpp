@@ -39,6 +39,7 @@
 #include "game/ui/setting_dialog.h"
 #include "game/ui/star_rating_dialog.h"
 #include "game/ui/toast_tips.h"
+#include "game/ui/top_guard_hire_dialog.h"
 #include "game/world/ai_sleep_zone.h"
 #include "game/world/ai_workers_area.h"
 #include "game/world/beggar_entity.h"
@@ -116,6 +117,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<EarnCashDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
   Register<GuardHireDialog>(registry);
+  Register<TopGuardHireDialog>(registry);
   Register<AdsGuardEntity>(registry);
   Register<SettingDialog>(registry);
   Register<StarRatingDialog>(registry);
