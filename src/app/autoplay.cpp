@@ -27,6 +27,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
+#include "game/world/employees_shop.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
 #include "game/world/guide_line.h"
@@ -228,6 +229,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* guided = GuideTarget(level)) return guided;
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
+  if (engine::GameObject* kiosk = KioskForGuards(level, player)) return kiosk;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
@@ -280,7 +282,10 @@ int Autoplay::SpareMoney() const {
 
 bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   const int money = game::GF::UserData->MONEY();
-  if (!driver_.CanClick(HireRowId(1))) {
+  // The panel is open when any of its rows takes a press: the first offer may be sold out.
+  bool open = false;
+  for (int row = 1; row <= kHireRows && !open; ++row) open = driver_.CanClick(HireRowId(row));
+  if (!open) {
     hireRows_.Reset();
     return false;
   }
@@ -293,7 +298,9 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
     const int offer = offers[static_cast<std::size_t>(row - 1)];
     if (hireRows_.Refused(row) || blocks->GetShopItemAmount(offer) <= 0) continue;
-    if (blocks->GetItemPrice(offer) > ceiling || !driver_.CanClick(HireRowId(row))) continue;
+    // A guard a zone asks for is that zone's purchase: the money saved for it pays for him.
+    const int limit = offer == game::GameBlocksManager::kGuardShopItem ? money : ceiling;
+    if (blocks->GetItemPrice(offer) > limit || !driver_.CanClick(HireRowId(row))) continue;
     driver_.HoldStick({0, 0});
     driver_.Click(HireRowId(row));
     hireRows_.Pressed(row, money);
@@ -306,10 +313,21 @@ std::optional<int> Autoplay::NextFacilityPrice() const {
   std::optional<int> cheapest;
   for (game::UnlockableItem* item : parts_.Items()) {
     if (item->IsUnlocked() || !item->UnlockUIVisible() || !item->UnlockZone()) continue;
-    if (item->unlockItemType != game::ActType::None) continue;
-    if (!cheapest || item->UnlockRemainNum() < *cheapest) cheapest = item->UnlockRemainNum();
+    const std::optional<int> price = MoneyPrice(*item);
+    if (price && (!cheapest || *price < *cheapest)) cheapest = price;
   }
   return cheapest;
+}
+
+std::optional<int> Autoplay::MoneyPrice(const game::UnlockableItem& item) const {
+  if (item.unlockItemType == game::ActType::None) return item.UnlockRemainNum();
+  // Guards are hired with money: a zone asking for them costs the guards still to hire.
+  const game::LevelEntity* level = game::LevelEntity::Instance;
+  const game::GameBlocksManager* blocks = level ? level->BlocksManager() : nullptr;
+  const game::PlayerEntity* player = level ? level->player() : nullptr;
+  if (item.unlockItemType != game::ActType::SquidGuard || !blocks || !player) return std::nullopt;
+  const int toHire = std::max(0, item.UnlockRemainNum() - player->GetFollowerCount(game::ActType::SquidGuard));
+  return toHire * blocks->GetItemPrice(game::GameBlocksManager::kGuardShopItem);
 }
 
 bool Autoplay::SavingFor(int price) const {
@@ -458,6 +476,30 @@ engine::GameObject* Autoplay::AffordableUnlock(game::PlayerEntity& player) {
   if (!best) return nullptr;
   paying_ = best;
   return &best->UnlockZone()->gameObject();
+}
+
+engine::GameObject* Autoplay::KioskForGuards(game::LevelEntity& level, game::PlayerEntity& player) {
+  const game::GameBlocksManager* blocks = level.BlocksManager();
+  constexpr int kGuard = game::GameBlocksManager::kGuardShopItem;
+  // The guide leads the player to its own hire.
+  if (level.IsDoingGuideStep()) return nullptr;
+  if (!blocks || blocks->GetShopItemAmount(kGuard) <= 0) return nullptr;
+  if (blocks->GetItemPrice(kGuard) > game::GF::UserData->MONEY()) return nullptr;
+  const engine::Vector3 at = player.transform().position();
+  Nearest choice(at, [this](const engine::GameObject* zone) { return GaveUpOn(zone); });
+  for (game::UnlockableItem* item : parts_.Items()) {
+    auto* kiosk = dynamic_cast<game::EmployeesShop*>(item);
+    game::TriggerHelper* zone = kiosk && kiosk->IsUnlocked() ? kiosk->shopTrigger.get() : nullptr;
+    if (!zone) continue;
+    // Standing at a kiosk whose panel sold nothing (or did not open: a dialog closed it), the
+    // player tries elsewhere for a while; stepping off opens it again next time.
+    if (engine::Distance(at, zone->transform().position()) < kZoneReach) {
+      givenUp_[&zone->gameObject()] = world_.time().time + kGiveUpSeconds;
+      continue;
+    }
+    choice.Offer(zone, 0);
+  }
+  return choice.best();
 }
 
 bool Autoplay::StillPaying(game::PlayerEntity& player) const {

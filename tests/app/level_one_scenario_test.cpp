@@ -21,6 +21,7 @@
 #include "game/input/camera_switcher.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/bus_stop.h"
+#include "game/world/employees_shop.h"
 #include "game/world/entity_extension.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
@@ -240,10 +241,12 @@ TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   std::vector<game::GameLogicBase*> objects =
       game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::GameLogicBase>(true);
-  ASSERT_EQ(objects.size(), 20u) << "the two managers, three blocks, their 14 facilities and the guide";
+  ASSERT_EQ(objects.size(), 22u)
+      << "the two managers, three blocks, their 14 facilities, the guide, and the guard post with its kiosk";
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
-  EXPECT_NE(dynamic_cast<game::GuideManager*>(objects.back()), nullptr) << "the guide came last, after every older one";
-  EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 3u);
+  EXPECT_NE(dynamic_cast<game::GuideManager*>(objects[19]), nullptr) << "the guide came after every older one";
+  EXPECT_NE(dynamic_cast<game::EmployeesShop*>(objects.back()), nullptr) << "the guard post's kiosk came last";
+  EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 4u);
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ void GuideManager::Updater() {
 
 void GuideManager::ShowGuide(GuideStep& step) {
   GuidePlayer* player = Player();
-  if (GuideLine* line = lineRenderer.get(); line && player && step.destination) {
-    engine::Vector3 to = step.destination->position();
+  if (GuideLine* line = lineRenderer.get(); line && player && step.LineEnd()) {
+    engine::Vector3 to = step.LineEnd()->position();
     line->SetPositionCount(2);
     line->SetPosition(0, player->GuidePosition());
     line->SetPosition(1, {to.x, GuideLine::kGroundLift, to.z});
