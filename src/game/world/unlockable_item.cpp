@@ -26,6 +26,7 @@
 #include "game/progress/user_data_component.h"
 #include "game/util/enum_names.h"
 #include "game/util/valuer.h"
+#include "game/world/circle_progress_bar.h"
 #include "game/world/entity_extension.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
@@ -288,11 +289,19 @@ std::string UnlockableItem::RemainText() const {
   return engine::Format(unlockTextFormat, roleIconSize, icon, Valuer::ToCoins(mUnlockRemainNum_));
 }
 
+float UnlockableItem::UnlockProgress() const {
+  if (unlockNeedItemNum <= 0) return 1;
+  return std::clamp(1 - static_cast<float>(mUnlockRemainNum_) / static_cast<float>(unlockNeedItemNum), 0.0f, 1.0f);
+}
+
 void UnlockableItem::RefreshRemainText() {
   if (unlockItemType == ActType::Ads) return;
   std::string text = RemainText();
+  float progress = UnlockProgress();
   for (auto& zone : unlockZoneTriggers) {
-    if (zone) ZoneLabel::SetText(zone->gameObject(), text);
+    if (!zone) continue;
+    ZoneLabel::SetText(zone->gameObject(), text);
+    if (auto* ring = zone->gameObject().GetComponentInChildren<CircleProgressBar>(true)) ring->SetFillAmount(progress);
   }
 }
 
