@@ -87,6 +87,16 @@ TEST_F(UnlockableItemTest, EachZonesRingFillsWithWhatThePassingPlayerPaid) {
   EXPECT_EQ(item->UnlockProgress(), 1);
 }
 
+TEST_F(UnlockableItemTest, AnAdItemsZoneShowsNoRing) {
+  game::CircleProgressBar* ring = nullptr;
+  MoneyItem("AdPad", {0, 0, 0}, 1, 1, [&](UnlockableItem& i) {
+    i.unlockItemType = ActType::Ads;
+    ring = i.unlockZoneTriggers[0]->gameObject().CreateChild("Progress")->AddComponent<game::CircleProgressBar>();
+  });
+  Run(0.02f);
+  EXPECT_FALSE(ring->gameObject().activeSelf()) << "it is watched for, not paid into";
+}
+
 TEST_F(UnlockableItemTest, TheFirstStepComesOneIntervalAfterSteppingIn) {
   userData.SetMONEY(100);
   UnlockableItem* item = MoneyItem("Stop", {0, 0, 0}, 50, 10, [](UnlockableItem& i) { i.unlockStepInterval = 0.5f; });

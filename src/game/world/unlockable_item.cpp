@@ -295,13 +295,17 @@ float UnlockableItem::UnlockProgress() const {
 }
 
 void UnlockableItem::RefreshRemainText() {
-  if (unlockItemType == ActType::Ads) return;
-  std::string text = RemainText();
-  float progress = UnlockProgress();
+  // An ad item keeps its own label and pays no price to show the filling of.
+  const bool ads = unlockItemType == ActType::Ads;
+  const std::string text = ads ? std::string() : RemainText();
+  const float progress = UnlockProgress();
   for (auto& zone : unlockZoneTriggers) {
     if (!zone) continue;
-    ZoneLabel::SetText(zone->gameObject(), text);
-    if (auto* ring = zone->gameObject().GetComponentInChildren<CircleProgressBar>(true)) ring->SetFillAmount(progress);
+    if (!ads) ZoneLabel::SetText(zone->gameObject(), text);
+    if (auto* ring = zone->gameObject().GetComponentInChildren<CircleProgressBar>(true)) {
+      ring->gameObject().SetActive(!ads);
+      ring->SetFillAmount(progress);
+    }
   }
 }
 
