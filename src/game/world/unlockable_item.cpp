@@ -46,6 +46,8 @@ constexpr int kUnlockExpDots = 50;
 // camera going to look first (after its own delay).
 constexpr float kAdUnlockWait = 0.5f;
 constexpr float kAdUnlockFocusWait = 2;
+// A zone's price ring lies in the ground plane, turned as an unturned zone is.
+const engine::Quaternion kRingOnTheGround = engine::Euler(90, 0, 0);
 // Real seconds before the ratings dialog, without and with the camera looking at the item.
 constexpr float kRatingsDelay = 0.5f;
 constexpr float kRatingsFocusDelay = 2.5f;
@@ -304,6 +306,9 @@ void UnlockableItem::RefreshRemainText() {
     if (!ads) ZoneLabel::SetText(zone->gameObject(), text);
     if (auto* ring = zone->gameObject().GetComponentInChildren<CircleProgressBar>(true)) {
       ring->gameObject().SetActive(!ads);
+      // Flat on the ground with twelve o'clock up the screen, whichever way the facility faces,
+      // so every ring fills like a watch seen from the camera.
+      ring->transform().SetRotation(kRingOnTheGround);
       ring->SetFillAmount(progress);
     }
   }
