@@ -55,6 +55,10 @@ constexpr double kPanelWaitSeconds = 1.5;
 constexpr int kUpgradeRows = 4;
 // The employee kiosk's hire panel: one row per offer, pressed to hire.
 constexpr int kHireRows = 4;
+// The employees-shop offer of an AI worker, and how long the player keeps away from the kiosk
+// once its panel has nothing more it would buy.
+constexpr int kWorkerOffer = 3;
+constexpr double kKioskRestSeconds = 30.0;
 // How far from an unlock zone's middle the player may stand and still be paying into it.
 constexpr float kZoneReach = 2.5f;
 // How far from the guide line's end the zone it points at may lie.
@@ -233,6 +237,7 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
+    if (engine::GameObject* kiosk = KioskWithAffordableWorker(level, ceiling)) return kiosk;
   }
   return NextLoopStep(player);
 }
@@ -280,9 +285,23 @@ int Autoplay::SpareMoney() const {
   return SavingFor(*next) ? money - KeptForNextFacility(*next) : std::min(money, *next);
 }
 
+engine::GameObject* Autoplay::KioskWithAffordableWorker(game::LevelEntity& level, int ceiling) {
+  game::GameBlocksManager* blocks = level.BlocksManager();
+  if (!blocks || world_.time().time < kioskRestUntil_ || !blocks->CheckAiPlayerAvailable()) return nullptr;
+  if (blocks->GetShopItemAmount(kWorkerOffer) <= 0) return nullptr;
+  for (game::EmployeesShop* shop : level.gameObject().GetComponentsInChildren<game::EmployeesShop>(false)) {
+    game::TriggerHelper* zone = shop->shopTrigger.get();
+    if (!shop->IsUnlocked() || !zone || !zone->gameObject().activeInHierarchy() || GaveUpOn(&zone->gameObject())) {
+      continue;
+    }
+    if (shop->GetItemPrice(blocks->GetItemPrice(kWorkerOffer)) <= ceiling) return &zone->gameObject();
+  }
+  return nullptr;
+}
+
 bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   const int money = game::GF::UserData->MONEY();
-  // The panel is open when any of its rows takes a press: the first offer may be sold out.
+  // Sold-out rows stay on the panel but take no press: any pressable row shows it is open.
   bool open = false;
   for (int row = 1; row <= kHireRows && !open; ++row) open = driver_.CanClick(HireRowId(row));
   if (!open) {
@@ -306,6 +325,8 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
     hireRows_.Pressed(row, money);
     return true;
   }
+  // Nothing more to hire here: the player goes about the loop before it comes back.
+  kioskRestUntil_ = world_.time().time + kKioskRestSeconds;
   return false;
 }
 

@@ -27,6 +27,7 @@
 #include "game/world/game_blocks_manager.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
+#include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -241,10 +242,11 @@ TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   std::vector<game::GameLogicBase*> objects =
       game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::GameLogicBase>(true);
-  ASSERT_EQ(objects.size(), 22u)
-      << "the two managers, three blocks, their 14 facilities, the guide, and the guard post with its kiosk";
+  ASSERT_EQ(objects.size(), 23u) << "the two managers, three blocks, their 14 facilities, the guide, the top guard "
+                                    "platform, and the guard post with its kiosk";
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
-  EXPECT_NE(dynamic_cast<game::GuideManager*>(objects[19]), nullptr) << "the guide came after every older one";
+  EXPECT_NE(dynamic_cast<game::GuideManager*>(objects[19]), nullptr) << "the guide came after every older object";
+  EXPECT_NE(dynamic_cast<game::TopGuardPlatform*>(objects[20]), nullptr) << "the platform came after the guide";
   EXPECT_NE(dynamic_cast<game::EmployeesShop*>(objects.back()), nullptr) << "the guard post's kiosk came last";
   EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 4u);
 }

@@ -9,6 +9,7 @@
 #include "game/characters/character_rig.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/characters/staff_cap.h"
 #include "game/input/camera_follower.h"
 #include "game/input/camera_rig.h"
 #include "game/input/camera_switcher.h"
@@ -135,6 +136,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<MoneyEffectEntity>(registry);
   Register<PlayerEntity>(registry);
   Register<AIPlayerEntity>(registry);
+  Register<StaffCap>(registry);
   Register<AISleepZone>(registry);
   Register<AIWorkersArea>(registry);
   Register<TopGuardPlatform>(registry);

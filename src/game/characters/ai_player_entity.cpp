@@ -20,6 +20,8 @@ namespace game {
 namespace {
 // No zone reacts to a worker without a task.
 constexpr int kNoZone = -1;
+// How often a walking worker plans his way again, in case he was pushed off it.
+constexpr float kRepathSeconds = 5;
 }  // namespace
 
 void AIPlayerEntity::OnInit(const framework::UserData& userData) {
@@ -57,6 +59,9 @@ void AIPlayerEntity::OnShow(const framework::UserData& userData) {
   if (engine::PathMover* mover = aiPath()) {
     mover->maxSpeed = moveSpeed;
     mover->rotationSpeed = blocksManager ? blocksManager->aiPlayerRotateSpeed : 500;
+    // The grid only changes when it is scanned again, so a worker re-plans seldom; a new
+    // destination plans at once.
+    mover->repathRate = kRepathSeconds;
     // A parked top guard waits on his platform until it walks him onto the field.
     mover->isStopped = isAdsTempAI;
     mover->SetDestination(transform().position());

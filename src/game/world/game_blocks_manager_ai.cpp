@@ -20,6 +20,8 @@ namespace {
 
 // The employees-shop row of the AI worker offer.
 constexpr int kAIPlayerShopRow = 3;
+// How far a worker's path keeps from anything solid.
+constexpr float kWorkerClearance = 0.6f;
 
 // The nearest of `candidates` to `from` by `zone`'s position; the first wins a tie.
 template <class T>
@@ -134,6 +136,9 @@ void GameBlocksManager::FitPathGrid() {
   pathFinder_ = gameObject().GetComponent<engine::GridPathFinder>();
   if (!pathFinder_) pathFinder_ = gameObject().AddComponent<engine::GridPathFinder>();
   const float node = pathFinder_->nodeSize > 0 ? pathFinder_->nodeSize : 1;
+  // Wider than a worker's body, so a thin wall blocks the nodes on both of its sides and a
+  // doorway left for followers is no way through for a worker.
+  pathFinder_->clearance = kWorkerClearance;
   pathFinder_->center = aiGridCenter;
   pathFinder_->width = static_cast<int>(std::ceil(aiGridSize.x / node));
   pathFinder_->depth = static_cast<int>(std::ceil(aiGridSize.z / node));

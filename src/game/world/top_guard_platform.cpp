@@ -8,6 +8,7 @@
 #include "engine/tween_manager.h"
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
+#include "framework/entity_manager.h"
 #include "game/boot/gf.h"
 #include "game/characters/ai_player_entity.h"
 #include "game/data/character_table.h"
@@ -45,6 +46,7 @@ void TopGuardPlatform::Reflect(engine::FieldVisitor& v) {
 void TopGuardPlatform::OnAwake() {
   UpgradableUnlockable::OnAwake();
   SetAdSign(false);
+  SetPlatformShown(false);
 }
 
 void TopGuardPlatform::OnStart() {
@@ -52,23 +54,17 @@ void TopGuardPlatform::OnStart() {
   if (TriggerHelper* zone = enterTrigger.get()) {
     zone->onEnter = [this](TriggerHelper&, engine::Collider& other) { OnEnter(other); };
   }
-  ParkGuard();
 }
 
-void TopGuardPlatform::ReloadFromRecord() {
-  UpgradableUnlockable::ReloadFromRecord();
-  ParkGuard();
-}
-
-void TopGuardPlatform::ParkGuard() {
-  // The guard's working time is not saved: a new showing finds him parked, offering the ad.
-  isInUse = false;
-  shown_ = false;
-  if (AIPlayerEntity* guard = aiPlayer.get()) EntityExtension::HideEntitySafe(guard);
-  aiPlayer = {};
+void TopGuardPlatform::ForgetHiddenGuard() {
+  // The menu hides every entity before it shows the level again, and the guard's working time
+  // is not saved: the platform starts over with a parked guard offering the ad.
+  if (guardEntityId_ == 0 || GF::Entity->HasEntity(guardEntityId_) || GF::Entity->IsLoadingEntity(guardEntityId_)) {
+    return;
+  }
   guardEntityId_ = 0;
-  SetAdSign(false);
-  SetPlatformShown(false);
+  aiPlayer = {};
+  isInUse = false;
 }
 
 void TopGuardPlatform::OnDestroy() {
@@ -81,10 +77,11 @@ engine::Vector3 TopGuardPlatform::EntryPosition() const {
 }
 
 void TopGuardPlatform::CheckXUnlock(int times) {
+  ForgetHiddenGuard();
   if (times < xUnlockTimes) {
     SetPlatformShown(false);
   } else {
-    SetUnlockRemainCount(0, false, false, false);
+    SetUnlockRemainCount(0, true, false, false);
     SetPlatformShown(true);
     if (guardEntityId_ == 0) {
       CreateTopGuard();

@@ -54,12 +54,9 @@ class TopGuardPlatform : public UpgradableUnlockable {
   void ShowTopGuardHireDialog();
   // Where the guard steps onto the field and comes back to.
   engine::Vector3 EntryPosition() const;
-  // The guard was asked for and has not been shown yet.
-  bool GuardLoading() const { return guardEntityId_ != 0 && !aiPlayer; }
 
   void OnAwake() override;
   void OnStart() override;
-  void ReloadFromRecord() override;
   void OnDestroy() override;
   void Reflect(engine::FieldVisitor& v) override;
 
@@ -73,7 +70,7 @@ class TopGuardPlatform : public UpgradableUnlockable {
   void OpenDialog(TopGuardHireFrom from);
   void SetPlatformShown(bool shown);
   void SetAdSign(bool shown);
-  void ParkGuard();
+  void ForgetHiddenGuard();
 
   int guardEntityId_ = 0;
   bool shown_ = false;
