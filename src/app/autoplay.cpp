@@ -19,12 +19,14 @@
 #include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
+#include "game/characters/ai_player_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/ratings_dialog.h"
 #include "game/ui/setting_dialog.h"
 #include "game/ui/ui_extension.h"
+#include "game/ui/ui_form_base.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
 #include "game/world/employees_shop.h"
@@ -33,6 +35,7 @@
 #include "game/world/guide_line.h"
 #include "game/world/level_entity.h"
 #include "game/world/status.h"
+#include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -158,6 +161,9 @@ bool Autoplay::AnswerDialog() {
   const framework::UIForm* top = game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId());
   if (!top || !top->uiGroup() || top->uiGroup()->name() != "Dialog") return false;
   if (driver_.busy()) return true;
+  // A dialog still fading in takes no press yet; the back key would refuse it unread.
+  const auto* form = dynamic_cast<const game::UIFormBase*>(top->logic());
+  if (form && !form->Interactable()) return true;
   const bool adReady = game::HudAds::IsRewardedAdReady();
   for (const DialogAnswer& answer : kDialogAnswers) {
     if ((!answer.watchesAd || adReady) && driver_.CanClick(answer.buttonId)) {
@@ -239,6 +245,7 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
     if (engine::GameObject* kiosk = KioskWithAffordableWorker(level, ceiling)) return kiosk;
   }
+  if (engine::GameObject* platform = IdleTopGuardPlatform(level, player)) return platform;
   return NextLoopStep(player);
 }
 
@@ -521,6 +528,31 @@ engine::GameObject* Autoplay::KioskForGuards(game::LevelEntity& level, game::Pla
     choice.Offer(zone, 0);
   }
   return choice.best();
+}
+
+engine::GameObject* Autoplay::IdleTopGuardPlatform(game::LevelEntity& level, game::PlayerEntity& player) {
+  if (level.IsDoingGuideStep() || !game::HudAds::IsRewardedAdReady()) return nullptr;
+  // The helper takes people from the stops the player's own loop lives on: he is worth an ad
+  // once a hired worker keeps the loop going.
+  const auto& workers = level.aiPlayers();
+  const bool hasWorker = std::any_of(workers.begin(), workers.end(), [](const engine::Ref<game::AIPlayerEntity>& w) {
+    return w && w->RoleType() != game::ActType::TopGuard;
+  });
+  if (!hasWorker) return nullptr;
+  const engine::Vector3 at = player.transform().position();
+  for (game::TopGuardPlatform* platform : level.gameObject().GetComponentsInChildren<game::TopGuardPlatform>(false)) {
+    game::TriggerHelper* zone = platform->enterTrigger.get();
+    const engine::GameObject* shown = platform->platformObj.get();
+    if (!zone || !zone->gameObject().activeInHierarchy() || !shown || !shown->activeInHierarchy()) continue;
+    if (platform->isInUse || !platform->aiPlayer || GaveUpOn(&zone->gameObject())) continue;
+    // The offer comes on stepping on; one that did not (or was refused) waits a while.
+    if (engine::Distance(at, zone->transform().position()) < kZoneReach) {
+      givenUp_[&zone->gameObject()] = world_.time().time + kGiveUpSeconds;
+      continue;
+    }
+    return &zone->gameObject();
+  }
+  return nullptr;
 }
 
 bool Autoplay::StillPaying(game::PlayerEntity& player) const {

@@ -82,6 +82,9 @@ class Autoplay {
   // The nearest open kiosk while a zone asks for more guards than the player leads and the
   // money buys one.
   engine::GameObject* KioskForGuards(game::LevelEntity& level, game::PlayerEntity& player);
+  // The zone of a top guard platform whose guard waits to be hired, while an ad is ready to pay
+  // for him: stepping on it brings the offer, which the dialog answers take with the ad.
+  engine::GameObject* IdleTopGuardPlatform(game::LevelEntity& level, game::PlayerEntity& player);
   // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest
   // first.
   engine::GameObject* AffordableUpgrade(int ceiling);
