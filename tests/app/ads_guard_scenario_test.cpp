@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/autoplay.h"
 #include "app/game_host.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -13,6 +14,7 @@
 #include "framework/temp_folder.h"
 #include "framework/ui_form.h"
 #include "framework/ui_manager.h"
+#include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/characters/ads_guard_entity.h"
 #include "game/characters/player_entity.h"
@@ -172,6 +174,23 @@ TEST_F(AdsGuardScenarioTest, WhileTheLevelHasNoGuardToGiveHeWaitsAndComesOnceOne
   NeedGuards(true);
   Run(blocks->adsGuard_IntervalTime + 1);
   EXPECT_NE(Guard(), nullptr) << "he tries again after the interval";
+}
+
+TEST_F(AdsGuardScenarioTest, TheBuiltInPlayerTakesTheOfferWithAnAdAndGetsTheGuard) {
+  Launch(19);
+  game_test::DismissFollowers(*player);
+  Trip();
+  ASSERT_NE(RunUntilOffered(20), nullptr);
+  ASSERT_TRUE(game::HudAds::IsRewardedAdReady());
+  app::Autoplay autoplay(host->world(), host->inputDriver());
+  for (float t = 0; t < 20 && (Offer() || player->GetFollowerCount(game::ActType::SquidGuard) == 0); t += kDt) {
+    autoplay.Update();
+    host->Frame(kDt);
+  }
+  EXPECT_EQ(Offer(), nullptr);
+  EXPECT_EQ(player->GetFollowerCount(game::ActType::SquidGuard), 1) << "the ad paid for the guard";
+  EXPECT_EQ(Refusals(), 0);
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 
 }  // namespace
