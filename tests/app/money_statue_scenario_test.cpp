@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "engine/game_object.h"
@@ -100,6 +101,19 @@ TEST_F(MoneyStatueScenarioTest, AFasterIntervalTakesOverFromTheNextDrop) {
   EXPECT_EQ(statue->BundleCount(), 2);
   RunUntil(20.3f);
   EXPECT_EQ(statue->BundleCount(), 3);
+}
+
+TEST_F(MoneyStatueScenarioTest, AnIntervalLevelOfNoTimeIsLoggedAndTheIntervalStays) {
+  Unlock();
+  LogCapture log;
+  std::vector<game::UpgradeData>& ladder = statue->upgradeShopTable[kIntervalLine];
+  ASSERT_GE(ladder.size(), 2u);
+  ladder[1].ValueA = 0;
+  statue->SetLevel(kIntervalLine, 1);
+  EXPECT_EQ(statue->spawnMoneyInterval, 10.0f) << "a bundle a frame would flood the table";
+  EXPECT_TRUE(log.HasContaining(engine::LogLevel::Error, {"Status", "drop interval 0 ms"}));
+  RunUntil(10.1f);
+  EXPECT_EQ(statue->BundleCount(), 1);
 }
 
 TEST_F(MoneyStatueScenarioTest, AFullTableDropsAgainAfterACollection) {
