@@ -234,10 +234,10 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
-    if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
     if (engine::GameObject* kiosk = KioskWithAffordableWorker(level, ceiling)) return kiosk;
+    if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
-  return NextLoopStep(player);
+  return NextLoopStep(level, player);
 }
 
 engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
@@ -287,6 +287,11 @@ engine::GameObject* Autoplay::KioskWithAffordableWorker(game::LevelEntity& level
   game::GameBlocksManager* blocks = level.BlocksManager();
   if (!blocks || world_.time().time < kioskRestUntil_ || !blocks->CheckAiPlayerAvailable()) return nullptr;
   if (blocks->GetShopItemAmount(kWorkerOffer) <= 0) return nullptr;
+  // A worker is hired once he has a bed to rest in: before the level's stops, dorms and rooms
+  // have grown, the price of one pays more as the next facility.
+  if (!blocks->GetAISleepTask(level.player() ? level.player()->transform().position() : engine::Vector3(0))) {
+    return nullptr;
+  }
   for (game::EmployeesShop* shop : level.gameObject().GetComponentsInChildren<game::EmployeesShop>(false)) {
     game::TriggerHelper* zone = shop->shopTrigger.get();
     if (!shop->IsUnlocked() || !zone || !zone->gameObject().activeInHierarchy() || GaveUpOn(&zone->gameObject())) {
@@ -401,7 +406,7 @@ bool Autoplay::BuyUpgradeOnPanel() {
   return false;
 }
 
-engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
+engine::GameObject* Autoplay::NextLoopStep(const game::LevelEntity& level, game::PlayerEntity& player) {
   const engine::Vector3 at = player.transform().position();
   const int participants = player.GetFollowerCount(game::ActType::Participant);
   const int homeless = player.GetFollowerCount(game::ActType::HomelessCharacter);
@@ -449,8 +454,10 @@ engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
       choice.Offer(dorm->exitZoneTrigger.get(), 2);
     choice.Offer(dorm->exitZoneTrigger.get(), 6);
   }
+  // Hired workers keep the dorms fed from the stops; the player carries what is dressed.
+  const bool workersFeedDorms = !level.aiPlayers().empty();
   for (game::BusStop* stop : parts_.Stops()) {
-    if (!stop->IsUnlocked()) continue;
+    if (!stop->IsUnlocked() || workersFeedDorms) continue;
     if (homeless < std::max(homelessNeed, 1))
       choice.Offer(stop->selectionZoneTrigger.get(), stop->FollowerCount() > 0 ? 4 : 5);
   }
