@@ -95,6 +95,7 @@ TEST_F(HudKeepOutTrackerTest, AHudThatGoesAwayLeavesNothingToKeepClearOf) {
 class PopCeilingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::HudKeepOut::Clear();
     GameObject* object = world.CreateGameObject("Main Camera");
     object->transform().SetPosition({0, 36, -24});
     object->transform().LookAt(Vector3(0, 0, 2.5f));
