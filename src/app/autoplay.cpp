@@ -242,11 +242,11 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   if (engine::GameObject* kiosk = KioskForGuards(level, player)) return kiosk;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
-    if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
     if (engine::GameObject* kiosk = KioskWithAffordableWorker(level, ceiling)) return kiosk;
+    if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
   if (engine::GameObject* platform = IdleTopGuardPlatform(level, player)) return platform;
-  return NextLoopStep(player);
+  return NextLoopStep(level, player);
 }
 
 engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
@@ -296,6 +296,11 @@ engine::GameObject* Autoplay::KioskWithAffordableWorker(game::LevelEntity& level
   game::GameBlocksManager* blocks = level.BlocksManager();
   if (!blocks || world_.time().time < kioskRestUntil_ || !blocks->CheckAiPlayerAvailable()) return nullptr;
   if (blocks->GetShopItemAmount(kWorkerOffer) <= 0) return nullptr;
+  // A worker is hired once he has a bed to rest in: before the level's stops, dorms and rooms
+  // have grown, the price of one pays more as the next facility.
+  if (!blocks->GetAISleepTask(level.player() ? level.player()->transform().position() : engine::Vector3(0))) {
+    return nullptr;
+  }
   for (game::EmployeesShop* shop : level.gameObject().GetComponentsInChildren<game::EmployeesShop>(false)) {
     game::TriggerHelper* zone = shop->shopTrigger.get();
     if (!shop->IsUnlocked() || !zone || !zone->gameObject().activeInHierarchy() || GaveUpOn(&zone->gameObject())) {
@@ -324,6 +329,12 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
     const int offer = offers[static_cast<std::size_t>(row - 1)];
     if (hireRows_.Refused(row) || blocks->GetShopItemAmount(offer) <= 0) continue;
+    // At a kiosk for something else (a guard) a worker still waits for his bed, as he does for
+    // a walk to the kiosk.
+    if (offer == kWorkerOffer &&
+        !blocks->GetAISleepTask(level.player() ? level.player()->transform().position() : engine::Vector3(0))) {
+      continue;
+    }
     // A guard a zone asks for is that zone's purchase: the money saved for it pays for him.
     const int limit = offer == game::GameBlocksManager::kGuardShopItem ? money : ceiling;
     if (blocks->GetItemPrice(offer) > limit || !driver_.CanClick(HireRowId(row))) continue;
@@ -423,7 +434,7 @@ bool Autoplay::BuyUpgradeOnPanel() {
   return false;
 }
 
-engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
+engine::GameObject* Autoplay::NextLoopStep(const game::LevelEntity& level, game::PlayerEntity& player) {
   const engine::Vector3 at = player.transform().position();
   const int participants = player.GetFollowerCount(game::ActType::Participant);
   const int homeless = player.GetFollowerCount(game::ActType::HomelessCharacter);
@@ -477,8 +488,10 @@ engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
       choice.Offer(dorm->exitZoneTrigger.get(), 2);
     choice.Offer(dorm->exitZoneTrigger.get(), 6);
   }
+  // Hired workers keep the dorms fed from the stops; the player carries what is dressed.
+  const bool workersFeedDorms = !level.aiPlayers().empty();
   for (game::BusStop* stop : parts_.Stops()) {
-    if (!stop->IsUnlocked()) continue;
+    if (!stop->IsUnlocked() || workersFeedDorms) continue;
     if (homeless < std::max(homelessNeed, 1))
       choice.Offer(stop->selectionZoneTrigger.get(), stop->FollowerCount() > 0 ? 4 : 5);
   }

@@ -109,7 +109,7 @@ class Autoplay {
   // Standing on a pad with the panel open: presses the first row it can pay.
   bool BuyUpgradeOnPanel();
   // The next step of the level's loop: collect, dress, play, take the money.
-  engine::GameObject* NextLoopStep(game::PlayerEntity& player);
+  engine::GameObject* NextLoopStep(const game::LevelEntity& level, game::PlayerEntity& player);
   bool StillPaying(game::PlayerEntity& player) const;
   void Observe(game::LevelEntity* level);
   void ObserveIncome();

@@ -51,6 +51,7 @@ class HudTest : public ::testing::Test {
  protected:
   // The worker offer, id 3, is the third of the level's four offers.
   static constexpr int kWorkerRow = 2;
+  static constexpr int kWorkerOffer = 3;
   void SetUp() override {
     game::HudAds::SetNetwork({[this] { return ads.ready; },
                               [this](game::ADTriggerPoint p, std::function<void()> onRewarded) {
@@ -296,7 +297,8 @@ TEST_F(HudTest, TheHirePanelShowsTheShopsOwnPrice) {
   game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
   Run(0.5f);
   engine::GameObject& worker = hud->shopContent->GetChild(kWorkerRow)->gameObject();
-  EXPECT_EQ(TextAt(worker, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(1000));
+  const int listed = game::LevelEntity::Instance->BlocksManager()->GetItemPrice(kWorkerOffer);
+  EXPECT_EQ(TextAt(worker, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(2 * listed));
 }
 
 // With a stop, a dorm and a room open, the panel lists every offer of the level in id order,
@@ -323,7 +325,8 @@ TEST_F(HudTest, TheHirePanelShowsTheShopsOffersAndBuysThroughTheShop) {
   }
   engine::GameObject& worker = hud->shopContent->GetChild(kWorkerRow)->gameObject();
   EXPECT_TRUE(ShownAt(worker, "Toggle/MoneyBar"));
-  EXPECT_EQ(TextAt(worker, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(500));
+  EXPECT_EQ(TextAt(worker, "Toggle/MoneyBar/Label"),
+            game::Valuer::ToCoins(game::LevelEntity::Instance->BlocksManager()->GetItemPrice(kWorkerOffer)));
 
   fired.clear();
   ASSERT_TRUE(host->inputDriver().Click("HireRow_3"));

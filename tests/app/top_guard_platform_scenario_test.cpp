@@ -5,6 +5,7 @@
 #include "app/game_host.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "framework/settings_store.h"
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
 #include "game/characters/ai_player_entity.h"
@@ -106,6 +107,37 @@ TEST_F(TopGuardPlatformScenarioTest, AGuardOutOfTimeDeliversWhatHeCarriesThenGoe
   EXPECT_FALSE(guard->startTempAI);
   EXPECT_TRUE(SignShown());
   EXPECT_LT(engine::Distance(guard->transform().position(), platform->spawnPoint->position()), 0.1f);
+}
+
+// The guard's paid time is not saved: after a restart during his work he stands parked on the
+// platform again, which offers the ad once more.
+TEST_F(TopGuardPlatformScenarioTest, ARestartDuringTheGuardsWorkLeavesThePlatformOfferingTheAdAgain) {
+  game::AIPlayerEntity* guard = ShownGuard();
+  ASSERT_NE(guard, nullptr);
+  platform->UseTopGuard(platform->keepTime);
+  Run(5);
+  ASSERT_TRUE(guard->startTempAI);
+  // The level's trips are a setting of their own; the record keeps what was bought.
+  game::GF::Setting->SetInt("XUnlockTimes_Level_1", platform->xUnlockTimes);
+  level->RecordLevelData();
+  host.reset();
+
+  host = std::make_unique<app::GameHost>(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(game_test::StartGame(*host));
+  Run(0.5f);
+  level = game::LevelEntity::Instance;
+  engine::GameObject* go = level->gameObject().Find("TopGuardPlatform");
+  platform = go ? go->GetComponent<game::TopGuardPlatform>() : nullptr;
+  ASSERT_NE(platform, nullptr);
+  EXPECT_TRUE(PlatformShown());
+  EXPECT_TRUE(SignShown());
+  EXPECT_FALSE(platform->isInUse);
+  game::AIPlayerEntity* parked = platform->aiPlayer.get();
+  ASSERT_NE(parked, nullptr);
+  EXPECT_FALSE(parked->startTempAI);
+  EXPECT_EQ(parked->tempAITime, 0);
+  EXPECT_LT(engine::Distance(parked->transform().position(), platform->spawnPoint->position()), 0.1f);
+  EXPECT_TRUE(level->aiPlayers().empty()) << "the guard is not saved as a worker";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/ui/game_over_ui_form.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/guard_hire_dialog.h"
+#include "game/ui/hud_keep_out_tracker.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
@@ -94,6 +95,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<GameModeA>(registry);
   Register<Dorm>(registry);
   Register<CircleProgressBar>(registry);
+  Register<HudKeepOutTracker>(registry);
   Register<CommonUnlockItem>(registry);
   Register<GameBlock>(registry);
   Register<GameBlocksManager>(registry);

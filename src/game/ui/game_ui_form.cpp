@@ -297,6 +297,7 @@ void GameUIForm::CloseFacilityPanels() {
 
 GameUIForm::~GameUIForm() {
   if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
+  if (Instance == this) Instance = nullptr;
 }
 
 void GameUIForm::Reflect(engine::FieldVisitor& v) {
