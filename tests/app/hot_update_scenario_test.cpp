@@ -184,8 +184,13 @@ TEST_F(HotUpdateScenarioTest, CodedPackagesLoadWithTheirKeyAndAWrongKeyFallsBack
 
 TEST_F(HotUpdateScenarioTest, OutsideTheUpdatableModeNoRequestIsMade) {
   game_test::SilentServer silent;
-  EXPECT_EQ(BootToMenu(silent.url(), {{"ResourceMode", std::string("Package")}}), kShippedStartMoney);
+  for (const char* mode : {"Package", "Sideways"}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(BootToMenu(silent.url(), {{"ResourceMode", std::string(mode)}}), kShippedStartMoney);
+    host.reset();
+  }
   EXPECT_EQ(silent.TakeConnections(), 0);
+  EXPECT_TRUE(log.HasContaining(LogLevel::Error, {"\"ResourceMode\"", "Sideways", "no resource mode"}));
   EXPECT_FALSE(std::filesystem::exists(cache() / framework::ResourceManager::kVersionListFile));
 }
 
