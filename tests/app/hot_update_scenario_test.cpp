@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -14,14 +15,11 @@
 #include "framework/loopback_http_server.h"
 #include "framework/procedure_manager.h"
 #include "framework/resource_manager.h"
-#include "framework/resource_packer.h"
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/boot/resource_settings.h"
-#include "game/data/const.h"
 #include "game/data/level_table.h"
-#include "game/util/xor_cipher.h"
 
 namespace {
 
@@ -40,11 +38,6 @@ std::string ReadFile(const std::filesystem::path& file) {
   return std::move(bytes).str();
 }
 
-std::string XorCoded(std::string bytes, std::string_view key) {
-  auto coded = game::XorCipher::Xor(std::vector<unsigned char>(bytes.begin(), bytes.end()), key);
-  return std::string(coded->begin(), coded->end());
-}
-
 class HotUpdateScenarioTest : public ::testing::Test {
  protected:
   // A copy of the shipped content whose level 1 starts with kUpdatedStartMoney, packed into
@@ -58,12 +51,10 @@ class HotUpdateScenarioTest : public ::testing::Test {
     ASSERT_NE(at, std::string::npos) << text;
     text.replace(at, shipped.size(), "\tLevel/Level_1\t" + std::to_string(kUpdatedStartMoney) + "\t");
     std::ofstream(table, std::ios::binary | std::ios::trunc) << text;
-    framework::ResourcePacker::Encode encode = [encrypt](std::string bytes) {
-      return encrypt ? XorCoded(std::move(bytes), game::Const::SHIPPED_RES_KEY) : bytes;
-    };
-    std::string error;
-    ASSERT_TRUE(framework::ResourcePacker::Pack(folder.path() / "content", published(), encode, std::nullopt, error))
-        << error;
+    // The packaging program scripts/pack runs, so the test serves what a studio publishes.
+    std::string command = std::string(ARENA_PACK_PROGRAM) + " --assets '" + (folder.path() / "content").string() + "'" +
+                          (encrypt ? " --encrypt" : "") + " '" + published().string() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
   std::filesystem::path published() const { return folder.path() / "published"; }
