@@ -291,6 +291,7 @@ int GameUIForm::ShowDialog(UIViews viewId, ParamMap parms) {
 
 GameUIForm::~GameUIForm() {
   if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
+  if (Instance == this) Instance = nullptr;
 }
 
 void GameUIForm::Reflect(engine::FieldVisitor& v) {
