@@ -32,6 +32,7 @@
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
+#include "game/ui/localization_text_mesh.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/offline_bonus_dialog.h"
@@ -134,6 +135,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<CommonDialog>(registry);
   Register<LinkOpener>(registry);
   Register<LocalizationKey>(registry);
+  Register<LocalizationTextMesh>(registry);
   Register<CustomUIGroupHelper>(registry);
   Register<MoneyEffectEntity>(registry);
   Register<PlayerEntity>(registry);

@@ -23,7 +23,16 @@ constexpr const char* kStepKey = "CurStepIdx";
 
 }  // namespace
 
-bool GuideManager::IsGuideDone(int level) { return GF::Setting->GetBool(engine::Format(kGuideDoneKey, level), false); }
+bool GuideManager::IsGuideDone(int level) {
+  // Asked by the zones every frame: the key is made once per level, not once per question.
+  static int keyLevel = 0;
+  static std::string key;
+  if (keyLevel != level || key.empty()) {
+    keyLevel = level;
+    key = engine::Format(kGuideDoneKey, level);
+  }
+  return GF::Setting->GetBool(key, false);
+}
 
 void GuideManager::OnStart() {
   ManagerBase::OnStart();
