@@ -33,6 +33,7 @@
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
 #include "game/world/guide_line.h"
+#include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/status.h"
 #include "game/world/top_guard_platform.h"
@@ -250,8 +251,10 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
 }
 
 engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
-  const game::GuideLine* line = level.gameObject().GetComponentInChildren<game::GuideLine>(false);
-  if (!line || line->positionCount() < 2) return nullptr;
+  const game::GuideManager* guide = level.Guide();
+  if (!guide || !guide->IsDoingSteps()) return nullptr;
+  const game::GuideLine* line = guide->lineRenderer.get();
+  if (!line || !line->gameObject().activeInHierarchy() || line->positionCount() < 2) return nullptr;
   // The line ends on a zone: the one under its end is where a person would walk.
   const engine::Vector3 end = line->GetPosition(1);
   game::TriggerHelper* best = nullptr;
@@ -301,7 +304,7 @@ engine::GameObject* Autoplay::KioskWithAffordableWorker(game::LevelEntity& level
   if (!blocks->GetAISleepTask(level.player() ? level.player()->transform().position() : engine::Vector3(0))) {
     return nullptr;
   }
-  for (game::EmployeesShop* shop : level.gameObject().GetComponentsInChildren<game::EmployeesShop>(false)) {
+  for (game::EmployeesShop* shop : parts_.Kiosks()) {
     game::TriggerHelper* zone = shop->shopTrigger.get();
     if (!shop->IsUnlocked() || !zone || !zone->gameObject().activeInHierarchy() || GaveUpOn(&zone->gameObject())) {
       continue;
@@ -553,7 +556,7 @@ engine::GameObject* Autoplay::IdleTopGuardPlatform(game::LevelEntity& level, gam
   });
   if (!hasWorker) return nullptr;
   const engine::Vector3 at = player.transform().position();
-  for (game::TopGuardPlatform* platform : level.gameObject().GetComponentsInChildren<game::TopGuardPlatform>(false)) {
+  for (game::TopGuardPlatform* platform : parts_.Platforms()) {
     game::TriggerHelper* zone = platform->enterTrigger.get();
     const engine::GameObject* shown = platform->platformObj.get();
     if (!zone || !zone->gameObject().activeInHierarchy() || !shown || !shown->activeInHierarchy()) continue;

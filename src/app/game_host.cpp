@@ -74,6 +74,8 @@ std::filesystem::path SaveFolder(const CommandLine& options) {
 GameHost::GameHost(CommandLine options) : options_(std::move(options)) {
   engine::Log::SetMinimumLevel(options_.logLevel);
   world_ = std::make_unique<engine::World>();
+  // Nobody sees a headless run: its characters keep their state but skip swinging their limbs.
+  world_->SetDrawn(!options_.headless);
   engine::World::SetCurrent(world_.get());
   world_->random().Seed(options_.seed);
   world_->assets().SetRoot(AssetsFolder(options_));

@@ -3,8 +3,10 @@
 #include "engine/game_object.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
+#include "game/world/employees_shop.h"
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
+#include "game/world/top_guard_platform.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
 
@@ -19,6 +21,8 @@ void LevelParts::Watch(game::LevelEntity& level) {
   rooms_ = root.GetComponentsInChildren<game::GameRoomBase>(true);
   dorms_ = root.GetComponentsInChildren<game::Dorm>(true);
   stops_ = root.GetComponentsInChildren<game::BusStop>(true);
+  kiosks_ = root.GetComponentsInChildren<game::EmployeesShop>(true);
+  platforms_ = root.GetComponentsInChildren<game::TopGuardPlatform>(true);
 }
 
 template <class T>
@@ -36,5 +40,7 @@ std::vector<game::UpgradableUnlockable*> LevelParts::Upgradables() const { retur
 std::vector<game::GameRoomBase*> LevelParts::Rooms() const { return Shown(rooms_); }
 std::vector<game::Dorm*> LevelParts::Dorms() const { return Shown(dorms_); }
 std::vector<game::BusStop*> LevelParts::Stops() const { return Shown(stops_); }
+std::vector<game::EmployeesShop*> LevelParts::Kiosks() const { return Shown(kiosks_); }
+std::vector<game::TopGuardPlatform*> LevelParts::Platforms() const { return Shown(platforms_); }
 
 }  // namespace app

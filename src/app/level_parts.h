@@ -11,8 +11,10 @@
 namespace game {
 class BusStop;
 class Dorm;
+class EmployeesShop;
 class GameRoomBase;
 class LevelEntity;
+class TopGuardPlatform;
 class UnlockableItem;
 class UpgradableUnlockable;
 }  // namespace game
@@ -31,6 +33,8 @@ class LevelParts {
   std::vector<game::GameRoomBase*> Rooms() const;
   std::vector<game::Dorm*> Dorms() const;
   std::vector<game::BusStop*> Stops() const;
+  std::vector<game::EmployeesShop*> Kiosks() const;
+  std::vector<game::TopGuardPlatform*> Platforms() const;
 
  private:
   template <class T>
@@ -42,6 +46,8 @@ class LevelParts {
   std::vector<game::GameRoomBase*> rooms_;
   std::vector<game::Dorm*> dorms_;
   std::vector<game::BusStop*> stops_;
+  std::vector<game::EmployeesShop*> kiosks_;
+  std::vector<game::TopGuardPlatform*> platforms_;
 };
 
 }  // namespace app

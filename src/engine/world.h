@@ -56,6 +56,11 @@ class World {
   TweenManager& tweens() { return *tweens_; }
   Scheduler& scheduler() { return *scheduler_; }
   AssetRegistry& assets() { return *assets_; }
+  // Whether anything draws this world. A headless run says no, so work that only changes how
+  // things look (a character's limbs swinging) can be left out; nothing a player could read
+  // from the game's state may depend on it.
+  bool drawn() const { return drawn_; }
+  void SetDrawn(bool drawn) { drawn_ = drawn; }
 
   // --- scenes and objects ---
   Scene& CreateScene(std::string name);
@@ -106,6 +111,7 @@ class World {
   const std::vector<ui::Canvas*>& runningCanvases();
 
  private:
+  bool drawn_ = true;
   friend class RunningOrder;
 
   void ReleaseDestroyed();

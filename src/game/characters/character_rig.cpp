@@ -106,6 +106,7 @@ PoseInput CharacterRig::ReadInput() const {
 }
 
 void CharacterRig::LateUpdate() {
+  if (!world().drawn()) return;
   float dt = world().time().deltaTime;
   clock_ += dt;
   PoseInput in = ReadInput();
