@@ -75,6 +75,29 @@ void PaintShine(SpritePainter& p) {
   p.Fill([](Vector2 q) { return Stripe(q, 48, -0.25f, 3); }, Paint::Solid(Grey(1, 0.9f)), 4);
 }
 
+void PaintSoftGlow(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Box(q, 10, 10, 54, 54, 16); }, Paint::Solid(Grey(1)), 16);
+}
+
+void PaintRoundedCard(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Box(q, 2, 2, 94, 94, 42); }, Paint::Solid(Grey(1)));
+}
+
+void PaintSplashSky(SpritePainter& p) {
+  const Color top{0.10f, 0.16f, 0.38f, 1};
+  const Color horizon{0.98f, 0.62f, 0.36f, 1};
+  const float rows = static_cast<float>(p.height());
+  for (int row = 0; row < p.height(); ++row) {
+    // The glow gathers near the horizon: the colour eases in with the square of the height.
+    const float t = (row + 0.5f) / rows;
+    const Color c{top.r + (horizon.r - top.r) * t * t, top.g + (horizon.g - top.g) * t * t,
+                  top.b + (horizon.b - top.b) * t * t, 1};
+    p.Fill([row,
+            width = p.width()](Vector2 q) { return Box(q, -1, static_cast<float>(row), width + 1.0f, row + 1.0f, 0); },
+           Paint::Solid(c));
+  }
+}
+
 void PaintJoystickRing(SpritePainter& p) {
   p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.5f}, 0.47f); }, Paint::Solid(Grey(0.05f, 0.22f)));
   p.Fill([](Vector2 q) { return std::abs(Circle(q, {0.5f, 0.5f}, 0.455f)) - 0.018f; }, Paint::Solid(Grey(1, 0.85f)));
