@@ -409,6 +409,27 @@ TEST_F(HudTest, AFullBarRaisesTheLevelOnceOpensTheDialogAndCarriesTheRest) {
   EXPECT_EQ(game::GF::UserData->DIAMOND() - gems, gemReward ? dialog->addCount : 0);
 }
 
+// The level-up dialog pauses the game; the HUD runs on real time, so dots already in the air
+// land and wait in the growing experience instead of hanging where the dialog found them.
+TEST_F(HudTest, DotsInFlightWhenTheLevelUpDialogOpensLandWhileItIsOpen) {
+  hud->expLevelArray = {800};
+  hud->curLevelMax = 800;
+  hud->curLevelExp = 795;
+  hud->AddExpDot(30, 30, engine::Vector3(0), 0.25f, nullptr, 0.25f, 0.5f, false);
+  hud->AddExp(10);
+  for (float t = 0; t < 2 && !hud->isLevelUpDialogShown; t += kDt) host->Frame(kDt);
+  ASSERT_TRUE(hud->isLevelUpDialogShown);
+  Run(0.1f);
+  ASSERT_EQ(host->world().time().timeScale, 0) << "the dialog pauses the game";
+  const int waiting = hud->growExp;
+  Run(2);
+  EXPECT_TRUE(hud->isLevelUpDialogShown);
+  EXPECT_EQ(hud->growExp, waiting + 30) << "every dot landed while the dialog stayed open";
+  int inTheAir = 0;
+  for (const auto& child : hud->gameObject().children()) inTheAir += child->name() == "ExpDot";
+  EXPECT_EQ(inTheAir, 0);
+}
+
 TEST(HudRewardKindTest, BeyondTheTableTheLastTwoKindsAlternate) {
   struct Case {
     int mapLevel, index;
