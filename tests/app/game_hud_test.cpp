@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +10,10 @@
 #include "app/game_host.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tree_walk.h"
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/event_pool.h"
@@ -355,6 +359,46 @@ TEST_F(HudTest, DotsCarryOnePointEachUpToThirtyAndTheBarGainsExactlyTheAward) {
     EXPECT_EQ(hud->curLevelExp, c.award);
     EXPECT_EQ(hud->growExp, 0);
     EXPECT_EQ(flying(), 0);
+  }
+}
+
+// The counter reads as short as "4.45K" and as long as the largest amount: the text must end
+// before the "+" beside it, never run under it.
+TEST_F(HudTest, TheMoneyTextEndsBeforeItsPlusButtonAtEveryLength) {
+  engine::ui::Text* label = hud->moneyText.get();
+  ASSERT_NE(label, nullptr);
+  engine::GameObject* plus = label->gameObject().parent()->Find("AddMoney");
+  ASSERT_NE(plus, nullptr);
+  const auto* canvas = label->gameObject().GetComponentInParent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  constexpr float kClearance = 4;
+  for (int money : {4450, 99999, 1234567, 123456789, std::numeric_limits<int>::max()}) {
+    game::GF::UserData->SetMONEY(money);
+    Run(0.5f);
+    ASSERT_EQ(label->text, game::Valuer::ToCoins(money));
+    const engine::Rect text = engine::ui::RectInCanvas(*label->gameObject().rectTransform(), *canvas);
+    const engine::Rect button = engine::ui::RectInCanvas(*plus->rectTransform(), *canvas);
+    EXPECT_LE(text.x + label->PreferredSize(0), button.x - kClearance) << label->text;
+  }
+}
+
+// Each pill names its kind with an icon; a kind the player has none of is faded, not hidden.
+TEST_F(HudTest, FollowerPillsOfKindsThePlayerHasNoneOfAreFaded) {
+  hud->RefreshFollowerAmount({{game::ActType::HomelessCharacter, 3}, {game::ActType::Recruiter, 0}});
+  ASSERT_EQ(hud->followerAmountTextArr.size(), hud->showFollowers.size());
+  for (std::size_t i = 0; i < hud->showFollowers.size(); ++i) {
+    engine::ui::Text* label = hud->followerAmountTextArr[i].get();
+    ASSERT_NE(label, nullptr);
+    const bool has = hud->showFollowers[i] == game::ActType::HomelessCharacter;
+    EXPECT_NE(label->text.find("<sprite name="), std::string::npos) << label->text;
+    const auto* pill = label->gameObject().parent()->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(pill, nullptr);
+    if (has) {
+      EXPECT_EQ(pill->alpha, 1) << label->text;
+    } else {
+      EXPECT_LT(pill->alpha, 1) << label->text;
+      EXPECT_GT(pill->alpha, 0.3f) << label->text << " stays readable";
+    }
   }
 }
 

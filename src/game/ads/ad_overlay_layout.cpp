@@ -21,7 +21,7 @@ using CodeBuiltUi::Band;
 using CodeBuiltUi::Box;
 using CodeBuiltUi::Label;
 
-// Plain rectangles: the backdrop, the banner's strip and the progress fill.
+// Plain rectangles: the backdrop and the banner's strip.
 Image* Paint(GameObject& go, Color color, bool catchesPointer) {
   return CodeBuiltUi::Paint(go, "", color, catchesPointer);
 }
@@ -47,12 +47,17 @@ constexpr Vector2 kCloseSmallSize{76, 76};
 constexpr const char* kRoundedCard = "RoundedCard";
 constexpr float kCardCornerTexels = 42;
 
+Image* RoundedImage(GameObject& go, float radius, Color color, bool catchesPointer) {
+  Image* image = CodeBuiltUi::Paint(go, kRoundedCard, color, catchesPointer);
+  image->type = Image::Type::Sliced;
+  image->pixelsPerUnitMultiplier = kCardCornerTexels / std::max(radius, 1.0f);
+  return image;
+}
+
 GameObject* RoundedPanel(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
                          float radius, Color color, bool catchesPointer) {
   GameObject* panel = Box(parent, std::move(name), anchor, size, offset);
-  Image* image = CodeBuiltUi::Paint(*panel, kRoundedCard, color, catchesPointer);
-  image->type = Image::Type::Sliced;
-  image->pixelsPerUnitMultiplier = kCardCornerTexels / std::max(radius, 1.0f);
+  RoundedImage(*panel, radius, color, catchesPointer);
   return panel;
 }
 
@@ -86,7 +91,7 @@ void BuildCard(GameObject& screen, AdOverlayLayout& layout) {
 
   GameObject* track = RoundedPanel(*card, "ProgressTrack", centre, {500, 26}, {0, top - 630}, 13, kTrack, false);
   GameObject* fill = Box(*track, "ProgressFill", centre, {484, 14});
-  layout.progressFill = Paint(*fill, kFill, false);
+  layout.progressFill = RoundedImage(*fill, 7, kFill, false);
   layout.progressFill->type = Image::Type::Filled;
   layout.progressFill->fillMethod = Image::FillMethod::Horizontal;
   layout.progressFill->fillAmount = 0;
