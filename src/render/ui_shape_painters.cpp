@@ -83,19 +83,31 @@ void PaintRoundedCard(SpritePainter& p) {
   p.Fill([](Vector2 q) { return Box(q, 2, 2, 94, 94, 42); }, Paint::Solid(Grey(1)));
 }
 
+// One colour per row, `at(t)` for t from 0 at the top to 1 at the bottom.
+template <class ColourAt>
+void PaintRows(SpritePainter& p, ColourAt at) {
+  const float rows = static_cast<float>(p.height());
+  const float right = static_cast<float>(p.width()) + 1;
+  for (int row = 0; row < p.height(); ++row) {
+    const float top = static_cast<float>(row);
+    p.Fill([top, right](Vector2 q) { return Box(q, -1, top, right, top + 1, 0); },
+           Paint::Solid(at((top + 0.5f) / rows)));
+  }
+}
+
 void PaintSplashSky(SpritePainter& p) {
   const Color top{0.10f, 0.16f, 0.38f, 1};
   const Color horizon{0.98f, 0.62f, 0.36f, 1};
-  const float rows = static_cast<float>(p.height());
-  for (int row = 0; row < p.height(); ++row) {
-    // The glow gathers near the horizon: the colour eases in with the square of the height.
-    const float t = (row + 0.5f) / rows;
-    const Color c{top.r + (horizon.r - top.r) * t * t, top.g + (horizon.g - top.g) * t * t,
-                  top.b + (horizon.b - top.b) * t * t, 1};
-    p.Fill([row,
-            width = p.width()](Vector2 q) { return Box(q, -1, static_cast<float>(row), width + 1.0f, row + 1.0f, 0); },
-           Paint::Solid(c));
-  }
+  // The glow gathers near the horizon: the colour eases in with the square of the height.
+  PaintRows(p, [&](float t) {
+    const float k = t * t;
+    return Color{top.r + (horizon.r - top.r) * k, top.g + (horizon.g - top.g) * k, top.b + (horizon.b - top.b) * k, 1};
+  });
+}
+
+void PaintSkyFade(SpritePainter& p) {
+  constexpr float kTopShade = 0.5f;
+  PaintRows(p, [](float t) { return Grey(kTopShade + (1 - kTopShade) * t); });
 }
 
 void PaintJoystickRing(SpritePainter& p) {

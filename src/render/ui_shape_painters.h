@@ -33,6 +33,9 @@ void PaintRoundedCard(SpritePainter& p);
 // into a warm glow at the bottom, one colour per row so a stretched sprite blends smoothly
 // (texels, 16 x 128).
 void PaintSplashSky(SpritePainter& p);
+// A white sky for tinting: half bright at the top, easing to full white at the bottom, one
+// shade per row (texels, 16 x 128).
+void PaintSkyFade(SpritePainter& p);
 void PaintJoystickRing(SpritePainter& p);
 void PaintJoystickKnob(SpritePainter& p);
 

@@ -40,7 +40,7 @@ std::vector<std::string> ListedNames() {
       // The upgrade rows' icons, as the upgrade table names them.
       "Icon_Bed", "Icon_Car", "Icon_Queue", "Icon_Speed", "Icon_Capacity", "Icon_Vip", "Icon_Money",
       // The loading view and the ad overlay.
-      "LoadingTrack", "LoadingBar", "LoadingGlow", "AdBreakCard", "RoundedCard", "SplashSky"};
+      "LoadingTrack", "LoadingBar", "LoadingGlow", "AdBreakCard", "RoundedCard", "SplashSky", "SkyFade"};
   for (int n = 1; n <= 4; ++n) {
     names.push_back("USD_" + std::to_string(n));
     names.push_back("CashStack_" + std::to_string(n));
@@ -143,22 +143,29 @@ TEST(GameSpriteRecipesTest, CoinsShowTheirStyleColourAndRoundIconsHaveClearCorne
   EXPECT_GT(purple.r, purple.g);
 }
 
-// The splash sky is stretched over the whole screen: a step between rows shows as a band.
-TEST(GameSpriteRecipesTest, TheSplashSkyFadesFromEveningBlueToAWarmHorizonWithoutSteps) {
+// The skies are stretched over the whole screen: a step between rows shows as a band.
+TEST(GameSpriteRecipesTest, TheSkiesFadeFromTopToBottomWithoutSteps) {
   const SpriteAtlas& atlas = GameSprites();
-  const SpriteRegion& sky = *atlas.Find("SplashSky");
   constexpr int kLargestStep = 4;
-  for (int y = 1; y < sky.height; ++y) {
-    for (int x : {0, sky.width / 2, sky.width - 1}) {
-      const std::uint8_t* above = atlas.Texel(sky.x + x, sky.y + y - 1);
-      const std::uint8_t* below = atlas.Texel(sky.x + x, sky.y + y);
-      EXPECT_EQ(below[3], 255) << "row " << y;
-      for (int c = 0; c < 3; ++c) EXPECT_LE(std::abs(below[c] - above[c]), kLargestStep) << "row " << y;
+  for (const char* name : {"SplashSky", "SkyFade"}) {
+    SCOPED_TRACE(name);
+    const SpriteRegion& sky = *atlas.Find(name);
+    for (int y = 1; y < sky.height; ++y) {
+      for (int x : {0, sky.width / 2, sky.width - 1}) {
+        const std::uint8_t* above = atlas.Texel(sky.x + x, sky.y + y - 1);
+        const std::uint8_t* below = atlas.Texel(sky.x + x, sky.y + y);
+        EXPECT_EQ(below[3], 255) << "row " << y;
+        for (int c = 0; c < 3; ++c) EXPECT_LE(std::abs(below[c] - above[c]), kLargestStep) << "row " << y;
+      }
     }
   }
-  const engine::Vector4 top = Straight(atlas, sky, 0.5f, 0), horizon = Straight(atlas, sky, 0.5f, 1);
+  // The splash: evening blue above a warm horizon. The consent screen's: darker at the top.
+  const SpriteRegion& splash = *atlas.Find("SplashSky");
+  const engine::Vector4 top = Straight(atlas, splash, 0.5f, 0), horizon = Straight(atlas, splash, 0.5f, 1);
   EXPECT_GT(top.b, top.r);
   EXPECT_GT(horizon.r, horizon.b);
+  const SpriteRegion& fade = *atlas.Find("SkyFade");
+  EXPECT_LT(Straight(atlas, fade, 0.5f, 0).r, Straight(atlas, fade, 0.5f, 1).r - 0.3f);
 }
 
 TEST(GameSpriteRecipesTest, EveryActTypeHasAPersonIconUnderItsName) {

@@ -84,15 +84,17 @@ TEST(SpriteNamesTest, TheViewsBuiltInCodeAskOnlyForPaintedSprites) {
   ExpectAllPainted(names);
 }
 
-TEST(SpriteNamesTest, TheShippedFormsAskOnlyForPaintedSprites) {
+TEST(SpriteNamesTest, TheShippedFormsAndScenesAskOnlyForPaintedSprites) {
   const char* source = std::getenv("ARENA_SOURCE_DIR");
   const std::filesystem::path root = source ? std::filesystem::path(source)
                                             : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
   std::set<std::string> names;
-  for (const auto& file : std::filesystem::directory_iterator(root / "assets/MainGame/UI/UIForms")) {
-    if (file.path().extension() != ".json") continue;
-    SCOPED_TRACE(file.path().filename().string());
-    AddNamesOf(nlohmann::json::parse(std::ifstream(file.path())), names);
+  for (const char* folder : {"assets/MainGame/UI/UIForms", "assets/MainGame/Scene"}) {
+    for (const auto& file : std::filesystem::directory_iterator(root / folder)) {
+      if (file.path().extension() != ".json") continue;
+      SCOPED_TRACE(file.path().filename().string());
+      AddNamesOf(nlohmann::json::parse(std::ifstream(file.path())), names);
+    }
   }
   ExpectAllPainted(names);
 }

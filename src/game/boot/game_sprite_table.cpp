@@ -75,6 +75,8 @@ std::vector<GameSprite> GameSpriteTable() {
   sprites.push_back({"AdBreakCard", "panel"});
   sprites.push_back({"RoundedCard", "rounded_card"});
   sprites.push_back({"SplashSky", "sky_gradient"});
+  // The first launch's consent screen, tinted its own blue.
+  sprites.push_back({"SkyFade", "sky_fade"});
   // The streak the renderer lays over a shining image, under the name it asks for.
   sprites.push_back({"Shine", "shine"});
   // The one big sprite goes last, on a shelf of its own.
