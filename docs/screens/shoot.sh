@@ -28,9 +28,10 @@ played_save() {
   mv -T "$work" "$out/$name" 2>/dev/null || rm -rf "$work"
 }
 
-# Readies a copy of a save for one shot. The player left just now (no offline bonus) unless the
-# shot says how long ago; the level keeps the shot's money in its own record; named settings are
-# taken out, as if never written.
+# Readies a copy of a save for one shot. The player stands on the level's start marker, without
+# followers, wherever the autoplay left him, so every script starts from the same spot; he left
+# just now (no offline bonus) unless the shot says how long ago; the level keeps the shot's money
+# in its own record; named settings are taken out, as if never written.
 #   prepare_save DB MONEY AWAY_SECONDS KEY...
 prepare_save() {
   python3 - "$@" <<'PY'
@@ -42,11 +43,12 @@ if away:
     left = datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(seconds=int(away))
     db.execute("insert into settings (key, value) values ('UserData.EXIT_TIME', ?)",
                (left.strftime("%d/%m/%Y %H:%M:%S"),))
+(record,) = db.execute("select value from settings where key = 'LV_1'").fetchone()
+level = json.loads(record)
+level.pop("Player", None)
 if money:
-    (record,) = db.execute("select value from settings where key = 'LV_1'").fetchone()
-    level = json.loads(record)
     level["Money"] = int(money)
-    db.execute("update settings set value = ? where key = 'LV_1'", (json.dumps(level),))
+db.execute("update settings set value = ? where key = 'LV_1'", (json.dumps(level),))
 for key in unset:
     db.execute("delete from settings where key = ?", (key,))
 db.commit()

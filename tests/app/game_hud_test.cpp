@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tree_walk.h"
 #include "engine/world.h"
@@ -148,6 +149,8 @@ TEST_F(HudTest, OneRowPerUpgradeLineShowsMaxOrItsPriceAndTheSpareRowStaysHidden)
   EXPECT_FALSE(ShownAt(Row(0), "Bottom/MoneyBtn/MoneyBar"));
   EXPECT_EQ(TextAt(Row(0), "Bottom/Description"), "MAX LEVEL");
   EXPECT_FALSE(Row(0).GetComponent<engine::ui::Button>()->enabled());
+  EXPECT_FALSE(Row(0).Find("Bottom/MoneyBtn")->GetComponent<engine::ui::Image>()->enabled())
+      << "MAX reads as a label, without a button's face";
   struct Priced {
     int row, id;
   };
@@ -158,6 +161,9 @@ TEST_F(HudTest, OneRowPerUpgradeLineShowsMaxOrItsPriceAndTheSpareRowStaysHidden)
     EXPECT_FALSE(ShownAt(Row(p.row), "Bottom/MoneyBtn/Label"));
     // Nothing is affordable with no money: greyed and not clickable.
     EXPECT_TRUE(ShownAt(Row(p.row), "Bottom/MoneyBtn/GreyImg"));
+    EXPECT_LT(Row(p.row).Find("Bottom/MoneyBtn/GreyImg")->GetSiblingIndex(),
+              Row(p.row).Find("Bottom/MoneyBtn/MoneyBar")->GetSiblingIndex())
+        << "the price reads on the grey, not through it";
     EXPECT_FALSE(Row(p.row).GetComponent<engine::ui::Button>()->enabled());
     EXPECT_FALSE(ShownAt(Row(p.row), "Bottom/DiamondBtn"));
   }
