@@ -17,7 +17,9 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
+#include "game/progress/saturating_add.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/leave_game_prompt.h"
 #include "game/ui/offline_bonus_dialog.h"
 #include "game/ui/privacy_dialog.h"
 #include "game/ui/top_bar.h"
@@ -66,6 +68,11 @@ void MenuUIForm::OnOpen(const framework::UserData& userData) {
   CheckOfflineBonus();
 }
 
+bool MenuUIForm::OnBackKey() {
+  LeaveGamePrompt::Ask();
+  return true;
+}
+
 void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) {
   UIFormBase::OnButtonClick(sender, btId);
   if (TopBar::OnButtonClick(btId)) return;
@@ -79,7 +86,7 @@ void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) 
 }
 
 void MenuUIForm::SwitchLevel(int dir) {
-  GF::UserData->SetGAME_LEVEL(GF::UserData->GAME_LEVEL() + dir);
+  GF::UserData->SetGAME_LEVEL(SaturatingAdd(GF::UserData->GAME_LEVEL(), dir));
   if (auto* menu = dynamic_cast<MenuProcedure*>(GF::Fsm->currentProcedure())) menu->ShowLevel();
 }
 
