@@ -21,6 +21,18 @@ float Box(Vector2 q, float left, float top, float right, float bottom, float rad
   return RoundedBox(q, {(left + right) / 2, (top + bottom) / 2}, {(right - left) / 2, (bottom - top) / 2}, radius);
 }
 
+// One colour per row, `at(t)` for t from 0 at the top to 1 at the bottom.
+template <class ColourAt>
+void PaintRows(SpritePainter& p, ColourAt at) {
+  const float rows = static_cast<float>(p.height());
+  const float right = static_cast<float>(p.width()) + 1;
+  for (int row = 0; row < p.height(); ++row) {
+    const float top = static_cast<float>(row);
+    p.Fill([top, right](Vector2 q) { return Box(q, -1, top, right, top + 1, 0); },
+           Paint::Solid(at((top + 0.5f) / rows)));
+  }
+}
+
 }  // namespace
 
 void PaintRoundButton(SpritePainter& p) {
@@ -81,18 +93,6 @@ void PaintSoftGlow(SpritePainter& p) {
 
 void PaintRoundedCard(SpritePainter& p) {
   p.Fill([](Vector2 q) { return Box(q, 2, 2, 94, 94, 42); }, Paint::Solid(Grey(1)));
-}
-
-// One colour per row, `at(t)` for t from 0 at the top to 1 at the bottom.
-template <class ColourAt>
-void PaintRows(SpritePainter& p, ColourAt at) {
-  const float rows = static_cast<float>(p.height());
-  const float right = static_cast<float>(p.width()) + 1;
-  for (int row = 0; row < p.height(); ++row) {
-    const float top = static_cast<float>(row);
-    p.Fill([top, right](Vector2 q) { return Box(q, -1, top, right, top + 1, 0); },
-           Paint::Solid(at((top + 0.5f) / rows)));
-  }
 }
 
 void PaintSplashSky(SpritePainter& p) {
