@@ -1,8 +1,8 @@
 #include "engine/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 
@@ -22,10 +22,13 @@ std::string GroupThousands(const std::string& fixed) {
   return out;
 }
 
+// Written by to_chars, never by printf: the decimal point is "." whatever locale the process
+// runs under.
 std::string Fixed(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  std::string s = buf;
+  char buf[400];
+  const std::to_chars_result written =
+      std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::clamp(decimals, 0, 30));
+  std::string s(buf, written.ec == std::errc() ? written.ptr : buf);
   if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("-0.") == std::string::npos)) s.erase(0, 1);
   return s;
 }

@@ -97,6 +97,10 @@ const std::vector<Shape>& Shapes() {
       Texels("progress_back", 64, 64, {28, 28, 28, 28}, ui_shapes::PaintProgressBarBack),
       Texels("progress_fill", 64, 64, {28, 28, 28, 28}, ui_shapes::PaintProgressBarFill),
       Texels("shine", 64, 128, {0, 0, 0, 0}, ui_shapes::PaintShine),
+      Texels("soft_glow", 64, 64, {30, 30, 30, 30}, ui_shapes::PaintSoftGlow),
+      Texels("rounded_card", 96, 96, {44, 44, 44, 44}, ui_shapes::PaintRoundedCard),
+      Texels("sky_gradient", 16, 128, {0, 0, 0, 0}, ui_shapes::PaintSplashSky),
+      Texels("sky_fade", 16, 128, {0, 0, 0, 0}, ui_shapes::PaintSkyFade),
       {"joystick_ring", {{}, 256, 256, 256, engine::Vector4(0), false, ui_shapes::PaintJoystickRing}},
   };
   return shapes;

@@ -21,6 +21,18 @@ float Box(Vector2 q, float left, float top, float right, float bottom, float rad
   return RoundedBox(q, {(left + right) / 2, (top + bottom) / 2}, {(right - left) / 2, (bottom - top) / 2}, radius);
 }
 
+// One colour per row, `at(t)` for t from 0 at the top to 1 at the bottom.
+template <class ColourAt>
+void PaintRows(SpritePainter& p, ColourAt at) {
+  const float rows = static_cast<float>(p.height());
+  const float right = static_cast<float>(p.width()) + 1;
+  for (int row = 0; row < p.height(); ++row) {
+    const float top = static_cast<float>(row);
+    p.Fill([top, right](Vector2 q) { return Box(q, -1, top, right, top + 1, 0); },
+           Paint::Solid(at((top + 0.5f) / rows)));
+  }
+}
+
 }  // namespace
 
 void PaintRoundButton(SpritePainter& p) {
@@ -73,6 +85,29 @@ void PaintShine(SpritePainter& p) {
   // Leaning right: the streak's centre moves from x 16 at the bottom to 48 at the top.
   p.Fill([](Vector2 q) { return Stripe(q, 48, -0.25f, 6); }, Paint::Solid(Grey(1, 0.7f)), 16);
   p.Fill([](Vector2 q) { return Stripe(q, 48, -0.25f, 3); }, Paint::Solid(Grey(1, 0.9f)), 4);
+}
+
+void PaintSoftGlow(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Box(q, 10, 10, 54, 54, 16); }, Paint::Solid(Grey(1)), 16);
+}
+
+void PaintRoundedCard(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return Box(q, 2, 2, 94, 94, 42); }, Paint::Solid(Grey(1)));
+}
+
+void PaintSplashSky(SpritePainter& p) {
+  const Color top{0.10f, 0.16f, 0.38f, 1};
+  const Color horizon{0.98f, 0.62f, 0.36f, 1};
+  // The glow gathers near the horizon: the colour eases in with the square of the height.
+  PaintRows(p, [&](float t) {
+    const float k = t * t;
+    return Color{top.r + (horizon.r - top.r) * k, top.g + (horizon.g - top.g) * k, top.b + (horizon.b - top.b) * k, 1};
+  });
+}
+
+void PaintSkyFade(SpritePainter& p) {
+  constexpr float kTopShade = 0.5f;
+  PaintRows(p, [](float t) { return Grey(kTopShade + (1 - kTopShade) * t); });
 }
 
 void PaintJoystickRing(SpritePainter& p) {

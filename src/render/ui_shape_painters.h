@@ -23,6 +23,19 @@ void PaintProgressBarFill(SpritePainter& p);
 void PaintZone(SpritePainter& p);
 // A soft white streak leaning right, for sweeping across buttons (texels, 64 × 128).
 void PaintShine(SpritePainter& p);
+// A white rounded rectangle with edges that fade out softly, for glows behind bars (texels, 64
+// square).
+void PaintSoftGlow(SpritePainter& p);
+// A plain white rounded card without a shadow, corners of radius 42 inside borders of 44
+// (texels, 96 square).
+void PaintRoundedCard(SpritePainter& p);
+// The splash screen's evening sky in its own colours, not tinted: deep blue at the top easing
+// into a warm glow at the bottom, one colour per row so a stretched sprite blends smoothly
+// (texels, 16 x 128).
+void PaintSplashSky(SpritePainter& p);
+// A white sky for tinting: half bright at the top, easing to full white at the bottom, one
+// shade per row (texels, 16 x 128).
+void PaintSkyFade(SpritePainter& p);
 void PaintJoystickRing(SpritePainter& p);
 void PaintJoystickKnob(SpritePainter& p);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +10,11 @@
 #include "app/game_host.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tree_walk.h"
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/event_pool.h"
@@ -147,6 +152,8 @@ TEST_F(HudTest, OneRowPerUpgradeLineShowsMaxOrItsPriceAndTheSpareRowStaysHidden)
   EXPECT_FALSE(ShownAt(Row(0), "Bottom/MoneyBtn/MoneyBar"));
   EXPECT_EQ(TextAt(Row(0), "Bottom/Description"), "MAX LEVEL");
   EXPECT_FALSE(Row(0).GetComponent<engine::ui::Button>()->enabled());
+  EXPECT_FALSE(Row(0).Find("Bottom/MoneyBtn")->GetComponent<engine::ui::Image>()->enabled())
+      << "MAX reads as a label, without a button's face";
   struct Priced {
     int row, id;
   };
@@ -157,6 +164,9 @@ TEST_F(HudTest, OneRowPerUpgradeLineShowsMaxOrItsPriceAndTheSpareRowStaysHidden)
     EXPECT_FALSE(ShownAt(Row(p.row), "Bottom/MoneyBtn/Label"));
     // Nothing is affordable with no money: greyed and not clickable.
     EXPECT_TRUE(ShownAt(Row(p.row), "Bottom/MoneyBtn/GreyImg"));
+    EXPECT_LT(Row(p.row).Find("Bottom/MoneyBtn/GreyImg")->GetSiblingIndex(),
+              Row(p.row).Find("Bottom/MoneyBtn/MoneyBar")->GetSiblingIndex())
+        << "the price reads on the grey, not through it";
     EXPECT_FALSE(Row(p.row).GetComponent<engine::ui::Button>()->enabled());
     EXPECT_FALSE(ShownAt(Row(p.row), "Bottom/DiamondBtn"));
   }
@@ -377,6 +387,46 @@ TEST_F(HudTest, DotsCarryOnePointEachUpToThirtyAndTheBarGainsExactlyTheAward) {
   }
 }
 
+// The counter reads as short as "4.45K" and as long as the largest amount: the text must end
+// before the "+" beside it, never run under it.
+TEST_F(HudTest, TheMoneyTextEndsBeforeItsPlusButtonAtEveryLength) {
+  engine::ui::Text* label = hud->moneyText.get();
+  ASSERT_NE(label, nullptr);
+  engine::GameObject* plus = label->gameObject().parent()->Find("AddMoney");
+  ASSERT_NE(plus, nullptr);
+  const auto* canvas = label->gameObject().GetComponentInParent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  constexpr float kClearance = 4;
+  for (int money : {4450, 99999, 1234567, 123456789, std::numeric_limits<int>::max()}) {
+    game::GF::UserData->SetMONEY(money);
+    Run(0.5f);
+    ASSERT_EQ(label->text, game::Valuer::ToCoins(money));
+    const engine::Rect text = engine::ui::RectInCanvas(*label->gameObject().rectTransform(), *canvas);
+    const engine::Rect button = engine::ui::RectInCanvas(*plus->rectTransform(), *canvas);
+    EXPECT_LE(text.x + label->PreferredSize(0), button.x - kClearance) << label->text;
+  }
+}
+
+// Each pill names its kind with an icon; a kind the player has none of is faded, not hidden.
+TEST_F(HudTest, FollowerPillsOfKindsThePlayerHasNoneOfAreFaded) {
+  hud->RefreshFollowerAmount({{game::ActType::HomelessCharacter, 3}, {game::ActType::Recruiter, 0}});
+  ASSERT_EQ(hud->followerAmountTextArr.size(), hud->showFollowers.size());
+  for (std::size_t i = 0; i < hud->showFollowers.size(); ++i) {
+    engine::ui::Text* label = hud->followerAmountTextArr[i].get();
+    ASSERT_NE(label, nullptr);
+    const bool has = hud->showFollowers[i] == game::ActType::HomelessCharacter;
+    EXPECT_NE(label->text.find("<sprite name="), std::string::npos) << label->text;
+    const auto* pill = label->gameObject().parent()->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(pill, nullptr);
+    if (has) {
+      EXPECT_EQ(pill->alpha, 1) << label->text;
+    } else {
+      EXPECT_LT(pill->alpha, 1) << label->text;
+      EXPECT_GT(pill->alpha, 0.3f) << label->text << " stays readable";
+    }
+  }
+}
+
 TEST_F(HudTest, AShortFillTakesHalfTheTime) {
   struct Case {
     int amount;
@@ -426,6 +476,27 @@ TEST_F(HudTest, AFullBarRaisesTheLevelOnceOpensTheDialogAndCarriesTheRest) {
   bool gemReward = dialog->addType == "diamond";
   EXPECT_EQ(game::GF::UserData->MONEY() - money, gemReward ? 0 : dialog->addCount);
   EXPECT_EQ(game::GF::UserData->DIAMOND() - gems, gemReward ? dialog->addCount : 0);
+}
+
+// The level-up dialog pauses the game; the HUD runs on real time, so dots already in the air
+// land and wait in the growing experience instead of hanging where the dialog found them.
+TEST_F(HudTest, DotsInFlightWhenTheLevelUpDialogOpensLandWhileItIsOpen) {
+  hud->expLevelArray = {800};
+  hud->curLevelMax = 800;
+  hud->curLevelExp = 795;
+  hud->AddExpDot(30, 30, engine::Vector3(0), 0.25f, nullptr, 0.25f, 0.5f, false);
+  hud->AddExp(10);
+  for (float t = 0; t < 2 && !hud->isLevelUpDialogShown; t += kDt) host->Frame(kDt);
+  ASSERT_TRUE(hud->isLevelUpDialogShown);
+  Run(0.1f);
+  ASSERT_EQ(host->world().time().timeScale, 0) << "the dialog pauses the game";
+  const int waiting = hud->growExp;
+  Run(2);
+  EXPECT_TRUE(hud->isLevelUpDialogShown);
+  EXPECT_EQ(hud->growExp, waiting + 30) << "every dot landed while the dialog stayed open";
+  int inTheAir = 0;
+  for (const auto& child : hud->gameObject().children()) inTheAir += child->name() == "ExpDot";
+  EXPECT_EQ(inTheAir, 0);
 }
 
 TEST(HudRewardKindTest, BeyondTheTableTheLastTwoKindsAlternate) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +38,9 @@ std::vector<std::string> ListedNames() {
       "Ads", "None", "Master", "HomelessCharacter", "Participant", "Recruiter", "SquidGuard", "TopGuard", "Vip",
       "UpgradeGuard", "HomelessBeggar",
       // The upgrade rows' icons, as the upgrade table names them.
-      "Icon_Bed", "Icon_Car", "Icon_Queue", "Icon_Speed", "Icon_Capacity", "Icon_Vip", "Icon_Money"};
+      "Icon_Bed", "Icon_Car", "Icon_Queue", "Icon_Speed", "Icon_Capacity", "Icon_Vip", "Icon_Money",
+      // The loading view and the ad overlay.
+      "LoadingTrack", "LoadingBar", "LoadingGlow", "AdBreakCard", "RoundedCard", "SplashSky", "SkyFade"};
   for (int n = 1; n <= 4; ++n) {
     names.push_back("USD_" + std::to_string(n));
     names.push_back("CashStack_" + std::to_string(n));
@@ -97,7 +100,8 @@ TEST(GameSpriteRecipesTest, SpritesKeepTheirGutterApartAndTexelsArePremultiplied
 
 TEST(GameSpriteRecipesTest, SlicedShapesLeaveAMiddleToStretchAndIconsAreNotSliced) {
   const SpriteAtlas& atlas = GameSprites();
-  for (const char* name : {"RoundButton", "Panel", "Zone", "ProgressBarBack", "ProgressBarFill"}) {
+  for (const char* name :
+       {"RoundButton", "Panel", "Zone", "ProgressBarBack", "ProgressBarFill", "LoadingGlow", "RoundedCard"}) {
     const SpriteRegion& r = *atlas.Find(name);
     ASSERT_TRUE(r.sliced()) << name;
     EXPECT_LT(r.border.x + r.border.z, r.width) << name;
@@ -137,6 +141,31 @@ TEST(GameSpriteRecipesTest, CoinsShowTheirStyleColourAndRoundIconsHaveClearCorne
   // Purple: red and blue both over green.
   const engine::Vector4 purple = Straight(atlas, *atlas.Find("USD_4"), 0.3f, 0.5f);
   EXPECT_GT(purple.r, purple.g);
+}
+
+// The skies are stretched over the whole screen: a step between rows shows as a band.
+TEST(GameSpriteRecipesTest, TheSkiesFadeFromTopToBottomWithoutSteps) {
+  const SpriteAtlas& atlas = GameSprites();
+  constexpr int kLargestStep = 4;
+  for (const char* name : {"SplashSky", "SkyFade"}) {
+    SCOPED_TRACE(name);
+    const SpriteRegion& sky = *atlas.Find(name);
+    for (int y = 1; y < sky.height; ++y) {
+      for (int x : {0, sky.width / 2, sky.width - 1}) {
+        const std::uint8_t* above = atlas.Texel(sky.x + x, sky.y + y - 1);
+        const std::uint8_t* below = atlas.Texel(sky.x + x, sky.y + y);
+        EXPECT_EQ(below[3], 255) << "row " << y;
+        for (int c = 0; c < 3; ++c) EXPECT_LE(std::abs(below[c] - above[c]), kLargestStep) << "row " << y;
+      }
+    }
+  }
+  // The splash: evening blue above a warm horizon. The consent screen's: darker at the top.
+  const SpriteRegion& splash = *atlas.Find("SplashSky");
+  const engine::Vector4 top = Straight(atlas, splash, 0.5f, 0), horizon = Straight(atlas, splash, 0.5f, 1);
+  EXPECT_GT(top.b, top.r);
+  EXPECT_GT(horizon.r, horizon.b);
+  const SpriteRegion& fade = *atlas.Find("SkyFade");
+  EXPECT_LT(Straight(atlas, fade, 0.5f, 0).r, Straight(atlas, fade, 0.5f, 1).r - 0.3f);
 }
 
 TEST(GameSpriteRecipesTest, EveryActTypeHasAPersonIconUnderItsName) {

@@ -119,6 +119,31 @@ TEST_F(LocalAdNetworkTest, ARewardedAdWatchedToTheEndPaysThenWaitsForTheCloseBut
   EXPECT_EQ(Take(), std::vector<std::string>{"rewarded closed"});
 }
 
+// The ad's card shows a number of seconds over a bar: both read the same moment the same way,
+// the bar full by the seconds gone, never a fifth full while "5 seconds left" still shows.
+TEST_F(LocalAdNetworkTest, TheCountdownsNumberAndBarAgreeThroughARewardedAd) {
+  LoadRewarded();
+  network.ShowRewardedVideo();
+  struct Case {
+    float watched;
+    int seconds;
+    float bar;
+  };
+  const Case cases[] = {{0, 5, 0}, {0.5f, 5, 0}, {1.05f, 4, 0.2f}, {1.9f, 4, 0.2f}, {4.2f, 1, 0.8f}, {5.1f, 0, 1}};
+  float watched = 0;
+  for (const Case& c : cases) {
+    Run(c.watched - watched);
+    watched = c.watched;
+    const game::LocalAdScreen screen = network.Screen();
+    ASSERT_EQ(screen.countdown, 5);
+    EXPECT_EQ(screen.secondsLeft(), c.seconds) << c.watched << " s watched";
+    EXPECT_NEAR(screen.progress(), c.bar, 1e-4f) << c.watched << " s watched";
+    if (!screen.finished) {
+      EXPECT_NEAR(screen.progress(), 1 - screen.secondsLeft() / screen.countdown, 1e-4f);
+    }
+  }
+}
+
 TEST_F(LocalAdNetworkTest, ARewardedAdClosesEarlyOnlyAfterItsEarlyCloseTimeAndPaysNothing) {
   LoadRewarded();
   network.ShowRewardedVideo();

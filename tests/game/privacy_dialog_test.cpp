@@ -38,19 +38,25 @@ TEST_F(PrivacyDialogTest, TheLinkOpensTheConfiguredPolicy) {
   EXPECT_FALSE(framework->settings().HasSetting(game::PrivacyDialog::kAcceptKey)) << "reading is no answer";
 }
 
-TEST_F(PrivacyDialogTest, TheMenuOffersItOnlyUntilTheTermsAreAccepted) {
+// The menu's "Privacy" link is there for good: after the terms are accepted it still shows the
+// notice, and a second tap while it is open opens no second one.
+TEST_F(PrivacyDialogTest, TheMenusLinkShowsTheNoticeBeforeAndAfterTheTermsAreAccepted) {
   auto* menu = game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>()->menuUIForm();
   ASSERT_NE(menu, nullptr);
-  menu->CheckPrivacy();
-  Run(0.5f);
-  EXPECT_TRUE(game::UIExtension::HasUIForm(game::UIViews::PrivacyDialog));
-  auto* dialog = Logic<game::PrivacyDialog>(game::UIExtension::GetTopUIFormId());
-  ASSERT_NE(dialog, nullptr);
-  Click(*dialog, "CONTINUE");
-  Run(0.5f);
-  menu->CheckPrivacy();
-  Run(0.5f);
-  EXPECT_FALSE(game::UIExtension::HasUIForm(game::UIViews::PrivacyDialog));
+  for (bool accepted : {false, true}) {
+    SCOPED_TRACE(accepted ? "accepted" : "not accepted yet");
+    menu->OnButtonClick(nullptr, "PRIVACY");
+    menu->OnButtonClick(nullptr, "PRIVACY");
+    Run(0.5f);
+    ASSERT_TRUE(game::UIExtension::HasUIForm(game::UIViews::PrivacyDialog));
+    const int serial = game::UIExtension::GetTopUIFormId();
+    auto* dialog = Logic<game::PrivacyDialog>(serial);
+    ASSERT_NE(dialog, nullptr);
+    Click(*dialog, "CONTINUE");
+    Run(0.5f);
+    EXPECT_FALSE(game::UIExtension::HasUIForm(game::UIViews::PrivacyDialog)) << "one notice, closed by one answer";
+    EXPECT_TRUE(framework->settings().GetBool(game::PrivacyDialog::kAcceptKey));
+  }
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "game/ads/ad_overlay_layout.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
-#include "engine/format.h"
 #include "engine/ui/canvas.h"
 #include "game/ui/code_built_ui.h"
 
@@ -22,7 +21,7 @@ using CodeBuiltUi::Band;
 using CodeBuiltUi::Box;
 using CodeBuiltUi::Label;
 
-// The overlay draws plain rectangles.
+// Plain rectangles: the backdrop and the banner's strip.
 Image* Paint(GameObject& go, Color color, bool catchesPointer) {
   return CodeBuiltUi::Paint(go, "", color, catchesPointer);
 }
@@ -44,24 +43,21 @@ constexpr Vector2 kCardSize{600, 860};
 constexpr Vector2 kCloseFullSize{380, 104};
 constexpr Vector2 kCloseSmallSize{76, 76};
 
-// Images are plain rectangles, so a rounded panel is stacked from strips: a full-height middle
-// and, at the top and the bottom, rows that narrow along a quarter circle of `radius`.
+// Every rounded panel is the one painted card, its corners scaled to the radius asked for.
+constexpr const char* kRoundedCard = "RoundedCard";
+constexpr float kCardCornerTexels = 42;
+
+Image* RoundedImage(GameObject& go, float radius, Color color, bool catchesPointer) {
+  Image* image = CodeBuiltUi::Paint(go, kRoundedCard, color, catchesPointer);
+  image->type = Image::Type::Sliced;
+  image->pixelsPerUnitMultiplier = kCardCornerTexels / std::max(radius, 1.0f);
+  return image;
+}
+
 GameObject* RoundedPanel(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
                          float radius, Color color, bool catchesPointer) {
   GameObject* panel = Box(parent, std::move(name), anchor, size, offset);
-  Vector2 centre{0.5f, 0.5f};
-  Paint(*Box(*panel, "Middle", centre, {size.x, size.y - 2 * radius}), color, catchesPointer);
-  const int rows = std::max(2, static_cast<int>(std::lround(radius / 3)));
-  const float rowHeight = radius / rows;
-  for (int row = 0; row < rows; ++row) {
-    float fromEdge = (row + 0.5f) * rowHeight;
-    float rise = radius - fromEdge;
-    float inset = radius - std::sqrt(radius * radius - rise * rise);
-    Vector2 stripSize{size.x - 2 * inset, rowHeight};
-    float y = size.y / 2 - fromEdge;
-    Paint(*Box(*panel, engine::Format("Top{0}", row), centre, stripSize, {0, y}), color, catchesPointer);
-    Paint(*Box(*panel, engine::Format("Bottom{0}", row), centre, stripSize, {0, -y}), color, catchesPointer);
-  }
+  RoundedImage(*panel, radius, color, catchesPointer);
   return panel;
 }
 
@@ -95,7 +91,7 @@ void BuildCard(GameObject& screen, AdOverlayLayout& layout) {
 
   GameObject* track = RoundedPanel(*card, "ProgressTrack", centre, {500, 26}, {0, top - 630}, 13, kTrack, false);
   GameObject* fill = Box(*track, "ProgressFill", centre, {484, 14});
-  layout.progressFill = Paint(*fill, kFill, false);
+  layout.progressFill = RoundedImage(*fill, 7, kFill, false);
   layout.progressFill->type = Image::Type::Filled;
   layout.progressFill->fillMethod = Image::FillMethod::Horizontal;
   layout.progressFill->fillAmount = 0;

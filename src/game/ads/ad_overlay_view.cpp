@@ -1,7 +1,5 @@
 #include "game/ads/ad_overlay_view.h"
 
-#include <cmath>
-
 #include "engine/format.h"
 #include "engine/world.h"
 #include "game/boot/screen_size_fitter.h"
@@ -57,10 +55,10 @@ void AdOverlayView::ApplyAd(const LocalAdScreen& screen) {
     shown_.kind = screen.kind;
     layout_.kindText->SetText(rewarded ? "<b>Rewarded video</b>" : "<b>Interstitial</b>");
   }
-  int seconds = static_cast<int>(std::ceil(screen.remaining));
+  const int seconds = screen.secondsLeft();
   std::string caption = screen.finished ? "Ad complete" : seconds == 1 ? "second left" : "seconds left";
   if (layout_.countdownCaption->text != caption) layout_.countdownCaption->SetText(caption);
-  float fill = screen.countdown > 0 ? 1 - screen.remaining / screen.countdown : 1;
+  const float fill = screen.progress();
   if (shown_.fill != fill) {
     shown_.fill = fill;
     layout_.progressFill->fillAmount = fill;

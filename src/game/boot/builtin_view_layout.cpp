@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/format.h"
 #include "engine/ui/canvas.h"
 #include "game/ui/code_built_ui.h"
 
@@ -30,18 +29,21 @@ GameObject* RootCanvas(GameObject& parent, std::string name, int order, engine::
   return go;
 }
 
-// A splash sky: bands from a deep evening blue at the top to a warm glow at the horizon,
-// standing in for a gradient until images can carry one.
+// The sky reaches a little past the screen's edges, where its stretched sprite would blend into
+// the atlas's empty gutter.
+constexpr engine::Vector2 kSkyOverhang{48, 24};
+
+Image* Sliced(Image* image) {
+  image->type = Image::Type::Sliced;
+  return image;
+}
+
+// A splash sky: one smooth gradient from a deep evening blue at the top to a warm glow at the
+// horizon, over a dark ground.
 void BuildBackdrop(GameObject& backdrop) {
-  constexpr int kBands = 32;
-  const Color top{0.10f, 0.16f, 0.38f};
-  const Color horizon{0.98f, 0.62f, 0.36f};
-  for (int i = 0; i < kBands; ++i) {
-    float from = static_cast<float>(i) / kBands;
-    float to = static_cast<float>(i + 1) / kBands;
-    GameObject* band = Band(backdrop, engine::Format("Sky{0}", i), {0, 1 - to}, {1, 1 - from});
-    Paint(*band, "", engine::Lerp(top, horizon, from * from));
-  }
+  GameObject* sky = Band(backdrop, "Sky", {0, 0}, {1, 1});
+  sky->rectTransform()->SetSizeDelta(kSkyOverhang);
+  Paint(*sky, "SplashSky", Color::White());
   Paint(*Band(backdrop, "Ground", {0, 0}, {1, 0.12f}), "", Color{0.16f, 0.12f, 0.20f});
   GameObject* title = Box(backdrop, "Title", {0.5f, 0.66f}, {700, 160});
   Label(*title, "<b>ARENA IDLE</b>", 88, Color::White());
@@ -53,10 +55,10 @@ void BuildLoadingBar(GameObject& overlay, BuiltinViewLayout& layout) {
   GameObject* node = Box(overlay, "loadingProgressNode", {0.5f, 0.16f}, {560, 44});
   layout.loadingProgressNode = node;
   GameObject* icons = Band(*node, "loadingIcons", {0, 0}, {1, 1});
-  GameObject* glow = Box(*icons, "Icon1", {0.5f, 0.5f}, {584, 68});
-  Paint(*glow, "LoadingGlow", Color{1, 0.85f, 0.45f, 0.5f});
+  GameObject* glow = Box(*icons, "Icon1", {0.5f, 0.5f}, {620, 100});
+  Sliced(Paint(*glow, "LoadingGlow", Color{1, 0.85f, 0.45f, 0.5f}));
   GameObject* track = Band(*icons, "Icon2", {0, 0}, {1, 1});
-  Paint(*track, "LoadingTrack", Color{0.08f, 0.06f, 0.14f, 0.85f});
+  Sliced(Paint(*track, "LoadingTrack", Color::White()));
   layout.loadingIcons[0] = glow;
   layout.loadingIcons[1] = track;
 
@@ -80,7 +82,7 @@ void BuildAdLoadingMask(GameObject& overlay, BuiltinViewLayout& layout) {
 
 void BuildAdBreak(GameObject& overlay, BuiltinViewLayout& layout) {
   GameObject* card = Box(overlay, "adBreakObj", {0.5f, 0.5f}, {460, 180});
-  Paint(*card, "AdBreakCard", Color{0.12f, 0.10f, 0.22f, 0.94f}, true);
+  Sliced(Paint(*card, "AdBreakCard", Color{0.12f, 0.10f, 0.22f, 0.94f}, true));
   Label(*Box(*card, "Label", {0.5f, 0.5f}, {420, 80}), "<b>Ad break</b>", 52, Color::White());
   layout.adBreakObj = card;
 }

@@ -68,6 +68,15 @@ std::vector<GameSprite> GameSpriteTable() {
   sprites.push_back({"Zone", "dashed_zone"});
   sprites.push_back({"ProgressBarBack", "progress_back"});
   sprites.push_back({"ProgressBarFill", "progress_fill"});
+  // The loading view and the ad overlay, built in code before any layout can load.
+  sprites.push_back({"LoadingTrack", "progress_back"});
+  sprites.push_back({"LoadingBar", "progress_fill"});
+  sprites.push_back({"LoadingGlow", "soft_glow"});
+  sprites.push_back({"AdBreakCard", "panel"});
+  sprites.push_back({"RoundedCard", "rounded_card"});
+  sprites.push_back({"SplashSky", "sky_gradient"});
+  // The first launch's consent screen, tinted its own blue.
+  sprites.push_back({"SkyFade", "sky_fade"});
   // The streak the renderer lays over a shining image, under the name it asks for.
   sprites.push_back({"Shine", "shine"});
   // The one big sprite goes last, on a shelf of its own.

@@ -1,7 +1,7 @@
 #include "game/ui/debug_dialog.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "engine/format.h"
 #include "engine/game_object.h"
@@ -31,6 +31,8 @@ constexpr std::string_view kMoneyAdd1K = "MONEY_ADD_1K";
 constexpr std::string_view kMoneyAdd10K = "MONEY_ADD_10K";
 constexpr std::string_view kMoneySetZero = "MONEY_SET_ZERO";
 constexpr std::string_view kResetCam = "RESET_CAM";
+// The camera size reads as four characters, "05.0".
+constexpr std::size_t kCamSizeWidth = 4;
 constexpr std::string_view kClose = "CLOSE";
 // A jump to another level starts the player at the level's entrance.
 constexpr int kEntranceSpawnPoint = 1;
@@ -110,8 +112,9 @@ void DebugDialog::ShowLevel() {
 void DebugDialog::ShowCamSize() {
   engine::ui::Text* label = camSizeValueText.get();
   if (!label) return;
-  char text[16];
-  std::snprintf(text, sizeof text, "%04.1f", curCamSize_);
+  // One decimal, zero-padded to four characters ("05.0"), with "." whatever the locale.
+  std::string text = engine::Format("{0:F1}", curCamSize_);
+  if (text.size() < kCamSizeWidth && text[0] != '-') text.insert(0, kCamSizeWidth - text.size(), '0');
   label->SetText(text);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/tween_manager.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
 #include "framework/event_pool.h"
@@ -14,6 +15,7 @@
 #include "framework/settings_store.h"
 #include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
+#include "game/characters/player_entity.h"
 #include "game/data/const.h"
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
@@ -34,6 +36,15 @@ namespace {
 
 constexpr float kDiamondBlinkScale = 1.05f;
 constexpr float kHiddenPanelGap = 10;
+// A follower pill whose kind the player has none of is shown faded: its icon still says what it
+// counts, and the pills he has stand out.
+constexpr float kEmptyPillAlpha = 0.45f;
+
+// The pill a follower count is drawn on.
+engine::ui::CanvasGroup* PillOf(engine::ui::Text& label) {
+  engine::GameObject* pill = label.gameObject().parent();
+  return pill ? pill->GetComponent<engine::ui::CanvasGroup>() : nullptr;
+}
 
 void SetLabel(const engine::Ref<engine::ui::Text>& label, std::string text) {
   if (engine::ui::Text* shown = label.get(); shown && shown->text != text) shown->SetText(std::move(text));
@@ -52,7 +63,10 @@ void GameUIForm::OnInit(const framework::UserData& userData) {
   followerAmountTextArr.clear();
   if (engine::RectTransform* panel = followerAmountPanel.get()) {
     for (engine::ui::Text* label : panel->gameObject().GetComponentsInChildren<engine::ui::Text>(true)) {
-      if (label->richText) followerAmountTextArr.emplace_back(label);
+      if (!label->richText) continue;
+      followerAmountTextArr.emplace_back(label);
+      engine::GameObject* pill = label->gameObject().parent();
+      if (pill && !pill->GetComponent<engine::ui::CanvasGroup>()) pill->AddComponent<engine::ui::CanvasGroup>();
     }
   }
 }
@@ -72,6 +86,7 @@ void GameUIForm::OnOpen(const framework::UserData& userData) {
   HideShopPanel(false);
   HideUpgradePanel(false);
   HideGuideText();
+  RefreshFollowerAmount(PlayerFollowerCounts());
   if (engine::GameObject* icon = moneyText ? moneyText->gameObject().parent()->Find("UsdIcon") : nullptr) {
     if (auto* label = icon->GetComponent<engine::ui::Text>()) {
       label->SetText(TopBar::CashIcon());
@@ -153,7 +168,18 @@ void GameUIForm::RefreshFollowerAmount(const std::map<ActType, int>& counts) {
     int count = it == counts.end() ? 0 : it->second;
     SetLabel(followerAmountTextArr[i],
              engine::Format("<sprite name={0}> {1}", engine::EnumName(showFollowers[i]), count));
+    engine::ui::Text* label = followerAmountTextArr[i].get();
+    if (engine::ui::CanvasGroup* pill = label ? PillOf(*label) : nullptr)
+      pill->alpha = count == 0 ? kEmptyPillAlpha : 1;
   }
+}
+
+std::map<ActType, int> GameUIForm::PlayerFollowerCounts() const {
+  std::map<ActType, int> counts;
+  const PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
+  if (!player) return counts;
+  for (ActType kind : showFollowers) counts[kind] = player->GetFollowerCount(kind);
+  return counts;
 }
 
 void GameUIForm::HideBuffItems() {

@@ -144,6 +144,8 @@ class GameUIForm : public UIFormBase, public LevelHud {
   void RefreshMoneyText();
   void RefreshDiamondText();
   void RefreshFollowerAmount(const std::map<ActType, int>& counts);
+  // What the player leads now, by the kinds the pills count; nothing without a player.
+  std::map<ActType, int> PlayerFollowerCounts() const;
   // Buff slots arrive with the buffs; until then every slot stays hidden.
   void HideBuffItems();
 

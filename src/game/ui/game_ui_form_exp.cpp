@@ -149,8 +149,10 @@ engine::RectTransform* GameUIForm::CopyOf(const engine::RectTransform& flyTempla
 engine::SequenceHandle GameUIForm::FlyIn(const Flight& flight, int showCount, int realCount, const engine::Vector3& pos,
                                          engine::Transform* parent, float secondMoveDelay, bool setEase) {
   engine::TweenManager& tweens = world().tweens();
+  // The HUD runs on real time: flights in the air when a dialog pauses the game land anyway and
+  // add to what the bar takes in once the dialog closes.
   engine::SequenceHandle sequence = tweens.Sequence();
-  sequence.SetTarget(*this);
+  sequence.SetTarget(*this).SetUpdate(true);
   engine::Transform* into = parent ? parent : HudRoot();
   if (!flight.flyTemplate || !into || showCount < 1) {
     flight.arrive(realCount);
@@ -213,6 +215,7 @@ void GameUIForm::StartExpGrow() {
                         0, kGrowSeconds * f)
                     .SetEase(engine::Ease::Linear)
                     .SetTarget(*this)
+                    .SetUpdate(true)
                     .OnStart([this, f] {
                       isAddingExp = true;
                       shineBarTween.Kill();
@@ -225,6 +228,7 @@ void GameUIForm::StartExpGrow() {
                               .To([elapsed] { return *elapsed; }, [elapsed](float v) { *elapsed = v; }, f, f)
                               .SetEase(engine::Ease::Linear)
                               .SetTarget(*this)
+                              .SetUpdate(true)
                               .OnStart([this] {
                                 if (expShineImg) expShineImg->gameObject().SetActive(true);
                               })

@@ -45,6 +45,14 @@ constexpr float kShineWidth = 0.15f;
 constexpr float kShineBrightness = 0.5f;
 constexpr float kShineInterval = 0.5f;
 
+// The price button's face: green to buy, gold for the free-for-ad offer (ad offers are gold
+// everywhere), and no face at all under "MAX", which reads as a plain label, not a button.
+enum class PriceFace { Buy, AdOffer, Max };
+const engine::Color kBuyGreen{0.298f, 0.733f, 0.369f};
+const engine::Color kAdGold{0.961f, 0.722f, 0.0f};
+const engine::Color kLabelWhite{1, 1, 1};
+const engine::Color kMaxInk{0.42f, 0.357f, 0.294f};
+
 engine::GameObject* Child(engine::GameObject& row, std::string_view path) {
   engine::GameObject* found = row.Find(path);
   if (!found) engine::Log::Warning("The HUD row '{0}' has no '{1}'.", row.name(), path);
@@ -75,6 +83,19 @@ void OnlyListener(engine::ui::Button* button, std::function<void()> action) {
     SoundExtension::PlayEffect(UIFormBase::kClickSound);
     action();
   });
+}
+
+void ShowPriceFace(engine::GameObject& row, PriceFace face) {
+  if (engine::GameObject* button = Child(row, "Bottom/MoneyBtn")) {
+    if (auto* image = button->GetComponent<engine::ui::Image>()) {
+      image->SetEnabled(face != PriceFace::Max);
+      image->color = face == PriceFace::AdOffer ? kAdGold : kBuyGreen;
+    }
+  }
+  engine::GameObject* label = Child(row, "Bottom/MoneyBtn/Label");
+  if (auto* text = label ? label->GetComponent<engine::ui::Text>() : nullptr) {
+    text->color = face == PriceFace::Max ? kMaxInk : kLabelWhite;
+  }
 }
 
 void SetRowSize(engine::GameObject& row, engine::Vector2 size) {
@@ -186,6 +207,7 @@ void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool afterAd
   }
 
   if (isMax || !next) {
+    ShowPriceFace(row, PriceFace::Max);
     Label(row, "Bottom/MoneyBtn/Label", "MAX");
     Show(row, "Bottom/MoneyBtn/Label", true);
     Show(row, "Bottom/MoneyBtn/MoneyBar", false);
@@ -200,6 +222,7 @@ void GameUIForm::FillUpgradeRow(engine::GameObject& row, int index, bool afterAd
     const bool showAd = money < price && GF::Setting->GetBool(item.UpgradeByAdKey(id)) &&
                         (afterAdUpgrade || HudAds::IsRewardedAdReady());
     if (shiny) shiny->SetEnabled(showAd);
+    ShowPriceFace(row, showAd ? PriceFace::AdOffer : PriceFace::Buy);
     if (showAd) {
       Label(row, "Bottom/MoneyBtn/Label", kFreeLabel);
       Show(row, "Bottom/MoneyBtn/Label", true);

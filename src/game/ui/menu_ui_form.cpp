@@ -81,7 +81,7 @@ void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) 
   } else if (btId == "LEVEL_NEXT") {
     SwitchLevel(1);
   } else if (btId == "PRIVACY") {
-    CheckPrivacy();
+    ShowPrivacy();
   }
 }
 
@@ -90,8 +90,8 @@ void MenuUIForm::SwitchLevel(int dir) {
   if (auto* menu = dynamic_cast<MenuProcedure*>(GF::Fsm->currentProcedure())) menu->ShowLevel();
 }
 
-void MenuUIForm::CheckPrivacy() {
-  if (!GF::Setting->HasSetting(PrivacyDialog::kAcceptKey)) UIExtension::ShowDialog(UIViews::PrivacyDialog);
+void MenuUIForm::ShowPrivacy() {
+  if (!UIExtension::HasUIForm(UIViews::PrivacyDialog)) UIExtension::ShowDialog(UIViews::PrivacyDialog);
 }
 
 void MenuUIForm::ShowLevelTexts(int level) {

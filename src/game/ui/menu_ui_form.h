@@ -37,8 +37,9 @@ class MenuUIForm : public UIFormBase {
 
   // Moves the level number by `dir` and, while the menu procedure runs, shows that level.
   void SwitchLevel(int dir);
-  // Opens the privacy notice while the player has not accepted it.
-  void CheckPrivacy();
+  // Opens the privacy notice: the menu's link shows it whenever the player asks, accepted or not,
+  // so the link never does nothing.
+  void ShowPrivacy();
 
   void Reflect(engine::FieldVisitor& v) override;
 

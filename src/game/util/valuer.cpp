@@ -1,19 +1,21 @@
 #include "game/util/valuer.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace game::Valuer {
 
 namespace {
 
-// Up to `decimals` decimals, halves away from zero, trailing zeros dropped ("0.##").
+// Up to `decimals` decimals, halves away from zero, trailing zeros dropped ("0.##"), with "."
+// for the point on a phone of any language.
 std::string Trimmed(double value, int decimals) {
   double scale = std::pow(10.0, decimals);
   double rounded = std::round(value * scale) / scale;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-  std::string s = buf;
+  const std::to_chars_result written =
+      std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
+  std::string s(buf, written.ec == std::errc() ? written.ptr : buf);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
