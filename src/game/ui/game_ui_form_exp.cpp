@@ -19,6 +19,7 @@
 #include "game/characters/player_entity.h"
 #include "game/data/const.h"
 #include "game/data/ui_actions.h"
+#include "game/progress/saturating_add.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/level_up_dialog.h"
@@ -240,12 +241,12 @@ void GameUIForm::StartExpGrow() {
 }
 
 void GameUIForm::ApplyGrow() {
-  curLevelExp += lastGrow_ - growExp;
+  curLevelExp = SaturatingAdd(curLevelExp, lastGrow_ - growExp);
   lastGrow_ = growExp;
   ShowFill();
   if (curLevelExp < curLevelMax || isLevelUpDialogShown) return;
   curLevelExp -= curLevelMax;
-  curLevel += 1;
+  curLevel = SaturatingAdd(curLevel, 1);
   GF::UserData->Exp_AddCurMapLevel(curMapId);
   curLevelMax = LevelMax(curLevel);
   GF::UserData->SetExp_CurLevelExp(curLevelExp);

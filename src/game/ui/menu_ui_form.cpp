@@ -17,6 +17,7 @@
 #include "game/data/events/player_event_args.h"
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
+#include "game/progress/saturating_add.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/offline_bonus_dialog.h"
 #include "game/ui/privacy_dialog.h"
@@ -79,7 +80,7 @@ void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) 
 }
 
 void MenuUIForm::SwitchLevel(int dir) {
-  GF::UserData->SetGAME_LEVEL(GF::UserData->GAME_LEVEL() + dir);
+  GF::UserData->SetGAME_LEVEL(SaturatingAdd(GF::UserData->GAME_LEVEL(), dir));
   if (auto* menu = dynamic_cast<MenuProcedure*>(GF::Fsm->currentProcedure())) menu->ShowLevel();
 }
 

@@ -7,6 +7,7 @@
 #include "game/boot/gf.h"
 #include "game/data/const.h"
 #include "game/data/level_table.h"
+#include "game/progress/saturating_add.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/ui_extension.h"
 
@@ -32,7 +33,10 @@ bool OnButtonClick(const std::string& btId) {
   return true;
 }
 
-int NextLevel(int level) { return Const::RepeatLevel ? level + 1 : std::min(level + 1, LastLevel()); }
+int NextLevel(int level) {
+  int next = SaturatingAdd(level, 1);
+  return Const::RepeatLevel ? next : std::min(next, LastLevel());
+}
 
 std::string CashIcon() { return engine::Format("<sprite name=CashStack_{0}>", GF::UserData->GetMoneyStyleId()); }
 

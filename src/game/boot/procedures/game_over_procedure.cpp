@@ -11,6 +11,7 @@
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/data/enums.h"
 #include "game/data/level_table.h"
+#include "game/progress/saturating_add.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_over_ui_form.h"
 #include "game/ui/ui_extension.h"
@@ -32,7 +33,7 @@ void GameOverProcedure::OnEnter(framework::ProcedureManager& fsm) {
     if (GF::Setting->GetBool(NewLevelKey(level), true) && last && level <= last->Id) {
       GF::AD->SendEvent("firstFinish", {{"levelID", std::to_string(level)}});
     }
-    GF::UserData->SetGAME_LEVEL(level + 1);
+    GF::UserData->SetGAME_LEVEL(SaturatingAdd(level, 1));
   }
   GF::Setting->SetBool(NewLevelKey(GF::UserData->GAME_LEVEL()), false);
 

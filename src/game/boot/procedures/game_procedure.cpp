@@ -15,6 +15,7 @@
 #include "game/boot/procedures/menu_procedure.h"
 #include "game/data/enums.h"
 #include "game/data/level_table.h"
+#include "game/progress/saturating_add.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/ui_extension.h"
@@ -83,7 +84,7 @@ void GameProcedure::BackHome() { procedure_->ChangeState<MenuProcedure>(); }
 
 void GameProcedure::EnterNextLevel(bool isNext) {
   int level = GF::UserData->GAME_LEVEL();
-  GF::UserData->SetGAME_LEVEL(isNext ? level + 1 : std::max(1, level - 1));
+  GF::UserData->SetGAME_LEVEL(isNext ? SaturatingAdd(level, 1) : std::max(1, level - 1));
   procedure_->data().Set("EnterNextLevel", true);
   procedure_->ChangeState<MenuProcedure>();
 }
