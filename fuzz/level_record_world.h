@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "framework/config_manager.h"
 #include "framework/data_table_manager.h"
+#include "framework/entity.h"
 #include "framework/entity_manager.h"
 #include "framework/framework.h"
 #include "framework/settings_store.h"
@@ -66,20 +67,18 @@ class LevelRecordWorld {
   LevelRecordWorld& operator=(const LevelRecordWorld&) = delete;
 
   // Stores `record` as the level's saved record, shows the level and the characters it spawns,
-  // and lets the level write its record again. False when the level never got ready: the
-  // loading view would stay up and the player could not play.
+  // lets every object run one frame on what it read, and lets the level write its record again.
+  // False when the level never got ready: the loading view would stay up and the player could
+  // not play.
   bool Show(std::string_view record) {
-    game::GF::Entity->HideAllLoadingEntities();
-    game::GF::Entity->HideAllLoadedEntities();
     game::GF::Setting->SetString(game::LevelEntity::RecordKey(kLevelId), std::string(record));
-    const game::LevelTable* row = game::GF::DataTable->GetDataTable<game::LevelTable>()->GetDataRow(kLevelId);
-    game::ParamMap params{game::ShowParams::Position(engine::Vector3(0)),
-                          game::ShowParams::Rotation(engine::Vector3(0)),
-                          game::ShowParams::LocalScale(engine::Vector3(1)), game::LevelEntity::Params::LevelData(row)};
-    game::EntityExtension::ShowEntity<game::LevelEntity>(row->LvPfbName, game::Const::EntityGroup::Level,
-                                                         std::move(params));
-    for (int i = 0; i < kMostFramesToShow && !Ready(); ++i) Frame();
-    // The followers the player brings back arrive a frame after it.
+    if (game::LevelEntity* level = game::LevelEntity::Instance) {
+      ShowAgain(*level);
+    } else {
+      ShowFirst();
+    }
+    for (int i = 0; i < kMostUpdatesToShow && !Ready(); ++i) framework_->Update(kFrameSeconds, kFrameSeconds);
+    // The followers the player brings back are shown a frame after it.
     Frame();
     if (!Ready()) return false;
     game::LevelEntity::Instance->RecordLevelData();
@@ -91,10 +90,36 @@ class LevelRecordWorld {
   game::LevelEntity* level() const { return game::LevelEntity::Instance; }
 
  private:
-  static constexpr int kMostFramesToShow = 30;
+  static constexpr int kMostUpdatesToShow = 30;
   static constexpr float kFrameSeconds = 1.0f / 60;
 
   static bool Ready() { return game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady; }
+
+  static game::ParamMap LevelParams() {
+    const game::LevelTable* row = game::GF::DataTable->GetDataTable<game::LevelTable>()->GetDataRow(kLevelId);
+    return {game::ShowParams::Position(engine::Vector3(0)), game::ShowParams::Rotation(engine::Vector3(0)),
+            game::ShowParams::LocalScale(engine::Vector3(1)), game::LevelEntity::Params::LevelData(row)};
+  }
+
+  // Built from its prefab, numbered and started, as the menu shows a level the first time.
+  void ShowFirst() {
+    const game::LevelTable* row = game::GF::DataTable->GetDataTable<game::LevelTable>()->GetDataRow(kLevelId);
+    game::EntityExtension::ShowEntity<game::LevelEntity>(row->LvPfbName, game::Const::EntityGroup::Level,
+                                                         LevelParams());
+    for (int i = 0; i < kMostUpdatesToShow && !Ready(); ++i) Frame();
+  }
+
+  // What a showing from the pool does to the level's logic, without switching its whole tree
+  // off and on again (which would be most of the time an input takes): the characters go back
+  // to their pool, and the level hears its hide and its show.
+  void ShowAgain(game::LevelEntity& level) {
+    game::GF::Entity->HideAllLoadingEntities();
+    for (framework::Entity* entity : game::GF::Entity->GetAllLoadedEntities()) {
+      if (entity->logic() != &level) game::GF::Entity->HideEntity(entity);
+    }
+    level.OnHide(false, {});
+    level.OnShow(framework::UserData(LevelParams()));
+  }
 
   // One frame in the order the program runs it.
   void Frame() {
