@@ -1,10 +1,11 @@
 #pragma once
 // The first level shown the way the menu shows it, over the game's services without the game's
 // flow: the shipped tables and config loaded, the settings store in memory, the level built once
-// from its prefab and then shown again from the entity pool for each record it is handed. A
-// showing reads the record into the level's objects (the blocks manager, every facility, the
-// guide, the player and its followers), and the level then writes its record back, so what was
-// read is also written. No procedure runs, the level never starts and nothing is drawn.
+// from its prefab and then shown again for each record it is handed, as a level coming back from
+// the entity pool is. A showing reads the record into the level's objects (the blocks manager,
+// every facility, the guide, the player and its followers); one frame runs on what was read and
+// the level writes its record back, so what was read is also written. No procedure runs, the
+// level never starts and nothing is drawn.
 
 #include <filesystem>
 #include <memory>
