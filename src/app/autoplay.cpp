@@ -27,6 +27,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
+#include "game/world/employees_shop.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
 #include "game/world/guide_line.h"
@@ -53,6 +54,10 @@ constexpr double kPanelWaitSeconds = 1.5;
 constexpr int kUpgradeRows = 4;
 // The employee kiosk's hire panel: one row per offer, pressed to hire.
 constexpr int kHireRows = 4;
+// The employees-shop offer of an AI worker, and how long the player keeps away from the kiosk
+// once its panel has nothing more it would buy.
+constexpr int kWorkerOffer = 3;
+constexpr double kKioskRestSeconds = 30.0;
 // How far from an unlock zone's middle the player may stand and still be paying into it.
 constexpr float kZoneReach = 2.5f;
 // How far from the guide line's end the zone it points at may lie.
@@ -229,9 +234,10 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
+    if (engine::GameObject* kiosk = KioskWithAffordableWorker(level, ceiling)) return kiosk;
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
-  return NextLoopStep(player);
+  return NextLoopStep(level, player);
 }
 
 engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
@@ -277,9 +283,31 @@ int Autoplay::SpareMoney() const {
   return SavingFor(*next) ? money - KeptForNextFacility(*next) : std::min(money, *next);
 }
 
+engine::GameObject* Autoplay::KioskWithAffordableWorker(game::LevelEntity& level, int ceiling) {
+  game::GameBlocksManager* blocks = level.BlocksManager();
+  if (!blocks || world_.time().time < kioskRestUntil_ || !blocks->CheckAiPlayerAvailable()) return nullptr;
+  if (blocks->GetShopItemAmount(kWorkerOffer) <= 0) return nullptr;
+  // A worker is hired once he has a bed to rest in: before the level's stops, dorms and rooms
+  // have grown, the price of one pays more as the next facility.
+  if (!blocks->GetAISleepTask(level.player() ? level.player()->transform().position() : engine::Vector3(0))) {
+    return nullptr;
+  }
+  for (game::EmployeesShop* shop : level.gameObject().GetComponentsInChildren<game::EmployeesShop>(false)) {
+    game::TriggerHelper* zone = shop->shopTrigger.get();
+    if (!shop->IsUnlocked() || !zone || !zone->gameObject().activeInHierarchy() || GaveUpOn(&zone->gameObject())) {
+      continue;
+    }
+    if (shop->GetItemPrice(blocks->GetItemPrice(kWorkerOffer)) <= ceiling) return &zone->gameObject();
+  }
+  return nullptr;
+}
+
 bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   const int money = game::GF::UserData->MONEY();
-  if (!driver_.CanClick(HireRowId(1))) {
+  // Sold-out rows stay on the panel but take no press: any pressable row shows it is open.
+  bool open = false;
+  for (int row = 1; row <= kHireRows && !open; ++row) open = driver_.CanClick(HireRowId(row));
+  if (!open) {
     hireRows_.Reset();
     return false;
   }
@@ -287,9 +315,7 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   game::GameBlocksManager* blocks = level.BlocksManager();
   if (!blocks) return false;
   // The panel lists the shop's offers in the order of their ids, one row each.
-  std::vector<int> offers;
-  for (const auto& [id, prices] : blocks->ShopItemsList) offers.push_back(id);
-  std::sort(offers.begin(), offers.end());
+  const std::vector<int> offers = blocks->HirePanelOffers();
   const int ceiling = SpareMoney();
   for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
     const int offer = offers[static_cast<std::size_t>(row - 1)];
@@ -300,6 +326,8 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
     hireRows_.Pressed(row, money);
     return true;
   }
+  // Nothing more to hire here: the player goes about the loop before it comes back.
+  kioskRestUntil_ = world_.time().time + kKioskRestSeconds;
   return false;
 }
 
@@ -378,7 +406,7 @@ bool Autoplay::BuyUpgradeOnPanel() {
   return false;
 }
 
-engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
+engine::GameObject* Autoplay::NextLoopStep(const game::LevelEntity& level, game::PlayerEntity& player) {
   const engine::Vector3 at = player.transform().position();
   const int participants = player.GetFollowerCount(game::ActType::Participant);
   const int homeless = player.GetFollowerCount(game::ActType::HomelessCharacter);
@@ -426,8 +454,10 @@ engine::GameObject* Autoplay::NextLoopStep(game::PlayerEntity& player) {
       choice.Offer(dorm->exitZoneTrigger.get(), 2);
     choice.Offer(dorm->exitZoneTrigger.get(), 6);
   }
+  // Hired workers keep the dorms fed from the stops; the player carries what is dressed.
+  const bool workersFeedDorms = !level.aiPlayers().empty();
   for (game::BusStop* stop : parts_.Stops()) {
-    if (!stop->IsUnlocked()) continue;
+    if (!stop->IsUnlocked() || workersFeedDorms) continue;
     if (homeless < std::max(homelessNeed, 1))
       choice.Offer(stop->selectionZoneTrigger.get(), stop->FollowerCount() > 0 ? 4 : 5);
   }

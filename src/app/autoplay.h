@@ -84,6 +84,9 @@ class Autoplay {
   engine::GameObject* AffordableUpgrade(int ceiling);
   // What may go on upgrades and hires now without putting the next facility off.
   int SpareMoney() const;
+  // The zone of an employee kiosk whose worker the spare money `ceiling` pays, once workers
+  // would have work; null otherwise or while the player keeps away from the kiosk.
+  engine::GameObject* KioskWithAffordableWorker(game::LevelEntity& level, int ceiling);
   // With the kiosk's hire panel open: hires the first offer the spare money pays; true when it
   // pressed one.
   bool HireOnPanel(game::LevelEntity& level);
@@ -97,7 +100,7 @@ class Autoplay {
   // Standing on a pad with the panel open: presses the first row it can pay.
   bool BuyUpgradeOnPanel();
   // The next step of the level's loop: collect, dress, play, take the money.
-  engine::GameObject* NextLoopStep(game::PlayerEntity& player);
+  engine::GameObject* NextLoopStep(const game::LevelEntity& level, game::PlayerEntity& player);
   bool StillPaying(game::PlayerEntity& player) const;
   void Observe(game::LevelEntity* level);
   void ObserveIncome();
@@ -119,6 +122,7 @@ class Autoplay {
   double padArrival_ = -1;
   RowPresses upgradeRows_;  // on this pad visit
   RowPresses hireRows_;     // while the hire panel stays open
+  double kioskRestUntil_ = 0;
   int lastMoney_ = -1;
   long long earned_ = 0;
   struct IncomeSample {

@@ -8,6 +8,7 @@
 
 #include "app/game_sprite_recipes.h"
 #include "app/level_summary.h"
+#include "app/view_guard_feed.h"
 #include "engine/asset_registry.h"
 #include "engine/component_registry.h"
 #include "engine/game_object.h"
@@ -215,6 +216,7 @@ int GameHost::RunWindowed() {
     render::WorldRenderer renderer;
     render::UiDrawListBuilder uiBuilder;
     render::UiDrawList uiList;
+    render::ViewGuard guard;
     backend.SetUiPass(&uiList);
     bool screenshotTaken = false;
     auto last = std::chrono::steady_clock::now();
@@ -228,6 +230,7 @@ int GameHost::RunWindowed() {
       last = now;
       Frame(dt);
       uiBuilder.Build(*world_, uiList);
+      renderer.SetGuard(FillViewGuard(guard), guard);
       drawCalls_ = renderer.Render(*world_, backend, window->width(), window->height());
       // The last frame is read before it is presented: after that the back buffer is gone.
       if (options_.screenshot && ShouldStop()) screenshotTaken = SaveScreenshot(backend, *options_.screenshot);

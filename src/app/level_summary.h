@@ -8,7 +8,7 @@
 
 namespace app {
 
-// Fills `unlocked`, `locked`, `upgrades`, `followers`, `ai_workers` and, on a level with a
+// Fills `unlocked`, `locked`, `upgrades`, `followers`, `ai_workers`, `worker_deliveries` and, on a level with a
 // guide, `guide_step`; leaves them empty without a level.
 void SummarizeLevel(RunReport& report);
 

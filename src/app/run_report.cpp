@@ -21,6 +21,7 @@ nlohmann::json RunReport::ToJson() const {
                       {"followers", followers},
                       {"upgrades", upgrades},
                       {"ai_workers", ai_workers},
+                      {"worker_deliveries", worker_deliveries},
                       {"analytics_events", analytics_events},
                       {"errors", errors}};
   if (draw_calls) j["draw_calls"] = *draw_calls;

@@ -26,7 +26,9 @@ struct RunReport {
   std::map<std::string, int> followers;  // the player's queue by act type name
   // Bought facilities' upgrade levels above the first: object name → upgrade line id → level.
   std::map<std::string, std::map<std::string, int>> upgrades;
-  int ai_workers = 0;
+  std::map<std::string, int> ai_workers;  // the level's workers by act type name, top guards too
+  // Followers the workers took from bus stops and handed to dorms and game rooms.
+  std::map<std::string, int> worker_deliveries;
   std::map<std::string, int> analytics_events;
   std::vector<std::string> errors;
   std::optional<int> draw_calls;

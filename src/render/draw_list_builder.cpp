@@ -1,6 +1,8 @@
 #include "render/draw_list_builder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/camera.h"
@@ -74,6 +76,7 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
   out.clearColor = camera.backgroundColor();
   Frustum frustum(out.projection * out.view);
   quads_.Begin(cameraPosition_, camera.transform().rotation(), culling_);
+  BeginGuard(world, screenSize, out);
 
   const engine::Light* light = nullptr;
   for (engine::Component* c : world.runningComponents()) {
@@ -100,6 +103,51 @@ void DrawListBuilder::Build(engine::World& world, const engine::Camera& camera, 
   out.drawCalls = static_cast<int>(out.opaque.size()) + TransparentRuns(out.transparent) +
                   (out.shadows.empty() ? 0 : 1) + (out.quadVertices.empty() ? 0 : 1);
   ForgetStaleSlots();
+}
+
+// The player's box on screen is as wide as half his height: what a label must not cover.
+void DrawListBuilder::BeginGuard(const engine::World& world, const engine::Vector2& screenSize, const DrawList& out) {
+  const float seconds = world.time().unscaledDeltaTime;
+  if (!guard_) {
+    occluders_.BeginWithoutTarget(seconds);
+    quads_.FitToScreen(nullptr, nullptr);
+    return;
+  }
+  projection_ = ScreenProjection(out.view, out.projection, screenSize);
+  labelScreen_.screen = projection_.screen();
+  labelScreen_.hud = guard_->hud;
+  labelScreen_.player = {};
+  engine::Vector2 feet, head;
+  if (guard_->hasPlayer && projection_.ToScreen(guard_->playerFeet, feet) &&
+      projection_.ToScreen(guard_->playerFeet + Vector3(0, guard_->playerHeight, 0), head)) {
+    const float tall = std::abs(head.y - feet.y);
+    labelScreen_.player = {feet.x - tall / 4, std::min(feet.y, head.y), tall / 2, tall};
+  }
+  if (guard_->hasPlayer) {
+    occluders_.Begin(cameraPosition_, guard_->PlayerMiddle(), seconds);
+  } else {
+    occluders_.BeginWithoutTarget(seconds);
+  }
+  quads_.FitToScreen(&projection_, &labelScreen_);
+}
+
+// A picture turned to the camera (a countdown ring) fades under the HUD like a label; pictures
+// lying on the ground (zones) are the floor and stay.
+float DrawListBuilder::SpriteAlpha(const Matrix4x4& world, const engine::Vector2& size) const {
+  constexpr float kFacingCamera = 0.97f;
+  if (!guard_ || guard_->hud.empty()) return 1;
+  const Vector3 normal = glm::normalize(Vector3(world[2]));
+  if (std::abs(glm::dot(normal, cameraForward_)) < kFacingCamera) return 1;
+  engine::Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (float x : {-0.5f, 0.5f}) {
+    for (float y : {-0.5f, 0.5f}) {
+      engine::Vector2 p;
+      if (!projection_.ToScreen(Vector3(world * engine::Vector4(x * size.x, y * size.y, 0, 1)), p)) return 1;
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+  }
+  return HudFade({low.x, low.y, high.x - low.x, high.y - low.y}, guard_->hud);
 }
 
 int DrawListBuilder::SlotFor(engine::PrimitiveType mesh, const engine::Material& material) {
@@ -137,16 +185,20 @@ void DrawListBuilder::AddMesh(const engine::MeshRenderer& renderer, const Frustu
 
   const engine::Material& material = renderer.material();
   Slot& slot = *slots_[SlotFor(renderer.mesh(), material)];
+  engine::Color color = material.color;
   if (!material.isTransparent()) {
-    slot.instances.push_back({world, material.color});
-    return;
+    color.a = occluders_.AlphaFor(&renderer, world, mesh, mesh.boundingRadius * scale);
+    if (color.a >= 1) {
+      slot.instances.push_back({world, color});
+      return;
+    }
   }
   TransparentItem item;
   item.kind = TransparentItem::Kind::Mesh;
   item.mesh = renderer.mesh();
   item.material = &slot.material;
   item.world = world;
-  item.color = material.color;
+  item.color = color;
   item.depth = glm::dot(Origin(world) - cameraPosition_, cameraForward_);
   item.order = static_cast<std::uint32_t>(out.transparent.size());
   out.transparent.push_back(item);
@@ -166,6 +218,9 @@ void DrawListBuilder::AddSprite(const engine::SpriteRenderer& renderer, const Fr
   item.border = renderer.border();
   item.world = world;
   item.color = renderer.color();
+  const float fade = SpriteAlpha(world, renderer.size());
+  if (fade <= 0) return;
+  item.color.a *= fade;
   item.depth = glm::dot(Origin(world) - cameraPosition_, cameraForward_);
   item.order = static_cast<std::uint32_t>(out.transparent.size());
   out.transparent.push_back(item);

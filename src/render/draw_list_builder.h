@@ -3,8 +3,10 @@
 // Opaque meshes that share a mesh and a shading (a material but for its colour) become one
 // instanced batch; see-through meshes and sprites are sorted back to front; casters get a blob
 // shadow on the ground; 3D labels and particles become camera-facing quads; whatever lies outside the camera's view by
-// its bounding ball is left out. In steady state a build allocates nothing: the builder and the list keep their
-// buffers. It reads the object tree and never changes it; drawing is the backend's.
+// its bounding ball is left out. Given a view guard, it fades what hides the player (occluder_fade.h) and fits
+// labels and camera-facing pictures to the screen and the HUD (label_screen_fit.h). In steady state a build
+// allocates nothing: the builder and the list keep their buffers. It reads the object tree and never changes
+// it; drawing is the backend's.
 
 #include <cstddef>
 #include <memory>
@@ -17,6 +19,10 @@
 #include "engine/math.h"
 #include "engine/primitive_type.h"
 #include "render/draw_list.h"
+#include "render/label_screen_fit.h"
+#include "render/occluder_fade.h"
+#include "render/screen_projection.h"
+#include "render/view_guard.h"
 #include "render/world_quad_builder.h"
 
 namespace engine {
@@ -42,6 +48,10 @@ class DrawListBuilder {
   void SetCulling(bool enabled) { culling_ = enabled; }
   // The atlas the 3D labels draw their glyphs from; the builder has its own until given one.
   void SetGlyphAtlas(GlyphAtlas& atlas) { quads_.SetGlyphAtlas(atlas); }
+  // What the next builds keep in view; null (the default) guards nothing. The guard stays the
+  // caller's and must outlive the builds it is set for.
+  void SetGuard(const ViewGuard* guard) { guard_ = guard; }
+  const OccluderFade& occluders() const { return occluders_; }
 
   void Build(engine::World& world, const engine::Camera& camera, const engine::Vector2& screenSize, DrawList& out);
 
@@ -63,6 +73,8 @@ class DrawListBuilder {
   void AddSprite(const engine::SpriteRenderer& renderer, const Frustum& frustum, DrawList& out);
   void AddShadow(const engine::Matrix4x4& world, float footprint, const Frustum& frustum, DrawList& out);
   void SetLight(const engine::Light* light, DrawList& out) const;
+  void BeginGuard(const engine::World& world, const engine::Vector2& screenSize, const DrawList& out);
+  float SpriteAlpha(const engine::Matrix4x4& world, const engine::Vector2& size) const;
   void EmitBatches(DrawList& out);
   void ForgetStaleSlots();
 
@@ -77,6 +89,10 @@ class DrawListBuilder {
   std::vector<int> usedSlots_;                // this build's slots, in the order first met
   std::unordered_set<std::string> spriteNames_;
   WorldQuadBuilder quads_;
+  const ViewGuard* guard_ = nullptr;
+  OccluderFade occluders_;
+  ScreenProjection projection_;
+  LabelScreen labelScreen_;
 };
 
 }  // namespace render

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/particle_system.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "render/draw_list.h"
 #include "render/frustum.h"
+#include "render/screen_projection.h"
 #include "render/sprite_table.h"
 
 namespace render {
@@ -149,7 +151,41 @@ void WorldQuadBuilder::AddText(engine::TextMesh& text, const Frustum& frustum) {
         {Apply(place, left, top), Apply(place, right, top), Apply(place, right, bottom), Apply(place, left, bottom)},
         uv, color, outline, WorldQuadShape::Glyph, outlineEdge);
   }
+  FitLastLabel(origin, text.faceCamera);
   EndItem();
+}
+
+// The label's quads are already in the world: their corners give its rectangle on screen, and
+// a move on screen becomes one across the camera's view at the label's distance.
+void WorldQuadBuilder::FitLastLabel(const Vector3& anchor, bool facesCamera) {
+  if (!projection_ || !labelScreen_ || items_.empty()) return;
+  Item& item = items_.back();
+  if (vertices_.size() == item.firstVertex) return;
+  engine::Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (std::size_t i = item.firstVertex; i < vertices_.size(); ++i) {
+    engine::Vector2 p;
+    if (!projection_->ToScreen(vertices_[i].position, p)) return;
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  engine::Vector2 at;
+  const bool anchorOnScreen = item.depth > 0 && projection_->ToScreen(anchor, at) && projection_->screen().Contains(at);
+  const engine::Rect rect{low.x, low.y, high.x - low.x, high.y - low.y};
+  const LabelFit fit = FitLabel(rect, *labelScreen_, anchorOnScreen, facesCamera);
+  if (fit.alpha <= 0) {
+    vertices_.resize(item.firstVertex);
+    return;
+  }
+  const float perPixel = projection_->WorldPerPixel(item.depth);
+  const Vector3 move =
+      (cameraRotation_ * engine::vec3::right * fit.shift.x + cameraRotation_ * engine::vec3::up * fit.shift.y) *
+      perPixel;
+  for (std::size_t i = item.firstVertex; i < vertices_.size(); ++i) {
+    WorldQuadVertex& v = vertices_[i];
+    v.position += move;
+    v.color.a *= fit.alpha;
+    v.outline.a *= fit.alpha;
+  }
 }
 
 void WorldQuadBuilder::AddParticles(const engine::ParticleSystem& system, const Frustum& frustum) {

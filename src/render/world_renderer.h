@@ -10,6 +10,7 @@
 #include "render/draw_list.h"
 #include "render/draw_list_builder.h"
 #include "render/glyph_atlas.h"
+#include "render/view_guard.h"
 
 namespace engine {
 class Camera;
@@ -27,6 +28,9 @@ class WorldRenderer {
   int Render(engine::World& world, RenderBackend& backend, int width, int height);
   // Height of the ground that blob shadows lie on, for every camera.
   void SetGroundHeight(float y);
+  // What `camera`'s picture keeps in view from the next frame on (view_guard.h); the other
+  // cameras, and every camera while `camera` is null, draw unguarded.
+  void SetGuard(const engine::Camera* camera, const ViewGuard& guard);
 
  private:
   struct View {
@@ -35,6 +39,8 @@ class WorldRenderer {
   };
 
   float groundHeight_ = 0;
+  const engine::Camera* guarded_ = nullptr;
+  ViewGuard guard_;
   GlyphAtlas atlas_;  // one for every camera's 3D labels, so the backend keeps one texture
   std::vector<engine::Camera*> cameras_;
   std::vector<std::unique_ptr<View>> views_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -60,17 +61,17 @@ TEST(AutoplayTest, TheSameRunPlaysTheSameWay) {
   EXPECT_EQ(a.earned, b.earned);
 }
 
-// The kiosk's hire panel offers a worker; the built-in player presses its row once it has money
+// The kiosk's hire panel lists its offers; the built-in player presses a row once it has money
 // to spare, and a press that spent nothing is not repeated every frame while the panel stays.
 TEST(AutoplayHireTest, HiresOnThePanelWithSpareMoneyAndPressesARefusedRowOnce) {
   struct Case {
     int money;
-    int presses;
+    bool presses;
   };
   // No rewarded ad is ready, so the income offer the HUD makes on open does not draw the player
   // away from the panel.
   game::HudAds::SetNetwork({[] { return false; }, {}, {}});
-  for (const Case c : {Case{100000, 1}, Case{0, 0}}) {
+  for (const Case c : {Case{100000, true}, Case{0, false}}) {
     TempFolder save;
     app::CommandLine options;
     options.headless = true;
@@ -79,11 +80,12 @@ TEST(AutoplayHireTest, HiresOnThePanelWithSpareMoneyAndPressesARefusedRowOnce) {
     options.logLevel = engine::LogLevel::Warning;
     app::GameHost host(options);
     while (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsStart) host.Frame(1.0f / 60);
-    int presses = 0;
+    std::map<int, int> pressesByOffer;
     const int shop = 0;  // stands for the kiosk; no live shop, so a press charges nothing
     framework::EventSubscription hires =
         game::GF::Event->Subscribe<game::PlayerEventArgs>([&](const void* sender, const game::PlayerEventArgs& e) {
-          presses += sender == &shop && e.Is(game::PlayerEventType::BuyFollower);
+          const int* offer = e.Data<int>();
+          if (sender == &shop && e.Is(game::PlayerEventType::BuyFollower) && offer) ++pressesByOffer[*offer];
         });
     game::GF::UserData->SetMONEY(c.money);
     game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
@@ -92,7 +94,8 @@ TEST(AutoplayHireTest, HiresOnThePanelWithSpareMoneyAndPressesARefusedRowOnce) {
       host.Frame(1.0f / 60);
     }
     game::GF::Event->Unsubscribe(hires);
-    EXPECT_EQ(presses, c.presses) << "money " << c.money;
+    EXPECT_EQ(!pressesByOffer.empty(), c.presses) << "money " << c.money;
+    for (auto [offer, presses] : pressesByOffer) EXPECT_EQ(presses, 1) << "offer " << offer;
   }
   game::HudAds::SetNetwork({});
 }

@@ -49,6 +49,9 @@ struct FakeAds {
 // Level 1 with its guide played through, the HUD open, ads answered by FakeAds.
 class HudTest : public ::testing::Test {
  protected:
+  // The worker offer, id 3, is the third of the level's four offers.
+  static constexpr int kWorkerRow = 2;
+  static constexpr int kWorkerOffer = 3;
   void SetUp() override {
     game::HudAds::SetNetwork({[this] { return ads.ready; },
                               [this](game::ADTriggerPoint p, std::function<void()> onRewarded) {
@@ -293,24 +296,40 @@ TEST_F(HudTest, TheHirePanelShowsTheShopsOwnPrice) {
   } shop;
   game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
   Run(0.5f);
-  engine::GameObject& row = hud->shopContent->GetChild(0)->gameObject();
-  EXPECT_EQ(TextAt(row, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(1000));
+  engine::GameObject& worker = hud->shopContent->GetChild(kWorkerRow)->gameObject();
+  const int listed = game::LevelEntity::Instance->BlocksManager()->GetItemPrice(kWorkerOffer);
+  EXPECT_EQ(TextAt(worker, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(2 * listed));
 }
 
+// With a stop, a dorm and a room open, the panel lists every offer of the level in id order,
+// the worker among them, and a row's press buys through the shop that opened the panel.
 TEST_F(HudTest, TheHirePanelShowsTheShopsOffersAndBuysThroughTheShop) {
   const int shop = 0;  // stands for the employee kiosk that sends the panel event
   game::GF::Event->Fire(&shop, game::PlayerEventArgs::Fill(game::PlayerEventType::TriggerShopPanel, true));
   Run(0.5f);
   ASSERT_TRUE(hud->shopPanel->gameObject().activeSelf());
-  engine::GameObject& row = hud->shopContent->GetChild(0)->gameObject();
-  EXPECT_EQ(TextAt(row, "Title"), "Worker");
-  EXPECT_EQ(TextAt(row, "Icon"), "<sprite name=Recruiter>");
-  EXPECT_TRUE(ShownAt(row, "Toggle/MoneyBar"));
-  EXPECT_EQ(TextAt(row, "Toggle/MoneyBar/Label"), game::Valuer::ToCoins(500));
-  EXPECT_FALSE(hud->shopContent->GetChild(1)->gameObject().activeSelf());
+  struct Row {
+    const char* title;
+    const char* icon;
+  };
+  const Row rows[] = {{"3 Followers", "<sprite name=HomelessCharacter>"},
+                      {"Guard", "<sprite name=SquidGuard>"},
+                      {"Worker", "<sprite name=Recruiter>"},
+                      {"3 Participants", "<sprite name=Participant>"}};
+  ASSERT_EQ(hud->shopContent->childCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject& row = hud->shopContent->GetChild(i)->gameObject();
+    EXPECT_TRUE(row.activeSelf()) << i;
+    EXPECT_EQ(TextAt(row, "Title"), rows[i].title) << i;
+    EXPECT_EQ(TextAt(row, "Icon"), rows[i].icon) << i;
+  }
+  engine::GameObject& worker = hud->shopContent->GetChild(kWorkerRow)->gameObject();
+  EXPECT_TRUE(ShownAt(worker, "Toggle/MoneyBar"));
+  EXPECT_EQ(TextAt(worker, "Toggle/MoneyBar/Label"),
+            game::Valuer::ToCoins(game::LevelEntity::Instance->BlocksManager()->GetItemPrice(kWorkerOffer)));
 
   fired.clear();
-  ASSERT_TRUE(host->inputDriver().Click("HireRow_1"));
+  ASSERT_TRUE(host->inputDriver().Click("HireRow_3"));
   Run(0.2f);
   ASSERT_EQ(Fired(game::PlayerEventType::BuyFollower), 1);
   auto bought = std::find_if(fired.begin(), fired.end(),

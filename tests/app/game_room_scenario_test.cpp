@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "engine/camera.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/text_mesh.h"
@@ -25,6 +26,7 @@
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/data/character_table.h"
+#include "game/input/camera_follower.h"
 #include "game/minigames/game_mode_a.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/room_upgrade_ads_dialog.h"
@@ -182,6 +184,40 @@ TEST_F(GameRoomScenarioTest, TheLineHandsOutSettledFollowersOnly) {
   EXPECT_EQ(last->EntityId(), lastId);
   EXPECT_EQ(room->followerCells[1].EntityId, 0);
   EXPECT_EQ(room->FollowerCount(), 1);
+}
+
+// The VIPs sit in a row that runs up the screen, about a pop's height apart: their pops must
+// read as separate numbers, each with at least half its height of clear space above and below
+// it, not as one stack.
+TEST_F(GameRoomScenarioTest, NeighbouringVipsPopsReadAsSeparateNumbers) {
+  const engine::Vector2 screen = host->world().input().screenSize;
+  const engine::Camera* camera = game::CameraFollower::Instance->mainCam();
+  ASSERT_NE(camera, nullptr);
+  room->SetVipCount(4);
+  room->AddMoney();
+  Run(room->popMoneyAnimDuration);
+  std::vector<engine::Rect> pops;
+  for (framework::Entity* shown : game::GF::Entity->GetAllLoadedEntities()) {
+    if (shown->entityAssetName().find("MoneyText") == std::string::npos) continue;
+    auto* label = shown->gameObject().GetComponentInChildren<engine::TextMesh>();
+    if (!label || label->color.a <= 0) continue;
+    const engine::Vector3 at = label->transform().position();
+    const engine::Vector2 size = label->layout().size * engine::TextMesh::kWorldUnitsPerFontSize;
+    const engine::Vector3 right = camera->transform().right() * (size.x / 2);
+    const engine::Vector3 up = camera->transform().up() * (size.y / 2);
+    const engine::Vector3 low = camera->WorldToScreenPoint(at - right - up, screen);
+    const engine::Vector3 high = camera->WorldToScreenPoint(at + right + up, screen);
+    const float clear = (high.y - low.y) / 2;
+    pops.push_back({low.x, low.y - clear / 2, high.x - low.x, high.y - low.y + clear});
+  }
+  ASSERT_EQ(pops.size(), 4u);
+  for (std::size_t a = 0; a < pops.size(); ++a) {
+    for (std::size_t b = a + 1; b < pops.size(); ++b) {
+      const bool across = pops[a].x < pops[b].x + pops[b].width && pops[b].x < pops[a].x + pops[a].width;
+      const bool upright = pops[a].y < pops[b].y + pops[b].height && pops[b].y < pops[a].y + pops[a].height;
+      EXPECT_FALSE(across && upright) << "pops " << a << " and " << b << " crowd each other";
+    }
+  }
 }
 
 TEST_F(GameRoomScenarioTest, PayoutsFollowTheVipsTheRevenueBuffAndTheBonus) {

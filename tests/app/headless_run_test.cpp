@@ -90,7 +90,7 @@ TEST_F(HeadlessRunTest, AFreshRunReachesTheMenuWithLevelOneShownAndReportsIt) {
   const nlohmann::json& locked = report["locked"];
   EXPECT_NE(std::find(locked.begin(), locked.end(), "BusStop_1"), locked.end());
   EXPECT_EQ(report["followers"], nlohmann::json::object());
-  EXPECT_EQ(report["ai_workers"], 0);
+  EXPECT_EQ(report["ai_workers"], nlohmann::json::object());
   EXPECT_NEAR(report["game_seconds"].get<double>(), 10.0, 1e-3);
   EXPECT_EQ(CountEvents(save.path() / "analytics.db", "LaunchGame"), 1);
 }

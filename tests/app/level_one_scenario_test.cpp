@@ -26,6 +26,7 @@
 #include "game/world/game_blocks_manager.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
+#include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -240,9 +241,11 @@ TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   std::vector<game::GameLogicBase*> objects =
       game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::GameLogicBase>(true);
-  ASSERT_EQ(objects.size(), 20u) << "the two managers, three blocks, their 14 facilities and the guide";
+  ASSERT_EQ(objects.size(), 21u)
+      << "the two managers, three blocks, their 14 facilities, the guide and the top guard platform";
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
-  EXPECT_NE(dynamic_cast<game::GuideManager*>(objects.back()), nullptr) << "the guide came last, after every older one";
+  EXPECT_NE(dynamic_cast<game::GuideManager*>(objects[19]), nullptr) << "the guide came after every older object";
+  EXPECT_NE(dynamic_cast<game::TopGuardPlatform*>(objects.back()), nullptr) << "the platform came after the guide";
   EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 3u);
 }
 

@@ -336,6 +336,8 @@ TEST(LevelObjectNumberingTest, LevelOnesObjectsKeepTheirRecordNumbers) {
       "17 Blocks/Block_3/PetShop",
       "18 Blocks/Block_3/SubwayEntrance",
       "19 Blocks/Block_3/LevelChangeArea",
+      "20 Guide",
+      "21 TopGuardPlatform",
   };
   TempFolder save;
   app::CommandLine options;

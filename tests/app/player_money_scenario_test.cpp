@@ -162,9 +162,10 @@ TEST_F(PlayerMoneyScenarioTest, TheWorkerOfferHiresAnAIWorkerInsteadOfFollowers)
     hiredBy = sender;
     if (auto* row = e.Data<const game::CharacterTable*>()) hiredKind = (*row)->Id;
   });
+  const int price = blocks->GetItemPrice(3);
   player->BuyFollower(shop, 3);
   game_test::Frames(*host, 1);
-  EXPECT_EQ(GF::UserData->MONEY(), 500);
+  EXPECT_EQ(GF::UserData->MONEY(), 1000 - price);
   EXPECT_EQ(hiredBy, &shop);
   EXPECT_EQ(hiredKind, static_cast<int>(ActType::Recruiter));
   EXPECT_EQ(player->FollowerCount(), 0);

@@ -89,6 +89,37 @@ TEST_F(CameraTest, FollowingTakesThePlayViewAndStaysOnTheTargetAsItMoves) {
   EXPECT_EQ(follower->GetTargetPosition(), Vector3(9, 0, 5));
 }
 
+// A tall phone shows less of the level across than the design's screen: the view is pulled back
+// along its offset until the same width fits; a wider screen keeps the table's offset.
+TEST_F(CameraTest, ANarrowScreenPullsTheViewBackToSpanTheDesignsWidth) {
+  struct Case {
+    engine::Vector2 screen;
+    float pull;
+  } cases[] = {{{540, 960}, 1}, {{750, 1334}, 1}, {{1080, 2340}, (750.0f / 1334) / (1080.0f / 2340)}, {{1280, 720}, 1}};
+  follower->SetFollowTarget(player->transform());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << " x " << c.screen.y);
+    world.input().screenSize = c.screen;
+    Run(2 * kDt);
+    EXPECT_LT(engine::Distance(CameraPosition(), Vector3(5, 0, 5) + Vector3(0, 19, -13) * c.pull), 1e-3f);
+    EXPECT_EQ(follow->followOffset, Vector3(0, 19, -13)) << "the view's own offset stays the table's";
+  }
+}
+
+TEST_F(CameraTest, ThePictureIsTheFollowersOnlyWhileNoFocusShotOrBlendIsOnScreen) {
+  EXPECT_FALSE(follower->IsFollowing()) << "nothing to follow yet";
+  follower->SetFollowTarget(player->transform());
+  world.Step(kDt);
+  EXPECT_TRUE(follower->IsFollowing());
+  switcher->FocusUnlockPoint(look->transform(), 0);
+  Run(0.5f);
+  EXPECT_FALSE(follower->IsFollowing());
+  Run(1.7f);  // the wait is over; the camera glides back
+  EXPECT_FALSE(follower->IsFollowing());
+  Run(1.1f);
+  EXPECT_TRUE(follower->IsFollowing());
+}
+
 TEST_F(CameraTest, AnUnknownViewLeavesTheCameraAsItIs) {
   follower->SetFollowTarget(player->transform());
   follower->SetCameraView(7, false);

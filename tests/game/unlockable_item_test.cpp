@@ -6,6 +6,7 @@
 #include "engine/transform.h"
 #include "fake_level_hud.h"
 #include "game/ads/hud_ads.h"
+#include "game/world/circle_progress_bar.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/guide_manager.h"
 #include "game/world/guide_player.h"
@@ -58,6 +59,42 @@ TEST_F(UnlockableItemTest, MoneyStepsDrainThePriceStepByStep) {
     world.Destroy(&item->gameObject());
     Run(0.02f);
   }
+}
+
+TEST_F(UnlockableItemTest, EachZonesRingFillsWithWhatThePassingPlayerPaid) {
+  userData.SetMONEY(1000);
+  std::vector<game::CircleProgressBar*> rings;
+  UnlockableItem* item = MoneyItem("Stop", {0, 0, 0}, 100, 10, [&](UnlockableItem& i) {
+    i.unlockZoneTriggers.push_back(AddZone(i.gameObject(), "SecondZone", engine::Vector3(0, 0, 8)));
+    for (auto& zone : i.unlockZoneTriggers) {
+      rings.push_back(zone->gameObject().CreateChild("Progress")->AddComponent<game::CircleProgressBar>());
+    }
+  });
+  Run(0.02f);
+  for (game::CircleProgressBar* ring : rings) EXPECT_EQ(ring->fillAmount(), 0) << "nothing paid yet";
+
+  // Walking across: three steps taken, then off the zone.
+  StandIn* player = Player({0, 0, 0});
+  Run(0.02f);
+  Run(0.3f);
+  player->transform().SetPosition({20, 0, 0});
+  Run(0.3f);
+  ASSERT_EQ(item->UnlockRemainNum(), 70);
+  for (game::CircleProgressBar* ring : rings) EXPECT_NEAR(ring->fillAmount(), 0.3f, 1e-4f) << "both zones show it";
+
+  // A price overshot by its last step shows a full ring, not more.
+  item->SetUnlockRemainCount(-5, true, false, false);
+  EXPECT_EQ(item->UnlockProgress(), 1);
+}
+
+TEST_F(UnlockableItemTest, AnAdItemsZoneShowsNoRing) {
+  game::CircleProgressBar* ring = nullptr;
+  MoneyItem("AdPad", {0, 0, 0}, 1, 1, [&](UnlockableItem& i) {
+    i.unlockItemType = ActType::Ads;
+    ring = i.unlockZoneTriggers[0]->gameObject().CreateChild("Progress")->AddComponent<game::CircleProgressBar>();
+  });
+  Run(0.02f);
+  EXPECT_FALSE(ring->gameObject().activeSelf()) << "it is watched for, not paid into";
 }
 
 TEST_F(UnlockableItemTest, TheFirstStepComesOneIntervalAfterSteppingIn) {

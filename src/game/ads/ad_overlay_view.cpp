@@ -31,7 +31,11 @@ void AdOverlayView::Press(Action action) {
 // Late, so the ad shows the network's state after this frame's clock step.
 void AdOverlayView::LateUpdate() {
   std::shared_ptr<LocalAdNetwork> network = network_.lock();
-  Apply(network ? network->Screen() : LocalAdScreen{});
+  LocalAdScreen screen = network ? network->Screen() : LocalAdScreen{};
+  // The back key is the close button of an ad on screen (which ignores it until the ad may be
+  // closed); the forms under the ad leave it alone.
+  if (screen.adShown() && world().input().backPressed) network->PressClose();
+  Apply(screen);
 }
 
 void AdOverlayView::Apply(const LocalAdScreen& screen) {

@@ -1,9 +1,9 @@
 #pragma once
 // AdOverlayView: draws what the local ad network has on screen (AdOverlayLayout's objects) and
-// hands the viewer's presses back to it: the close button, a tap on the card, a tap on the
-// banner. Once a frame, late, it copies the network's screen into the objects, touching only
-// what changed. It decides nothing about ads; without a network (or once it is gone) it shows
-// nothing.
+// hands the viewer's presses back to it: the close button (or the back key), a tap on the card,
+// a tap on the banner. Once a frame, late, it copies the network's screen into the objects,
+// touching only what changed. It decides nothing about ads; without a network (or once it is
+// gone) it shows nothing.
 
 #include <memory>
 #include <string>

@@ -3,10 +3,12 @@
 #include "engine/component_registry.h"
 #include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/screen_size_fitter.h"
+#include "game/characters/ai_player_entity.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/characters/staff_cap.h"
 #include "game/input/camera_follower.h"
 #include "game/input/camera_rig.h"
 #include "game/input/camera_switcher.h"
@@ -24,6 +26,7 @@
 #include "game/ui/earn_cash_dialog.h"
 #include "game/ui/game_over_ui_form.h"
 #include "game/ui/game_ui_form.h"
+#include "game/ui/hud_keep_out_tracker.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
@@ -36,6 +39,8 @@
 #include "game/ui/setting_dialog.h"
 #include "game/ui/star_rating_dialog.h"
 #include "game/ui/toast_tips.h"
+#include "game/world/ai_sleep_zone.h"
+#include "game/world/ai_workers_area.h"
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
 #include "game/world/bus_stop.h"
@@ -46,6 +51,7 @@
 #include "game/world/circle_progress_bar.h"
 #include "game/world/common_unlock_item.h"
 #include "game/world/dorm.h"
+#include "game/world/employees_shop.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/glass_quad.h"
@@ -58,6 +64,7 @@
 #include "game/world/particle_entity.h"
 #include "game/world/sample_entity.h"
 #include "game/world/sign_zone_script.h"
+#include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -83,6 +90,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<GameModeA>(registry);
   Register<Dorm>(registry);
   Register<CircleProgressBar>(registry);
+  Register<HudKeepOutTracker>(registry);
   Register<CommonUnlockItem>(registry);
   Register<GameBlock>(registry);
   Register<GameBlocksManager>(registry);
@@ -121,6 +129,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<CustomUIGroupHelper>(registry);
   Register<MoneyEffectEntity>(registry);
   Register<PlayerEntity>(registry);
+  Register<AIPlayerEntity>(registry);
+  Register<StaffCap>(registry);
+  Register<AISleepZone>(registry);
+  Register<AIWorkersArea>(registry);
+  Register<TopGuardPlatform>(registry);
+  Register<EmployeesShop>(registry);
   Register<FollowerEntity>(registry);
   Register<Animator>(registry);
   Register<CharacterRig>(registry);

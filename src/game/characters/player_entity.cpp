@@ -362,7 +362,7 @@ nlohmann::json PlayerEntity::RecordPlayerJsonData() const {
   nlohmann::json hired = nlohmann::json::array();
   std::size_t slot = 0;
   for (const auto& f : followerList_) {
-    if (!f || (f->RoleType() != ActType::Recruiter && f->RoleType() != ActType::SquidGuard)) continue;
+    if (!f || !SavesFollower(f->RoleType())) continue;
     if (slot >= followerCacheDataList_.size()) break;
     // The k hired followers take the geometry of the first k places, whose leaders all lie
     // among those k, so the restored queue hangs together.

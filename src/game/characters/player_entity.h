@@ -108,7 +108,8 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
   // Buys employees-shop offer `shopItmId` for money: sold out does nothing, too little money
   // pops "Out of Money"; offer 3 hires an AI worker, every other offer joins the queue.
   void BuyFollower(const FollowerShop& shop, int shopItmId);
-  // The same offer paid by a rewarded ad: no price, no stock check, one follower at `pos`.
+  // The same offer paid by a rewarded ad: no price, no stock check, one follower at `pos` (for
+  // offer 3, an AI worker there).
   void BuyFollowerFreeByAds(int shopItmId, const engine::Vector3& pos, const engine::Vector3& eulerAngles);
   // A person won in a mini-game joins the queue: a participant when `followerName` is
   // "Participant", a beggar otherwise.
@@ -160,6 +161,9 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
   engine::Quaternion GetFollowTargetRotation(int followIdx) const;
   // One frame's step of follower i towards slot i; AI workers step their followers their way.
   virtual void StepFollower(FollowerEntity& follower, const FollowerCacheData& slot);
+  // Which followers the character's record keeps: the player keeps only the people it hired;
+  // a worker keeps whoever he leads.
+  virtual bool SavesFollower(ActType tp) const { return tp == ActType::Recruiter || tp == ActType::SquidGuard; }
 
  private:
   void InitFollowers(const std::vector<FollowerCacheData>& saved);

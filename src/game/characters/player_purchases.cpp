@@ -103,7 +103,12 @@ void PlayerEntity::BuyFollowerFreeByAds(int shopItmId, const engine::Vector3& po
   if (LevelEntity::Instance && LevelEntity::Instance->BlocksManager()) {
     LevelEntity::Instance->BlocksManager()->BuyShopItem(shopItmId);
   }
-  RequestFollower(*actRow, pos, eulerAngles, true);
+  if (shopItmId == kAIPlayerShopItem) {
+    // A free worker works like a bought one: the level hires him where the dialog says.
+    if (LevelEntity::Instance) LevelEntity::Instance->AddAIPlayer(actRow, pos, eulerAngles, {}, false);
+  } else {
+    RequestFollower(*actRow, pos, eulerAngles, true);
+  }
   ExperienceAward::FromViewport(kFreeHireExpViewport, kHireExpDots, GF::UserData->GetHirePeopleExp());
 }
 

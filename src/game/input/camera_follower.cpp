@@ -12,6 +12,7 @@
 #include "framework/data_table_manager.h"
 #include "game/boot/gf.h"
 #include "game/data/camera_view_table.h"
+#include "game/input/camera_rig.h"
 #include "game/input/virtual_camera.h"
 
 namespace game {
@@ -68,8 +69,21 @@ void CameraFollower::SwitchCameraView(const engine::Vector3& offset, const engin
   if (viewDuration_ <= 0) SwitchCameraView(offset, aimOffset, false);
 }
 
+float CameraFollower::WidthPull(const engine::Vector2& screenSize) {
+  if (screenSize.x <= 0 || screenSize.y <= 0) return 1;
+  return std::max(1.0f, kDesignAspect / (screenSize.x / screenSize.y));
+}
+
+bool CameraFollower::IsFollowing() const {
+  if (!followerVCamera || !target || VirtualCamera::Current() != followerVCamera.get()) return false;
+  const CameraRig* rig = gameObject().GetComponent<CameraRig>();
+  return !rig || !rig->IsBlending();
+}
+
 void CameraFollower::Update() {
-  if (viewElapsed_ >= viewDuration_ || !followerVCamera) return;
+  if (!followerVCamera) return;
+  followerVCamera->followDistanceScale = WidthPull(world().input().screenSize);
+  if (viewElapsed_ >= viewDuration_) return;
   viewElapsed_ = std::min(viewDuration_, viewElapsed_ + world().time().deltaTime);
   float t = viewElapsed_ / viewDuration_;
   followerVCamera->followOffset = engine::Lerp(fromOffset_, toOffset_, t);

@@ -46,7 +46,7 @@ void VirtualCamera::GenerateImpulse(float power) {
 
 CameraPose VirtualCamera::State() const {
   CameraPose pose;
-  pose.position = follow ? follow->position() + followOffset : transform().position();
+  pose.position = follow ? follow->position() + followOffset * followDistanceScale : transform().position();
   if (lookAt) {
     pose.rotation = engine::LookRotation(lookAt->position() + trackedObjectOffset - pose.position);
   } else if (follow) {

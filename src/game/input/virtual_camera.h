@@ -49,6 +49,9 @@ class VirtualCamera : public engine::Component {
   engine::Ref<engine::Transform> follow;
   engine::Ref<engine::Transform> lookAt;
   engine::Vector3 followOffset{0, 19, -13};
+  // Stretches the follow offset: a screen narrower than the design's pulls the view back so it
+  // spans the same width of the level (set by the camera follower, not configured).
+  float followDistanceScale = 1;
   engine::Vector3 trackedObjectOffset{0};
   // The camera-offset extension: added after following and aiming.
   engine::Vector3 cameraOffset{0};

@@ -19,6 +19,7 @@
 #include "game/data/events/user_data_changed_event_args.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/leave_game_prompt.h"
 #include "game/ui/top_bar.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/transform_extension.h"
@@ -110,6 +111,17 @@ void GameUIForm::ShowGuideText(const std::string& desText) {
 void GameUIForm::HideGuideText() {
   if (engine::ui::Text* label = guideText.get()) label->gameObject().SetActive(false);
   if (engine::GameObject* panel = guidePanel.get()) panel->SetActive(false);
+}
+
+bool GameUIForm::OnBackKey() {
+  if (IsUpgradePanelShown()) {
+    HideUpgradePanel(true);
+  } else if (engine::RectTransform* shop = shopPanel.get(); shop && shop->gameObject().activeSelf()) {
+    HideShopPanel(true);
+  } else {
+    LeaveGamePrompt::Ask();
+  }
+  return true;
 }
 
 bool GameUIForm::IsUpgradePanelShown() const {
@@ -279,6 +291,7 @@ int GameUIForm::ShowDialog(UIViews viewId, ParamMap parms) {
 
 GameUIForm::~GameUIForm() {
   if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
+  if (Instance == this) Instance = nullptr;
 }
 
 void GameUIForm::Reflect(engine::FieldVisitor& v) {

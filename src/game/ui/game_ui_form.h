@@ -188,6 +188,11 @@ class GameUIForm : public UIFormBase, public LevelHud {
   void Reflect(engine::FieldVisitor& v) override;
   ~GameUIForm() override;
 
+ protected:
+  // In play the back key folds away an open panel first; with none open it asks whether to
+  // leave the game.
+  bool OnBackKey() override;
+
  private:
   // What differs between the experience dots and the gems that fly in: what flies, how far it
   // scatters around the start (in scatter units, from a point of the unit circle), how long its

@@ -273,9 +273,7 @@ void GameUIForm::RefreshShopView() {
   GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr;
   if (!targetShop || !content || !blocks) return;
   const auto* table = GF::DataTable->GetDataTable<EmployeesShopTable>();
-  std::vector<int> ids;
-  for (const auto& [id, prices] : blocks->ShopItemsList) ids.push_back(id);
-  std::sort(ids.begin(), ids.end());
+  const std::vector<int> ids = blocks->HirePanelOffers();
   const FollowerShop* seller = FollowerShop::FromSender(targetShop);
   std::vector<engine::GameObject*> rows = Rows(*content, static_cast<int>(ids.size()), "hire panel");
   for (std::size_t i = 0; i < rows.size(); ++i) {

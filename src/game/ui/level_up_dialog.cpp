@@ -249,6 +249,11 @@ void LevelUpDialog::OnButtonClick(engine::Object* sender, const std::string& btI
   }
 }
 
+bool LevelUpDialog::OnBackKey() {
+  TakeReward(addCount);
+  return true;
+}
+
 void LevelUpDialog::TakeReward(int count) {
   if (rewarded_) return;
   rewarded_ = true;

@@ -65,6 +65,10 @@ class LevelUpDialog : public UIFormBase {
 
   void Reflect(engine::FieldVisitor& v) override;
 
+ protected:
+  // The back key takes the plain reward, as the skip button does: nothing earned is lost.
+  bool OnBackKey() override;
+
  private:
   std::string RewardCaption(std::string_view format, int count) const;
   void RefreshAdsText();

@@ -19,6 +19,7 @@
 #include "game/data/level_table.h"
 #include "game/progress/saturating_add.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/leave_game_prompt.h"
 #include "game/ui/offline_bonus_dialog.h"
 #include "game/ui/privacy_dialog.h"
 #include "game/ui/top_bar.h"
@@ -65,6 +66,11 @@ void MenuUIForm::OnOpen(const framework::UserData& userData) {
   ShowGems(GF::UserData->DIAMOND());
   if (engine::ui::Slider* slider = levelProgress.get()) slider->SetValue(0);
   CheckOfflineBonus();
+}
+
+bool MenuUIForm::OnBackKey() {
+  LeaveGamePrompt::Ask();
+  return true;
 }
 
 void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) {

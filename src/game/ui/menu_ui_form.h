@@ -42,6 +42,10 @@ class MenuUIForm : public UIFormBase {
 
   void Reflect(engine::FieldVisitor& v) override;
 
+ protected:
+  // Before play the back key asks whether to leave the game.
+  bool OnBackKey() override;
+
  private:
   void ShowLevelTexts(int level);
   void ShowMoney(int money);

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "framework/ui_manager.h"
+#include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
 #include "game/data/const.h"
 #include "game/data/ui_actions.h"
@@ -103,12 +104,18 @@ void UIFormBase::OnClose(bool isShutdown, const framework::UserData&) {
 }
 
 void UIFormBase::OnUpdate(float, float) {
-  if (!isOnEscape_ || !world().input().backPressed) return;
+  // An ad on screen takes the back key itself.
+  if (!world().input().backPressed || GF::AD->AdViewShowing()) return;
   engine::GameObject* canvas = GF::UI->canvasRoot();
   BackPress press{canvas ? canvas->GetInstanceID() : 0, world().time().frameCount};
   if (press == handledBackPress || UIExtension::GetTopUIFormId() != serialId()) return;
-  handledBackPress = press;
+  if (OnBackKey()) handledBackPress = press;
+}
+
+bool UIFormBase::OnBackKey() {
+  if (!isOnEscape_) return false;
   OnClickClose();
+  return true;
 }
 
 void UIFormBase::OnUIShowComplete() { SetInteractable(true); }

@@ -2,8 +2,9 @@
 // UIFormBase: the base of every form of the game. It gives each form its own canvas (sorted by
 // the "SortOrder" it was opened with) and canvas group, fades it in and out on real time, keeps
 // it from taking input until it has finished opening, localizes its labels once, moves its top
-// bar below a notch, wires the layout's buttons to ClickUIButton by their ids and closes it on
-// the back key when it is the top form. Forms read their own keys from UIParms().
+// bar below a notch, wires the layout's buttons to ClickUIButton by their ids and hands it the
+// back key when it is the top form and no ad is on screen (OnBackKey: by default the form closes
+// when its row lets the back key close it). Forms read their own keys from UIParms().
 //
 // It does not decide which forms exist or in which group they open: the UI table does, through
 // UIExtension::ShowUIForm, which is the only way a form may be opened (it fills the keys read
@@ -67,6 +68,9 @@ class UIFormBase : public framework::UIFormLogic {
   void Reflect(engine::FieldVisitor& v) override;
 
  protected:
+  // The back key went down while this form was on top; true when the form acted on it, which
+  // uses the press up. A form the back key may close closes as its close button does.
+  virtual bool OnBackKey();
   // Holds the event subscription until the form closes; closing unsubscribes it first.
   void KeepWhileOpen(framework::EventSubscription subscription);
   void InitLocalization();

@@ -20,6 +20,7 @@
 #include "game/data/const.h"
 #include "game/util/asset_path.h"
 #include "game/util/enum_names.h"
+#include "game/world/pop_ceiling.h"
 
 namespace game::EntityExtension {
 
@@ -145,8 +146,11 @@ int ShowPopText(const engine::Vector3& startPos, const engine::Vector3& endPos, 
   int id = ShowEntity("Effect/MoneyText", kBillboardLogic, Const::EntityGroup::Effect,
                       {ShowParams::Position(startPos), ShowParams::Rotation(engine::Vector3(0)),
                        ShowParams::LocalScale(engine::Vector3(1))});
-  WhenShown(id, [content = std::move(content), endPos, duration, fontSize](framework::EntityLogic& logic) {
-    Pop(logic, content, fontSize, endPos, duration);
+  WhenShown(id, [content = std::move(content), startPos, endPos, duration, fontSize](framework::EntityLogic& logic) {
+    engine::Camera* main = MainCamera(logic.world());
+    const engine::Vector3 to =
+        main ? PopCeiling::StopBelowHud(*main, logic.world().input().screenSize, startPos, endPos) : endPos;
+    Pop(logic, content, fontSize, to, duration);
   });
   return id;
 }

@@ -52,7 +52,8 @@ int ShowParticle(std::string_view fxName, const engine::Vector3& position, float
 // The same, `scale` times its size.
 int ShowParticleBigger(std::string_view fxName, const engine::Vector3& position, float scale, float lifeTime);
 // A floating text ("Effect/MoneyText") that grows from nothing while rising from `startPos` to
-// `endPos` in `duration` seconds at `fontSize`, then fades out in a quarter second and hides.
+// `endPos` in `duration` seconds at `fontSize`, then fades out in a quarter second and hides. A
+// rise that would run into the HUD stops below it (pop_ceiling.h).
 int ShowPopText(const engine::Vector3& startPos, const engine::Vector3& endPos, std::string content, float duration,
                 float fontSize);
 // The out-of-money text ("Effect/OutOfMoney") on the UI, over the point of the world the main

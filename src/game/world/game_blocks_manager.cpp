@@ -15,6 +15,7 @@
 #include "game/data/employees_shop_table.h"
 #include "game/data/level_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/world/bus_stop_manager.h"
 #include "game/world/game_block.h"
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
@@ -52,6 +53,8 @@ void GameBlocksManager::OnAwake() {
   for (GameBlock* block : gameBlocks) block->Manager = this;
   // std::map keeps its keys sorted, so the list is already in id order.
   ShopItemsList.assign(shopItems.begin(), shopItems.end());
+  busStopManagers = gameObject().GetComponentsInChildren<BusStopManager>(true);
+  FitPathGrid();
 }
 
 void GameBlocksManager::OnStart() {

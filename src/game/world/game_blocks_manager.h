@@ -2,25 +2,33 @@
 // GameBlocksManager: the level's switchboard, one on the level's own object. It knows every
 // block, prices and counts the employees-shop purchases, counts the player's bus-stop-to-dorm
 // trips that open the items gated by trips, times the capacity ad offers, sets the income bonus
-// of every game room, and assembles the blocks' part of the level record. Work for AI workers,
-// buffs and the ad guard are not here; the HUD times the bonus.
+// of every game room, finds work for AI workers on the level's path grid, and assembles the
+// blocks' part of the level record. Buffs and the ad guard are not here; the HUD times the bonus.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/math.h"
+#include "game/characters/ai_task_choice.h"
 #include "game/data/enums.h"
 #include "game/world/manager_base.h"
+#include "game/world/worker_deliveries.h"
+
+namespace engine {
+class GridPathFinder;
+}
 
 namespace game {
 
+class BusStopManager;
 class GameBlock;
 class UnlockableItem;
 
-class GameBlocksManager : public ManagerBase {
+class GameBlocksManager : public ManagerBase, public AITaskSource {
  public:
   static constexpr std::string_view kTypeName = "GameBlocksManager";
 
@@ -69,6 +77,25 @@ class GameBlocksManager : public ManagerBase {
   void AddGlobalBonus(float v);
   void RemoveGlobalBonus();
 
+  // --- AI workers ---
+  std::vector<BusStopManager*> busStopManagers;
+  WorkerDeliveries workerDeliveries;
+  std::optional<AITask> GetBusStopTask(const engine::Vector3& from) const override;
+  std::optional<AITask> GetDormEnterTask(const engine::Vector3& from) const override;
+  std::optional<AITask> GetDormExitTask(const engine::Vector3& from) const override;
+  std::optional<AITask> GetGameRoomTask(const engine::Vector3& from) const override;
+  std::optional<AITask> GetAISleepTask(const engine::Vector3& from) const override;
+  // A worker has work: a bus stop, a game room and a dorm are open.
+  bool CheckAiPlayerAvailable() const;
+  bool HasUnlockedBusStop() const;
+  // The offers an employees shop's panel lists, by id: every priced offer, the worker only
+  // once he would have work.
+  std::vector<int> HirePanelOffers() const;
+  // The level's path grid, fitted to `aiGridCenter` and `aiGridSize`; null before it is made.
+  engine::GridPathFinder* PathFinder() const { return pathFinder_; }
+  // Scans the grid again: what was built since blocks the way.
+  void ScanAIMap();
+
   bool CouldShowRoomCapacityDialog() const;
   void RefreshCapacityFullAdsTime();
 
@@ -84,6 +111,12 @@ class GameBlocksManager : public ManagerBase {
   void SetEveryRoomBonus(float v);
   int Purchases(int id) const;
   void ReadPurchases();
+  void FitPathGrid();
+  // The facilities of unlocked blocks of kind T, in block order, then facility order.
+  template <class T, class Fn>
+  void ForUnlockedFacilities(Fn&& fn) const;
+
+  engine::GridPathFinder* pathFinder_ = nullptr;
 };
 
 }  // namespace game

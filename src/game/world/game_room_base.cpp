@@ -55,6 +55,9 @@ constexpr float kCollectHeight = 2;
 constexpr int kCollectVibrateMs = 50;
 constexpr float kVipFxLifeTime = 3;
 constexpr float kPayoutFxLifeTime = 3;
+// The VIPs sit closer together on screen than their pops are tall: every other one's pop floats a
+// little to the side, so a row of them reads as separate numbers instead of one stack.
+constexpr float kPopZigzag = 0.9f;
 constexpr const char* kMoneyStackKey = "MoneyStack";
 
 // Amounts round up to whole coins; the tolerance keeps 2 × 10 from becoming 21 through float error.
@@ -372,8 +375,10 @@ void GameRoomBase::AddMoney() {
     engine::Transform& seat = *vipRoot->GetChild(i);
     const engine::Vector3 start = seat.TransformPoint(popMoneyTextStartOffset);
     const engine::Vector3 end = seat.TransformPoint(popMoneyTextEndOffset);
-    EntityExtension::ShowPopText(start, end, engine::Format(popMoneyTextFormat, Valuer::ToCoins(perVip)),
-                                 popMoneyAnimDuration, popMoneyFontSize);
+    const engine::Vector3 aside(i % 2 == 0 ? -kPopZigzag : kPopZigzag, 0, 0);
+    EntityExtension::ShowPopText(start + aside, end + aside,
+                                 engine::Format(popMoneyTextFormat, Valuer::ToCoins(perVip)), popMoneyAnimDuration,
+                                 popMoneyFontSize);
     EntityExtension::ShowParticle("MoneyDirectional", seat.TransformPoint(popMoneyFxOffset), kPayoutFxLifeTime);
     for (int k = 0; k < mRevenueMultiNum_; ++k) {
       AppendMoneyStack(start + world().random().insideUnitSphere() * kThrowRadius, seat.rotation());

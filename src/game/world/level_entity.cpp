@@ -38,6 +38,7 @@ namespace {
 
 constexpr const char* kPlayerKey = "Player";
 constexpr const char* kMoneyKey = "Money";
+constexpr const char* kAIPlayersKey = "AIPlayers";
 constexpr const char* kSkinColorsKey = "SkinColors";
 constexpr const char* kDamagedSuffix = ".damaged";
 constexpr int kLastSkinColor = static_cast<int>(CarColorType::Yellow);
@@ -84,7 +85,9 @@ void LevelEntity::OnShow(const framework::UserData& userData) {
   if (auto* v = p.Find(ShowParams::Rotation)) transform().SetEulerAngles(*v);
   if (auto* v = p.Find(ShowParams::LocalScale)) transform().SetLocalScale(*v);
 
-  playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>([this](const void*, const PlayerEventArgs& e) {
+  playerEvents_ = GF::Event->Subscribe<PlayerEventArgs>([this](const void* sender, const PlayerEventArgs& e) {
+    if (e.Is(PlayerEventType::OnUnlocked)) ScanAIMap();
+    if (e.Is(PlayerEventType::BuyAIPlayer)) OnBuyAIPlayer(sender, e);
     if ((e.Is(PlayerEventType::OnUnlocked) || e.Is(PlayerEventType::ExitGame)) && IsStart) {
       RecordLevelData();
     } else if (e.Is(PlayerEventType::ExitGame)) {
@@ -175,6 +178,7 @@ void LevelEntity::InitLevel() {
   playerEntityId = 0;
   player_.reset();
   SpawnCharacters();
+  SpawnSavedAIPlayers();
   GF::UserData->SetMONEY(RecordMoney());
   // Nothing to wait for: the level is ready as it stands.
   if (loadTaskList_.empty()) MarkReady();
@@ -203,16 +207,20 @@ void LevelEntity::SpawnCharacters() {
 }
 
 std::vector<FollowerCacheData> LevelEntity::SavedFollowers() {
-  std::vector<FollowerCacheData> followers;
   JsonRead player = EntryReader(kPlayerKey);
-  std::optional<nlohmann::json> list = player.JsonInText("Followers");
+  return ReadFollowers(player);
+}
+
+std::vector<FollowerCacheData> LevelEntity::ReadFollowers(const JsonRead& saved) {
+  std::vector<FollowerCacheData> followers;
+  std::optional<nlohmann::json> list = saved.JsonInText("Followers");
   if (!list) return followers;
   if (!list->is_array()) {
-    player.Complain("Followers", "is not a list of followers; none are restored");
+    saved.Complain("Followers", "is not a list of followers; none are restored");
     return followers;
   }
   for (std::size_t i = 0; i < list->size(); ++i) {
-    JsonRead record = player.Nested(&(*list)[i], engine::Format("Followers[{0}].", i));
+    JsonRead record = saved.Nested(&(*list)[i], engine::Format("Followers[{0}].", i));
     if (std::optional<FollowerCacheData> slot = FollowerCacheData::Read(record, kWorldBound)) {
       followers.push_back(*slot);
     }
@@ -242,15 +250,16 @@ void LevelEntity::RestorePlayerPlace() {
   engine::Transform* player = player_.get();
   if (!player) return;
   JsonRead saved = EntryReader(kPlayerKey);
-  auto read = [&saved](const char* key) -> std::optional<engine::Vector3> {
-    std::optional<nlohmann::json> text = saved.JsonInText(key);
-    if (!text) return std::nullopt;
-    // The place is JSON kept as text; wrapped under its key it is read as any saved vector is.
-    nlohmann::json wrapped = {{key, std::move(*text)}};
-    return saved.Nested(&wrapped, "").Vector3(key, kWorldBound);
-  };
-  if (auto position = read("position")) player->SetPosition(*position);
-  if (auto rotation = read("rotation")) player->SetEulerAngles(*rotation);
+  if (auto position = ReadPlace(saved, "position")) player->SetPosition(*position);
+  if (auto rotation = ReadPlace(saved, "rotation")) player->SetEulerAngles(*rotation);
+}
+
+std::optional<engine::Vector3> LevelEntity::ReadPlace(const JsonRead& saved, const char* key) {
+  std::optional<nlohmann::json> text = saved.JsonInText(key);
+  if (!text) return std::nullopt;
+  // The place is JSON kept as text; wrapped under its key it is read as any saved vector is.
+  nlohmann::json wrapped = {{key, std::move(*text)}};
+  return saved.Nested(&wrapped, "").Vector3(key, kWorldBound);
 }
 
 nlohmann::json LevelEntity::PlayerRecord() const {
@@ -297,6 +306,7 @@ void LevelEntity::StartGame() {
   IsStart = true;
   if (PlayerEntity* entity = player()) entity->SetCtrlable(true);
   for (ManagerBase* manager : gameManagers_) manager->OnStartGame();
+  ScanAIMap();
 }
 
 const nlohmann::json* LevelEntity::GetItemJsonData(std::string_view key) const {
@@ -326,6 +336,7 @@ void LevelEntity::RecordLevelData() {
     for (auto& [key, value] : children.items()) record[key] = value;
   }
   if (nlohmann::json player = PlayerRecord(); !player.is_null()) record[kPlayerKey] = std::move(player);
+  if (nlohmann::json workers = AIPlayersRecord(); !workers.is_null()) record[kAIPlayersKey] = std::move(workers);
   record[kMoneyKey] = GF::UserData->MONEY();
   nlohmann::json colors = nlohmann::json::object();
   for (auto [id, color] : followerSkinColors_) colors[std::to_string(id)] = color;

@@ -8,11 +8,13 @@
 // The level's objects (blocks, facilities, characters) hang under it. When the level is first
 // built it numbers every level object depth-first; those numbers are the keys of their records,
 // so the order of the level asset is its save format. This class owns the record's frame:
-// reading, the money, the player's place and the skin colours. It spawns the characters standing on its markers.
+// reading, the money, the player's place and the skin colours. It spawns the characters standing on its markers
+// and the level's AI workers (hired ones and those saved with the level).
 
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +28,15 @@
 
 namespace game {
 
+class AIPlayerEntity;
 class GameBlocksManager;
 class GuideManager;
 class PlayerEntity;
+struct CharacterTable;
 struct FollowerCacheData;
 class ManagerBase;
 struct LevelTable;
+class PlayerEventArgs;
 
 class LevelEntity : public framework::EntityLogic {
  public:
@@ -68,6 +73,15 @@ class LevelEntity : public framework::EntityLogic {
   void HideFollowerSkin(int entityId) { followerSkinColors_.erase(entityId); }
 
   GameBlocksManager* BlocksManager() const { return blocksManager_; }
+
+  // --- AI workers ---
+  // Shows a worker of `row` at the given place; nothing without a row or a blocks manager.
+  // The worker joins `aiPlayers` once shown. Returns the entity id, 0 when none was shown.
+  int AddAIPlayer(const CharacterTable* row, const engine::Vector3& position, const engine::Vector3& rotation,
+                  std::vector<FollowerCacheData> followers, bool isAdsTempAI);
+  const std::vector<engine::Ref<AIPlayerEntity>>& aiPlayers() const { return aiPlayers_; }
+  // Scans the path grid again after something was built.
+  void ScanAIMap();
   const std::vector<ManagerBase*>& gameManagers() const { return gameManagers_; }
   // The character whose place is saved as "Player" and put back when the level is shown again;
   // normally the player entity shown from the level's Master marker.
@@ -102,8 +116,15 @@ class LevelEntity : public framework::EntityLogic {
   nlohmann::json PlayerRecord() const;
   // The hired followers of the saved "Player" entry, handed to the player when it is shown.
   std::vector<FollowerCacheData> SavedFollowers();
+  // The "Followers" and places of a saved character entry (the player or a worker).
+  static std::vector<FollowerCacheData> ReadFollowers(const JsonRead& saved);
+  static std::optional<engine::Vector3> ReadPlace(const JsonRead& saved, const char* key);
   void OnEntityShown(int entityId);
   void MarkReady();
+  void OnBuyAIPlayer(const void* sender, const PlayerEventArgs& e);
+  // The saved regular workers, each under its number; null when there are none to save.
+  nlohmann::json AIPlayersRecord() const;
+  void SpawnSavedAIPlayers();
 
   nlohmann::json recordLvJsonData_;
   std::string recordText_;
@@ -116,6 +137,7 @@ class LevelEntity : public framework::EntityLogic {
   GuideManager* guide_ = nullptr;
   std::vector<ManagerBase*> gameManagers_;
   engine::Ref<engine::Transform> player_;
+  std::vector<engine::Ref<AIPlayerEntity>> aiPlayers_;
   bool shownBefore_ = false;
 };
 

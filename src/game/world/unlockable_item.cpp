@@ -26,6 +26,7 @@
 #include "game/progress/user_data_component.h"
 #include "game/util/enum_names.h"
 #include "game/util/valuer.h"
+#include "game/world/circle_progress_bar.h"
 #include "game/world/entity_extension.h"
 #include "game/world/experience_award.h"
 #include "game/world/game_blocks_manager.h"
@@ -45,6 +46,8 @@ constexpr int kUnlockExpDots = 50;
 // camera going to look first (after its own delay).
 constexpr float kAdUnlockWait = 0.5f;
 constexpr float kAdUnlockFocusWait = 2;
+// A zone's price ring lies in the ground plane, turned as an unturned zone is.
+const engine::Quaternion kRingOnTheGround = engine::Euler(90, 0, 0);
 // Real seconds before the ratings dialog, without and with the camera looking at the item.
 constexpr float kRatingsDelay = 0.5f;
 constexpr float kRatingsFocusDelay = 2.5f;
@@ -288,11 +291,26 @@ std::string UnlockableItem::RemainText() const {
   return engine::Format(unlockTextFormat, roleIconSize, icon, Valuer::ToCoins(mUnlockRemainNum_));
 }
 
+float UnlockableItem::UnlockProgress() const {
+  if (unlockNeedItemNum <= 0) return 1;
+  return std::clamp(1 - static_cast<float>(mUnlockRemainNum_) / static_cast<float>(unlockNeedItemNum), 0.0f, 1.0f);
+}
+
 void UnlockableItem::RefreshRemainText() {
-  if (unlockItemType == ActType::Ads) return;
-  std::string text = RemainText();
+  // An ad item keeps its own label and pays no price to show the filling of.
+  const bool ads = unlockItemType == ActType::Ads;
+  const std::string text = ads ? std::string() : RemainText();
+  const float progress = UnlockProgress();
   for (auto& zone : unlockZoneTriggers) {
-    if (zone) ZoneLabel::SetText(zone->gameObject(), text);
+    if (!zone) continue;
+    if (!ads) ZoneLabel::SetText(zone->gameObject(), text);
+    if (auto* ring = zone->gameObject().GetComponentInChildren<CircleProgressBar>(true)) {
+      ring->gameObject().SetActive(!ads);
+      // Flat on the ground with twelve o'clock up the screen, whichever way the facility faces,
+      // so every ring fills like a watch seen from the camera.
+      ring->transform().SetRotation(kRingOnTheGround);
+      ring->SetFillAmount(progress);
+    }
   }
 }
 

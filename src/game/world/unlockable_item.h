@@ -88,6 +88,9 @@ class UnlockableItem : public GameLogicBase {
   bool CheckAttachTargetsUnlocked() const;
   // The text the price label of every zone shows now (empty for ad items, which keep theirs).
   std::string RemainText() const;
+  // How much of the price has been paid, 0 to 1: what the ring round each zone's label shows,
+  // so a player who walks across a zone sees what it took.
+  float UnlockProgress() const;
   // Offers the ratings dialog as the zone hides: not within the blocks manager's cool-down of
   // the last offer, not before the first guide is done or after the player went to rate, not
   // beyond the level's number of offers, one at a time.

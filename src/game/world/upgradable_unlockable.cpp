@@ -159,13 +159,14 @@ void UpgradableUnlockable::OnStart() {
     };
   }
   if (upgradeSelectionTrigger) {
-    upgradeSelectionTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) {
-      if (other.gameObject().CompareTag("Player") && PayerAllowed(other, UpgradeTriggerInstanceId())) {
-        GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, true));
-      }
-    };
+    // Offered on the stay, not only on stepping in: a player saved on the pad stands there when
+    // play starts, and one standing on it while the guide forbade it gets it once allowed.
+    const auto offer = [this](TriggerHelper&, engine::Collider& other) { OfferUpgradePanel(other); };
+    upgradeSelectionTrigger->onEnter = offer;
+    upgradeSelectionTrigger->onStay = offer;
     upgradeSelectionTrigger->onExit = [this](TriggerHelper&, engine::Collider& other) {
       if (other.gameObject().CompareTag("Player")) {
+        upgradePanelOffered_ = false;
         GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, false));
       }
     };
@@ -179,7 +180,16 @@ void UpgradableUnlockable::OnStart() {
   }
 }
 
+void UpgradableUnlockable::OfferUpgradePanel(engine::Collider& other) {
+  // Once a visit: a player who closed the panel on the pad keeps it closed until he steps off.
+  if (upgradePanelOffered_ || !other.gameObject().CompareTag("Player")) return;
+  if (!PayerAllowed(other, UpgradeTriggerInstanceId())) return;
+  upgradePanelOffered_ = true;
+  GF::Event->Fire(this, PlayerEventArgs::Fill(PlayerEventType::TriggerUpgradePanel, true));
+}
+
 void UpgradableUnlockable::ReloadFromRecord() {
+  upgradePanelOffered_ = false;
   InitCells();
   UnlockableItem::ReloadFromRecord();
   if (!IsUnlocked()) ResetLevels(0);

@@ -189,10 +189,13 @@ class UpgradableUnlockable : public UnlockableItem {
   // Shows the rewarded ad and, once it is earned, gives the level and clears the offer.
   void UpgradeForAd(int itemId);
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
+  // The player on the upgrade pad, allowed to use it: the panel is offered, once a visit.
+  void OfferUpgradePanel(engine::Collider& other);
 
   static constexpr float kAdRewardDelay = 0.5f;
 
   bool mUpgradeSystemEnable_ = false;
+  bool upgradePanelOffered_ = false;
   framework::EventSubscription playerEvents_{}, userDataEvents_{};
 };
 
