@@ -21,7 +21,8 @@ set(ARENA_WINDOWED_LEAK_CHECK "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DI
 
 # The fuzz build (clang): our libraries carry libFuzzer's coverage hooks and the same two
 # sanitizers, so every input the fuzzer makes is checked inside the readers as well; the
-# fuzzer's own entry point is linked only into the targets in fuzz/.
+# fuzzer's own entry point is linked only into the targets in fuzz/. The GCC builds hold the
+# code to its warnings; a warning only clang gives is shown here but does not stop fuzzing.
 set(ARENA_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
 
 function(arena_warnings target)
@@ -32,7 +33,7 @@ function(arena_warnings target)
   endif()
   if(ARENA_BUILD_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link ${ARENA_FUZZ_SANITIZERS} -O1 -g1
-      -fno-omit-frame-pointer)
+      -fno-omit-frame-pointer -Wno-error)
     target_link_options(${target} PRIVATE ${ARENA_FUZZ_SANITIZERS})
   endif()
 endfunction()
