@@ -19,12 +19,14 @@
 #include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/procedures/game_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
+#include "game/characters/ai_player_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/ratings_dialog.h"
 #include "game/ui/setting_dialog.h"
 #include "game/ui/ui_extension.h"
+#include "game/ui/ui_form_base.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
 #include "game/world/employees_shop.h"
@@ -32,6 +34,8 @@
 #include "game/world/game_room_base.h"
 #include "game/world/guide_line.h"
 #include "game/world/level_entity.h"
+#include "game/world/status.h"
+#include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
@@ -157,6 +161,9 @@ bool Autoplay::AnswerDialog() {
   const framework::UIForm* top = game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId());
   if (!top || !top->uiGroup() || top->uiGroup()->name() != "Dialog") return false;
   if (driver_.busy()) return true;
+  // A dialog still fading in takes no press yet; the back key would refuse it unread.
+  const auto* form = dynamic_cast<const game::UIFormBase*>(top->logic());
+  if (form && !form->Interactable()) return true;
   const bool adReady = game::HudAds::IsRewardedAdReady();
   for (const DialogAnswer& answer : kDialogAnswers) {
     if ((!answer.watchesAd || adReady) && driver_.CanClick(answer.buttonId)) {
@@ -232,11 +239,13 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* guided = GuideTarget(level)) return guided;
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
+  if (engine::GameObject* kiosk = KioskForGuards(level, player)) return kiosk;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
     if (engine::GameObject* kiosk = KioskWithAffordableWorker(level, ceiling)) return kiosk;
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
+  if (engine::GameObject* platform = IdleTopGuardPlatform(level, player)) return platform;
   return NextLoopStep(level, player);
 }
 
@@ -320,7 +329,15 @@ bool Autoplay::HireOnPanel(game::LevelEntity& level) {
   for (int row = 1; row <= static_cast<int>(offers.size()) && row <= kHireRows; ++row) {
     const int offer = offers[static_cast<std::size_t>(row - 1)];
     if (hireRows_.Refused(row) || blocks->GetShopItemAmount(offer) <= 0) continue;
-    if (blocks->GetItemPrice(offer) > ceiling || !driver_.CanClick(HireRowId(row))) continue;
+    // At a kiosk for something else (a guard) a worker still waits for his bed, as he does for
+    // a walk to the kiosk.
+    if (offer == kWorkerOffer &&
+        !blocks->GetAISleepTask(level.player() ? level.player()->transform().position() : engine::Vector3(0))) {
+      continue;
+    }
+    // A guard a zone asks for is that zone's purchase: the money saved for it pays for him.
+    const int limit = offer == game::GameBlocksManager::kGuardShopItem ? money : ceiling;
+    if (blocks->GetItemPrice(offer) > limit || !driver_.CanClick(HireRowId(row))) continue;
     driver_.HoldStick({0, 0});
     driver_.Click(HireRowId(row));
     hireRows_.Pressed(row, money);
@@ -335,10 +352,21 @@ std::optional<int> Autoplay::NextFacilityPrice() const {
   std::optional<int> cheapest;
   for (game::UnlockableItem* item : parts_.Items()) {
     if (item->IsUnlocked() || !item->UnlockUIVisible() || !item->UnlockZone()) continue;
-    if (item->unlockItemType != game::ActType::None) continue;
-    if (!cheapest || item->UnlockRemainNum() < *cheapest) cheapest = item->UnlockRemainNum();
+    const std::optional<int> price = MoneyPrice(*item);
+    if (price && (!cheapest || *price < *cheapest)) cheapest = price;
   }
   return cheapest;
+}
+
+std::optional<int> Autoplay::MoneyPrice(const game::UnlockableItem& item) const {
+  if (item.unlockItemType == game::ActType::None) return item.UnlockRemainNum();
+  // Guards are hired with money: a zone asking for them costs the guards still to hire.
+  const game::LevelEntity* level = game::LevelEntity::Instance;
+  const game::GameBlocksManager* blocks = level ? level->BlocksManager() : nullptr;
+  const game::PlayerEntity* player = level ? level->player() : nullptr;
+  if (item.unlockItemType != game::ActType::SquidGuard || !blocks || !player) return std::nullopt;
+  const int toHire = std::max(0, item.UnlockRemainNum() - player->GetFollowerCount(game::ActType::SquidGuard));
+  return toHire * blocks->GetItemPrice(game::GameBlocksManager::kGuardShopItem);
 }
 
 bool Autoplay::SavingFor(int price) const {
@@ -440,6 +468,12 @@ engine::GameObject* Autoplay::NextLoopStep(const game::LevelEntity& level, game:
     if (participants > 0 && !room->FollowerCellsIsFull()) choice.Offer(room->selectionZoneTrigger.get(), 0);
     if (!room->moneyStack.empty()) choice.Offer(room->moneyTableTrigger.get(), 3);
   }
+  // A statue drops nothing more once its table is full: that is when its money is worth the walk.
+  for (game::UpgradableUnlockable* facility : parts_.Upgradables()) {
+    auto* statue = dynamic_cast<game::Status*>(facility);
+    if (statue && statue->IsUnlocked() && statue->BundleCount() >= statue->maxStackCount)
+      choice.Offer(statue->moneyTableTrigger.get(), 3);
+  }
   // People still waiting at a stop are worth the wait until the dorms could take them all.
   bool stopsWaiting = false;
   for (game::BusStop* stop : parts_.Stops()) {
@@ -483,6 +517,55 @@ engine::GameObject* Autoplay::AffordableUnlock(game::PlayerEntity& player) {
   if (!best) return nullptr;
   paying_ = best;
   return &best->UnlockZone()->gameObject();
+}
+
+engine::GameObject* Autoplay::KioskForGuards(game::LevelEntity& level, game::PlayerEntity& player) {
+  const game::GameBlocksManager* blocks = level.BlocksManager();
+  constexpr int kGuard = game::GameBlocksManager::kGuardShopItem;
+  // The guide leads the player to its own hire.
+  if (level.IsDoingGuideStep()) return nullptr;
+  if (!blocks || blocks->GetShopItemAmount(kGuard) <= 0) return nullptr;
+  if (blocks->GetItemPrice(kGuard) > game::GF::UserData->MONEY()) return nullptr;
+  const engine::Vector3 at = player.transform().position();
+  Nearest choice(at, [this](const engine::GameObject* zone) { return GaveUpOn(zone); });
+  for (game::UnlockableItem* item : parts_.Items()) {
+    auto* kiosk = dynamic_cast<game::EmployeesShop*>(item);
+    game::TriggerHelper* zone = kiosk && kiosk->IsUnlocked() ? kiosk->shopTrigger.get() : nullptr;
+    if (!zone) continue;
+    // Standing at a kiosk whose panel sold nothing (or did not open: a dialog closed it), the
+    // player tries elsewhere for a while; stepping off opens it again next time.
+    if (engine::Distance(at, zone->transform().position()) < kZoneReach) {
+      givenUp_[&zone->gameObject()] = world_.time().time + kGiveUpSeconds;
+      continue;
+    }
+    choice.Offer(zone, 0);
+  }
+  return choice.best();
+}
+
+engine::GameObject* Autoplay::IdleTopGuardPlatform(game::LevelEntity& level, game::PlayerEntity& player) {
+  if (level.IsDoingGuideStep() || !game::HudAds::IsRewardedAdReady()) return nullptr;
+  // The helper takes people from the stops the player's own loop lives on: he is worth an ad
+  // once a hired worker keeps the loop going.
+  const auto& workers = level.aiPlayers();
+  const bool hasWorker = std::any_of(workers.begin(), workers.end(), [](const engine::Ref<game::AIPlayerEntity>& w) {
+    return w && w->RoleType() != game::ActType::TopGuard;
+  });
+  if (!hasWorker) return nullptr;
+  const engine::Vector3 at = player.transform().position();
+  for (game::TopGuardPlatform* platform : level.gameObject().GetComponentsInChildren<game::TopGuardPlatform>(false)) {
+    game::TriggerHelper* zone = platform->enterTrigger.get();
+    const engine::GameObject* shown = platform->platformObj.get();
+    if (!zone || !zone->gameObject().activeInHierarchy() || !shown || !shown->activeInHierarchy()) continue;
+    if (platform->isInUse || !platform->aiPlayer || GaveUpOn(&zone->gameObject())) continue;
+    // The offer comes on stepping on; one that did not (or was refused) waits a while.
+    if (engine::Distance(at, zone->transform().position()) < kZoneReach) {
+      givenUp_[&zone->gameObject()] = world_.time().time + kGiveUpSeconds;
+      continue;
+    }
+    return &zone->gameObject();
+  }
+  return nullptr;
 }
 
 bool Autoplay::StillPaying(game::PlayerEntity& player) const {

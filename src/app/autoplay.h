@@ -79,6 +79,12 @@ class Autoplay {
   engine::GameObject* ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player);
   // An unlock zone the player can finish paying now: money it has, or followers it leads.
   engine::GameObject* AffordableUnlock(game::PlayerEntity& player);
+  // The nearest open kiosk while a zone asks for more guards than the player leads and the
+  // money buys one.
+  engine::GameObject* KioskForGuards(game::LevelEntity& level, game::PlayerEntity& player);
+  // The zone of a top guard platform whose guard waits to be hired, while an ad is ready to pay
+  // for him: stepping on it brings the offer, which the dialog answers take with the ad.
+  engine::GameObject* IdleTopGuardPlatform(game::LevelEntity& level, game::PlayerEntity& player);
   // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest
   // first.
   engine::GameObject* AffordableUpgrade(int ceiling);
@@ -92,6 +98,9 @@ class Autoplay {
   bool HireOnPanel(game::LevelEntity& level);
   // The money still missing for the cheapest facility on sale for money; empty when none is.
   std::optional<int> NextFacilityPrice() const;
+  // What buying `item` takes in money: its price, or the guards still to hire for it; empty
+  // when it is paid with anything else.
+  std::optional<int> MoneyPrice(const game::UnlockableItem& item) const;
   // Whether the income of late will pay the next facility soon enough to save for it.
   bool SavingFor(int price) const;
   // The part of the money saved for the next facility that upgrades may not take.

@@ -105,6 +105,11 @@ void GameHost::StartFramework() {
   // Headless runs stay silent and never touch SDL; the window plays through the speakers.
   framework::FrameworkOptions frameworkOptions;
   if (!options_.headless) frameworkOptions.soundOutput = std::make_unique<platform::SdlSoundOutput>(world_->assets());
+  // A headless frame stands for --dt of real time: while the network is asked, it waits that
+  // long for the answer, so time-outs and answers keep pace with the run's clock.
+  if (options_.headless) {
+    frameworkOptions.networkFrameWait = std::chrono::milliseconds(static_cast<long long>(options_.dt * 1000));
+  }
   framework_ = std::make_unique<framework::Framework>(*world_, *registry_, std::move(frameworkOptions));
   musicStarted_ = false;
   std::filesystem::path saveFolder = SaveFolder(options_);

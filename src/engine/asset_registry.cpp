@@ -40,13 +40,28 @@ std::optional<std::filesystem::path> AssetRegistry::Resolve(std::string_view add
   return root_ / rel;
 }
 
+void AssetRegistry::Mount(std::shared_ptr<const Overlay> overlay) {
+  overlay_ = std::move(overlay);
+  Clear();
+}
+
+const std::string* AssetRegistry::FindInOverlay(std::string_view address) const {
+  if (!overlay_ || overlay_->empty()) return nullptr;
+  std::string_view relative = address;
+  if (relative.starts_with(kAddressPrefix)) relative.remove_prefix(kAddressPrefix.size());
+  auto it = overlay_->find(std::filesystem::path(relative).lexically_normal().generic_string());
+  return it == overlay_->end() ? nullptr : it->second.get();
+}
+
 bool AssetRegistry::Exists(std::string_view address) const {
+  if (FindInOverlay(address)) return true;
   auto path = Resolve(address);
   std::error_code ec;
   return path && std::filesystem::is_regular_file(*path, ec);
 }
 
 std::optional<std::string> AssetRegistry::ReadFile(std::string_view address) const {
+  if (const std::string* mounted = FindInOverlay(address)) return *mounted;
   auto path = Resolve(address);
   if (!path) {
     Log::Error("Asset address '{0}' is outside the content folder.", address);

@@ -6,8 +6,11 @@
 // On top of the text it caches parsed JSON documents and parsed prefabs, so a prefab spawned a
 // hundred times is read and checked once. Failures are logged and not cached: fixing the file and
 // asking again works. It does not watch the disk; Clear() after the content changed.
+// A verified resource update is mounted over the folder: an address the overlay holds is read
+// from it, every other from the folder.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -39,6 +42,12 @@ class AssetRegistry {
   // the prefab's data errors also added to `errors`).
   std::shared_ptr<const Prefab> LoadPrefab(std::string_view address);
   std::shared_ptr<const Prefab> LoadPrefab(std::string_view address, LoadErrors& errors);
+  // Content-relative address ("DataTable/LevelTable.txt") → bytes.
+  using Overlay = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
+  // Replaces the overlay (null for none) and forgets every cached asset.
+  void Mount(std::shared_ptr<const Overlay> overlay);
+  std::size_t overlaySize() const { return overlay_ ? overlay_->size() : 0; }
+
   // Forgets every cached asset (after the content on disk changed).
   void Clear();
 
@@ -51,9 +60,11 @@ class AssetRegistry {
 
  private:
   std::optional<std::string> ReadFile(std::string_view address) const;
+  const std::string* FindInOverlay(std::string_view address) const;
   std::shared_ptr<const nlohmann::json> ParseFile(std::string_view address) const;
 
   std::filesystem::path root_;
+  std::shared_ptr<const Overlay> overlay_;
   std::unordered_map<std::string, std::shared_ptr<const std::string>> texts_;
   std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> jsons_;
   std::unordered_map<std::string, std::shared_ptr<const Prefab>> prefabs_;

@@ -86,6 +86,15 @@ class GameObject final : public Object {
     }
     return nullptr;
   }
+  // Calls `visit` with each live component of type T in order until it returns false; unlike
+  // GetComponents it builds no list, so per-frame queries stay off the heap.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* t = ComponentCast<T>(c.get()); t && !visit(*t)) return;
+    }
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <queue>
 
 #include "engine/character_controller.h"
 #include "engine/collider.h"
@@ -146,7 +146,8 @@ bool GridGraph::LineIsClear(const Vector2Int& a, const Vector2Int& b) const {
 
 void GridGraph::PullTaut(std::vector<Vector2Int>& nodes) const {
   if (nodes.size() < 3) return;
-  std::vector<Vector2Int> taut{nodes.front()};
+  std::vector<Vector2Int>& taut = lists_.taut;
+  taut.assign(1, nodes.front());
   std::size_t anchor = 0;
   for (std::size_t i = 2; i < nodes.size(); ++i) {
     if (!LineIsClear(nodes[anchor], nodes[i])) {
@@ -155,34 +156,32 @@ void GridGraph::PullTaut(std::vector<Vector2Int>& nodes) const {
     }
   }
   taut.push_back(nodes.back());
-  nodes = std::move(taut);
+  nodes.swap(taut);
 }
 
-bool GridGraph::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& path) const {
-  path.clear();
-  if (walkable_.empty()) return false;
-  Vector2Int start = NodeAt(from);
-  if (!IsWalkable(start.x, start.y)) start = NearestWalkableNode(from);
-  Vector2Int goal = NodeAt(to);
-  bool goalWalkable = IsWalkable(goal.x, goal.y);
-  if (!goalWalkable) goal = NearestWalkableNode(to);
-  if (start.x < 0 || goal.x < 0) return false;
-
+bool GridGraph::Search(const Vector2Int& start, const Vector2Int& goal) const {
   const int count = settings_.width * settings_.depth;
-  std::vector<float> cost(count, std::numeric_limits<float>::max());
-  std::vector<int> cameFrom(count, -1);
-  using Entry = std::pair<float, int>;  // estimated total, node index
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  std::vector<float>& cost = lists_.cost;
+  std::vector<int>& cameFrom = lists_.cameFrom;
+  auto& open = lists_.open;
+  cost.assign(count, std::numeric_limits<float>::max());
+  cameFrom.assign(count, -1);
+  open.clear();
   auto heuristic = [&](int x, int z) {
     float dx = std::abs(static_cast<float>(x - goal.x)), dz = std::abs(static_cast<float>(z - goal.y));
     return std::max(dx, dz) + (kDiagonal - 1) * std::min(dx, dz);
   };
+  auto push = [&](float estimate, int node) {
+    open.emplace_back(estimate, node);
+    std::push_heap(open.begin(), open.end(), std::greater<>());
+  };
   int startIndex = Index(start.x, start.y), goalIndex = Index(goal.x, goal.y);
   cost[startIndex] = 0;
-  open.push({heuristic(start.x, start.y), startIndex});
+  push(heuristic(start.x, start.y), startIndex);
   while (!open.empty()) {
-    auto [estimate, current] = open.top();
-    open.pop();
+    std::pop_heap(open.begin(), open.end(), std::greater<>());
+    auto [estimate, current] = open.back();
+    open.pop_back();
     if (current == goalIndex) break;
     int cx = current % settings_.width, cz = current / settings_.width;
     if (estimate - heuristic(cx, cz) > cost[current] + 1e-4f) continue;  // a stale entry
@@ -196,14 +195,30 @@ bool GridGraph::FindPath(const Vector3& from, const Vector3& to, std::vector<Vec
         if (cost[current] + step >= cost[next]) continue;
         cost[next] = cost[current] + step;
         cameFrom[next] = current;
-        open.push({cost[next] + heuristic(cx + dx, cz + dz), next});
+        push(cost[next] + heuristic(cx + dx, cz + dz), next);
       }
     }
   }
-  if (cost[goalIndex] == std::numeric_limits<float>::max()) return false;
+  return cost[goalIndex] != std::numeric_limits<float>::max();
+}
 
-  std::vector<Vector2Int> nodes;
-  for (int i = goalIndex; i != -1; i = cameFrom[i]) nodes.push_back({i % settings_.width, i / settings_.width});
+bool GridGraph::FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& path) const {
+  path.clear();
+  if (walkable_.empty()) return false;
+  Vector2Int start = NodeAt(from);
+  if (!IsWalkable(start.x, start.y)) start = NearestWalkableNode(from);
+  Vector2Int goal = NodeAt(to);
+  bool goalWalkable = IsWalkable(goal.x, goal.y);
+  if (!goalWalkable) goal = NearestWalkableNode(to);
+  if (start.x < 0 || goal.x < 0) return false;
+
+  if (!Search(start, goal)) return false;
+
+  std::vector<Vector2Int>& nodes = lists_.nodes;
+  nodes.clear();
+  for (int i = Index(goal.x, goal.y); i != -1; i = lists_.cameFrom[i]) {
+    nodes.push_back({i % settings_.width, i / settings_.width});
+  }
   std::reverse(nodes.begin(), nodes.end());
   PullTaut(nodes);
   for (std::size_t i = 1; i < nodes.size(); ++i) path.push_back(NodePosition(nodes[i]));

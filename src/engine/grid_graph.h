@@ -5,7 +5,8 @@
 // directions (never cutting a blocked corner) and are then pulled taut: a waypoint is kept
 // only where the straight line to a later one would cross a blocked node. Walkers, rigid
 // bodies and trigger zones never block the grid. Scanning is explicit: the grid does not
-// notice colliders that move or appear later.
+// notice colliders that move or appear later. A search keeps its working lists between calls,
+// so a warm graph finds paths without touching the heap; one graph serves one thread.
 
 #include <cstdint>
 #include <vector>
@@ -51,10 +52,22 @@ class GridGraph {
   bool LineIsClear(const Vector2Int& a, const Vector2Int& b) const;
   void PullTaut(std::vector<Vector2Int>& nodes) const;
   void MarkBlocked(const Collider& collider);
+  // A* from start to goal over the search lists; false when the goal cannot be reached.
+  bool Search(const Vector2Int& start, const Vector2Int& goal) const;
+
+  // What one search works on, kept so the next search reuses its memory.
+  struct SearchLists {
+    std::vector<float> cost;
+    std::vector<int> cameFrom;
+    std::vector<std::pair<float, int>> open;  // a min-heap of (estimated total, node index)
+    std::vector<Vector2Int> nodes;
+    std::vector<Vector2Int> taut;
+  };
 
   Settings settings_;
   Vector3 origin_{0};  // centre of node (0, 0)
   std::vector<std::uint8_t> walkable_;
+  mutable SearchLists lists_;
 };
 
 }  // namespace engine

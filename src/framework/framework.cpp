@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/world.h"
+#include "framework/curl_http_transport.h"
 
 namespace framework {
 
@@ -24,7 +25,14 @@ Framework::Framework(engine::World& world, const engine::ComponentRegistry& regi
       webRequests_(events_),
       scenes_(world, registry, events_),
       entities_(world, registry, events_, *root_->CreateChild("Entity")),
-      ui_(world, registry, events_, *root_->CreateChild("UI"), options.uiDesignSize) {}
+      ui_(world, registry, events_, *root_->CreateChild("UI"), options.uiDesignSize) {
+  auto http = std::make_unique<CurlHttpTransport>();
+  http->SetFrameWait(options.networkFrameWait);
+  webRequests_.AddTransport(std::move(http));
+  resources_.SetDownloader([this](std::string uri, std::function<void(WebResponse)> done) {
+    webRequests_.Fetch(std::move(uri), std::move(done));
+  });
+}
 
 Framework::~Framework() { Shutdown(); }
 

@@ -20,6 +20,7 @@
 // the settings store (the game saves when it records its exit) nor unloads the game's scenes.
 // Restarting is making a new Framework. The World must outlive the Framework.
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -52,6 +53,9 @@ struct FrameworkOptions {
   engine::Vector2 uiDesignSize = UIManager::kDefaultDesignSize;
   // Null: sounds are logged (LoggingSoundOutput).
   std::unique_ptr<SoundOutput> soundOutput;
+  // How long a frame may wait for the network while an HTTP request is in flight (headless
+  // runs, whose frames would otherwise outrun any answer); zero never waits.
+  std::chrono::milliseconds networkFrameWait{0};
 };
 
 class Framework {

@@ -37,6 +37,13 @@ class UIGroup {
   UIForm* CurrentUIForm() const;
   // The open forms, top first.
   std::vector<UIForm*> GetAllUIForms() const;
+  // Visits the open forms top first without building a list, for work done every frame.
+  template <class F>
+  void ForEachUIForm(F&& visit) const {
+    for (const auto& form : forms_) {
+      if (form) visit(*form.get());
+    }
+  }
   bool HasUIForm(int serialId) const { return GetUIForm(serialId) != nullptr; }
   bool HasUIForm(std::string_view uiFormAssetName) const { return GetUIForm(uiFormAssetName) != nullptr; }
   UIForm* GetUIForm(int serialId) const;

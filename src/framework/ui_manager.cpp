@@ -317,10 +317,11 @@ void UIManager::Update(float elapseSeconds, float realElapseSeconds) {
   requests_.ServeAll(*this);
   pool_.ReleaseExpired();
 
-  std::vector<engine::Ref<UIForm>> running;
-  for (UIForm* form : GetAllLoadedUIForms()) running.emplace_back(form);
-  for (const auto& ref : running) {
-    UIForm* form = ref.get();
+  // The list is taken first: an OnUpdate may open or close forms.
+  running_.clear();
+  for (const auto& group : groups_) group->ForEachUIForm([this](UIForm& form) { running_.emplace_back(&form); });
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    UIForm* form = running_[i].get();
     // An earlier OnUpdate may have closed or paused it.
     if (!IsValidUIForm(form) || form->paused()) continue;
     if (UIFormLogic* logic = form->logic()) logic->OnUpdate(elapseSeconds, realElapseSeconds);

@@ -138,6 +138,8 @@ class UIManager {
   LoadQueue<Request> requests_;
   std::unordered_map<int, std::string> loading_;  // serial id to asset
   std::unordered_map<const UIForm*, int> openIds_;
+  // The forms one Update runs, kept so a frame's update builds no list of its own.
+  std::vector<engine::Ref<UIForm>> running_;
   int nextSerialId_ = 1;
 };
 

@@ -27,9 +27,23 @@ WebRequestTransport* WebRequestManager::FindTransport(std::string_view uri) cons
 }
 
 int WebRequestManager::AddWebRequest(std::string webRequestUri, UserData userData) {
+  std::string uri = webRequestUri;
+  return Start(std::move(uri), InFlight{std::move(webRequestUri), std::move(userData), {}});
+}
+
+int WebRequestManager::Fetch(std::string uri, std::function<void(WebResponse)> done) {
+  std::string copy = uri;
+  return Start(std::move(copy), InFlight{std::move(uri), {}, std::move(done)});
+}
+
+void WebRequestManager::SetTimeout(std::chrono::milliseconds timeout) {
+  for (const auto& transport : transports_) transport->SetTimeout(timeout);
+}
+
+int WebRequestManager::Start(std::string webRequestUri, InFlight request) {
   int serialId = nextSerialId_++;
   WebRequestTransport* transport = FindTransport(webRequestUri);
-  inFlight_.emplace(serialId, InFlight{webRequestUri, std::move(userData)});
+  inFlight_.emplace(serialId, std::move(request));
   if (!transport) {
     unserved_.push_back(serialId);
     return serialId;
@@ -53,9 +67,7 @@ void WebRequestManager::Update() {
   for (int serialId : unserved) {
     auto it = inFlight_.find(serialId);
     if (it == inFlight_.end()) continue;
-    Complete(serialId,
-             WebResponse{
-                 false, {}, engine::Format("there is no network transport in this build for '{0}'", it->second.uri)});
+    Complete(serialId, WebResponse{false, {}, engine::Format("no transport takes '{0}'", it->second.uri)});
   }
   for (const auto& transport : transports_) transport->Update();
 }
@@ -65,6 +77,10 @@ void WebRequestManager::Complete(int serialId, WebResponse response) {
   if (it == inFlight_.end()) return;  // removed while in flight
   InFlight request = std::move(it->second);
   inFlight_.erase(it);
+  if (request.done) {
+    request.done(std::move(response));
+    return;
+  }
   if (response.success) {
     auto e = WebRequestSuccessEventArgs::Acquire();
     e->serialId = serialId;

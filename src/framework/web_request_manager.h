@@ -4,12 +4,15 @@
 // reason (also logged), each carrying the caller's user data. Answers always come on a later
 // Update(), never during AddWebRequest().
 //
-// Requests go to transports. This build has one, for local files ("file://" URIs and plain
-// paths); it has no network transport, so any other scheme fails with a log line that says so.
-// An HTTP transport plugs in through AddTransport(). The manager sends no request body, keeps
-// no cookies and applies no time-out: a transport that needs them owns them.
+// Requests go to transports: the local file transport ("file://" URIs and plain paths) is always
+// there, the framework adds HTTP; a scheme no transport takes fails with a log line that says
+// so. Fetch() is the same request answered to a callback instead of the event pool, for the
+// framework's own downloads. The manager sends no request body and keeps no cookies; the
+// time-out goes to every transport.
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,7 +39,11 @@ class WebRequestManager {
   // The request's serial id (1, 2, 3 ...).
   int AddWebRequest(std::string webRequestUri, UserData userData = {});
   // Drops a request in flight: its answer is never fired. False when it is not in flight.
+  // Answers `done` on a later Update() instead of firing an event; a failure is not logged here.
+  int Fetch(std::string uri, std::function<void(WebResponse)> done);
   bool RemoveWebRequest(int serialId);
+  // The longest a request begun from now on may take, for every transport.
+  void SetTimeout(std::chrono::milliseconds timeout);
   void RemoveAllWebRequests();
   bool HasWebRequest(int serialId) const { return inFlight_.contains(serialId); }
   std::size_t webRequestCount() const { return inFlight_.size(); }
@@ -48,7 +55,9 @@ class WebRequestManager {
   struct InFlight {
     std::string uri;
     UserData userData;
+    std::function<void(WebResponse)> done;  // set for Fetch()
   };
+  int Start(std::string uri, InFlight request);
   WebRequestTransport* FindTransport(std::string_view uri) const;
   void Complete(int serialId, WebResponse response);
 

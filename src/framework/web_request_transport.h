@@ -2,9 +2,10 @@
 // WebRequestTransport: the seam between the web request manager and whatever fetches a URI.
 // The manager hands each request to the first transport that accepts its URI; the transport
 // answers exactly once, on the main thread, from inside its own Update() (never from Begin(),
-// so that no caller hears the answer before the request call returns). This build ships the
-// local file transport only; an HTTP transport plugs in here.
+// so that no caller hears the answer before the request call returns). The local file
+// transport and the HTTP transport (libcurl) ship; a browser build plugs in its own here.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class WebRequestTransport {
   virtual void Update() = 0;
   // Forgets every request in flight; their answers are never delivered.
   virtual void CancelAll() = 0;
+  // How long a request begun from now on may take in all before it fails; a transport that
+  // cannot hang ignores it.
+  virtual void SetTimeout(std::chrono::milliseconds) {}
 };
 
 }  // namespace framework

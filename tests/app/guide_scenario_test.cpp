@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -162,7 +164,8 @@ TEST_F(GuideScenarioTest, AGameKilledDuringTheGuideResumesAtItsStepWithWhatWasBo
   const std::vector<std::string> bought = Bought();
   const int money = game::GF::UserData->MONEY();
   const int guideNumber = guide->Id();
-  ASSERT_EQ(bought, (std::vector<std::string>{"Block_1", "BusStop_1", "Dorm_1"})) << "the first steps' purchases";
+  ASSERT_EQ(bought, (std::vector<std::string>{"Block_1", "BusStop_1", "Dorm_1", "GuardPost", "GuardKiosk"}))
+      << "the first steps' purchases, and the guard post that stands open from the start";
   ASSERT_NE(money, 40) << "the starting money was spent";
 
   // A kill leaves the files as they are now. Tearing the host down still records the level as the
@@ -219,6 +222,37 @@ TEST_F(GuideScenarioTest, TheGuidesEndAsksForTheRatingsHalfASecondLaterAndTheSta
     EXPECT_GE(*starterAt, *closedAt) << "the starter bonus comes when the ratings close";
   }
   EXPECT_EQ(Settings().GetInt("LV_1_RATE_SHOW_TIMES"), 1) << "offered once";
+  EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The guide's hire: after the first money the player hires a guard at the guard post, and the
+// guard opens the second block.
+TEST_F(GuideScenarioTest, AfterTheFirstMoneyTheGuideHiresAGuardWhoOpensTheSecondBlock) {
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  const auto& steps = guide->guideSteps;
+  const auto isType = [](game::GuideType type) {
+    return [type](const engine::Ref<game::GuideStep>& step) { return step && step->guideType == type; };
+  };
+  const auto hire = std::find_if(steps.begin(), steps.end(), isType(game::GuideType::BuyGuard));
+  ASSERT_NE(hire, steps.end()) << "level 1's guide has its hire step";
+  ASSERT_NE(hire, steps.begin());
+  EXPECT_EQ((*std::prev(hire))->guideType, game::GuideType::CollectMoney);
+  ASSERT_NE(std::next(hire), steps.end());
+  EXPECT_EQ((*std::next(hire))->guideType, game::GuideType::UnlockTarget);
+  const int hireIdx = static_cast<int>(hire - steps.begin());
+
+  game::UnlockableItem* block = game_test::LevelItem("Blocks/Block_2");
+  ASSERT_NE(block, nullptr);
+  ASSERT_TRUE(PlayUntil([&] { return guide->CurStepIdx() > hireIdx; }));
+  EXPECT_EQ(player->GetFollowerCount(game::ActType::SquidGuard), 1) << "the hired guard follows the player";
+  EXPECT_FALSE(block->IsUnlocked());
+  ASSERT_TRUE(PlayUntil([&] { return guide->CurStepIdx() > hireIdx + 1; }));
+  EXPECT_TRUE(block->IsUnlocked());
+  EXPECT_EQ(player->GetFollowerCount(game::ActType::SquidGuard), 0) << "the guard went into the block's zone";
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
 }
 

@@ -85,8 +85,9 @@ TEST_F(HeadlessRunTest, AFreshRunReachesTheMenuWithLevelOneShownAndReportsIt) {
   EXPECT_EQ(report["gems"], 20) << "the configured starting gems";
   EXPECT_EQ(report["analytics_events"]["LaunchGame"], 1);
   EXPECT_EQ(report["errors"], nlohmann::json::array());
-  // A fresh level: its first block stands open, every facility waits to be bought.
-  EXPECT_EQ(report["unlocked"], nlohmann::json::array({"Block_1"}));
+  // A fresh level: its first block and the guard post stand open, every facility waits to be
+  // bought.
+  EXPECT_EQ(report["unlocked"], nlohmann::json::array({"Block_1", "GuardPost", "GuardKiosk"}));
   const nlohmann::json& locked = report["locked"];
   EXPECT_NE(std::find(locked.begin(), locked.end(), "BusStop_1"), locked.end());
   EXPECT_EQ(report["followers"], nlohmann::json::object());

@@ -20,6 +20,7 @@
 #include "game/characters/follower_entity.h"
 #include "game/characters/player_entity.h"
 #include "game/ui/game_ui_form.h"
+#include "game/ui/ui_extension.h"
 #include "game/world/entity_extension.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
@@ -71,13 +72,15 @@ inline bool PlayThroughGuide(app::GameHost& host) {
     host.Frame(1.0f / 60);
   }
   // The ratings dialog the guide's end offers is answered too; the starter bonus offer that
-  // follows is left for the test, so the level earns at its plain rates.
-  const auto starterOffered = [] {
-    const game::GameUIForm* hud = game::GameUIForm::Instance;
-    return hud && hud->starterBanner().IsShowing();
+  // follows is left for the test, so the level earns at its plain rates. The player stands
+  // still meanwhile: the level is left as the guide's last step left it.
+  host.inputDriver().HoldStick({0, 0});
+  const auto ratingsAsked = [] {
+    return game::UIExtension::IsLoadingUIForm(game::UIViews::RatingsDialog) ||
+           game::UIExtension::HasUIForm(game::UIViews::RatingsDialog);
   };
   for (int i = 0; i < 120; ++i) {
-    if (!starterOffered()) player.Update();
+    if (ratingsAsked()) player.Update();
     host.Frame(1.0f / 60);
   }
   host.inputDriver().HoldStick({0, 0});

@@ -21,6 +21,7 @@
 #include "game/input/camera_switcher.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/bus_stop.h"
+#include "game/world/employees_shop.h"
 #include "game/world/entity_extension.h"
 #include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
@@ -241,12 +242,13 @@ TEST_F(LevelOneScenarioTest, EveryLevelObjectHasItsOwnIdInTreeOrder) {
   ASSERT_NE(game::LevelEntity::Instance, nullptr);
   std::vector<game::GameLogicBase*> objects =
       game::LevelEntity::Instance->gameObject().GetComponentsInChildren<game::GameLogicBase>(true);
-  ASSERT_EQ(objects.size(), 21u)
-      << "the two managers, three blocks, their 14 facilities, the guide and the top guard platform";
+  ASSERT_EQ(objects.size(), 23u) << "the two managers, three blocks, their 14 facilities, the guide, the top guard "
+                                    "platform, and the guard post with its kiosk";
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->Id(), static_cast<int>(i) + 1);
   EXPECT_NE(dynamic_cast<game::GuideManager*>(objects[19]), nullptr) << "the guide came after every older object";
-  EXPECT_NE(dynamic_cast<game::TopGuardPlatform*>(objects.back()), nullptr) << "the platform came after the guide";
-  EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 3u);
+  EXPECT_NE(dynamic_cast<game::TopGuardPlatform*>(objects[20]), nullptr) << "the platform came after the guide";
+  EXPECT_NE(dynamic_cast<game::EmployeesShop*>(objects.back()), nullptr) << "the guard post's kiosk came last";
+  EXPECT_EQ(game::LevelEntity::Instance->BlocksManager()->gameBlocks.size(), 4u);
 }
 
 }  // namespace

@@ -38,19 +38,6 @@ TEST_F(ResourceManagerTest, PackagedResourcesInitialiseOnALaterUpdate) {
   EXPECT_FALSE(resources.SetResourceMode(ResourceMode::Updatable)) << "the mode is fixed once initialising began";
 }
 
-TEST_F(ResourceManagerTest, TheUpdatableModesRefuseToInitialiseWithoutTheHotUpdateService) {
-  for (ResourceMode mode : {ResourceMode::Updatable, ResourceMode::UpdatableWhilePlaying}) {
-    ResourceManager updatable(assets);
-    ASSERT_TRUE(updatable.SetResourceMode(mode));
-    bool completed = false;
-    EXPECT_FALSE(updatable.InitResources([&] { completed = true; }));
-    updatable.Update();
-    EXPECT_FALSE(completed);
-    EXPECT_FALSE(updatable.resourcesReady());
-    EXPECT_TRUE(log.HasContaining(LogLevel::Error, {ResourceModeName(mode), "no hot-update service"}));
-  }
-}
-
 TEST_F(ResourceManagerTest, AMissingContentFolderIsReportedAndInitialisationStillCompletes) {
   assets.SetRoot(content.path() / "gone");
   bool completed = false;

@@ -69,12 +69,10 @@ TEST_F(WebRequestManagerTest, RequestsThatCannotBeAnsweredFailWithALogLine) {
   Frame();
   ASSERT_EQ(heard.size(), 3u);
   std::sort(heard.begin(), heard.end());  // transports answer in their own order
-  EXPECT_EQ(heard[0],
-            "1 failed there is no network transport in this build for 'http://hotfix.example/version.txt' (mine)");
+  EXPECT_EQ(heard[0], "1 failed no transport takes 'http://hotfix.example/version.txt' (mine)");
   EXPECT_NE(heard[1].find("2 failed there is no file"), std::string::npos) << heard[1];
-  EXPECT_NE(heard[2].find("3 failed there is no network transport"), std::string::npos)
-      << "a remote file host is remote";
-  EXPECT_TRUE(log.HasContaining(LogLevel::Error, {"http://hotfix.example/version.txt", "no network transport"}));
+  EXPECT_NE(heard[2].find("3 failed no transport takes"), std::string::npos) << "a remote file host is remote";
+  EXPECT_TRUE(log.HasContaining(LogLevel::Error, {"http://hotfix.example/version.txt", "no transport takes"}));
   EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }
 

@@ -35,6 +35,7 @@ class FakeLevelHud : public game::LevelHud {
   int starterBonusShows = 0;
   int subwayButtonShows = 0;
   bool upgradePanelShown = false;
+  int panelCloses = 0;
 
   engine::Vector3 WorldToHud(const engine::Vector3& worldPos) override { return worldPos; }
   std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) override {
@@ -57,6 +58,10 @@ class FakeLevelHud : public game::LevelHud {
   void ShowStarterBonus() override { ++starterBonusShows; }
   void ShowSubwayBtn() override { ++subwayButtonShows; }
   bool IsUpgradePanelShown() const override { return upgradePanelShown; }
+  void CloseFacilityPanels() override {
+    ++panelCloses;
+    upgradePanelShown = false;
+  }
 };
 
 }  // namespace game_test

@@ -10,6 +10,7 @@
 #include "framework/data_table_manager.h"
 #include "game/characters/follower_shop.h"
 #include "game/data/employees_shop_table.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/guide_line.h"
 #include "game/world/guide_manager.h"
 #include "game/world/guide_player.h"
@@ -47,9 +48,11 @@ class TestHireShop : public game::GameLogicBase, public game::FollowerShop {
   int GetItemPrice(int rawPrice) const override { return rawPrice; }
   engine::Vector3 GetSpawnPoint() const override { return engine::Vector3(0); }
   engine::Vector3 SpawnEulerAngles() const override { return engine::Vector3(0); }
-  game::GameBlocksManager* ShopBlocksManager() const override { return nullptr; }
+  game::GameBlocksManager* ShopBlocksManager() const override { return blocks; }
 
   static constexpr int kTrigger = 4242;
+  // The level the shop sells for; none stands for a shop outside a managed level.
+  game::GameBlocksManager* blocks = nullptr;
 };
 
 std::string LevelOneGuideDone() { return engine::Format(game::GuideManager::kGuideDoneKey, 1); }
@@ -249,6 +252,28 @@ TEST_F(GuideTest, AHireStepWaitsForThePriceOfItsAmountAndCountsTheHiredKind) {
   player.followers[ActType::SquidGuard] = 3;
   Tick(*guide);
   EXPECT_TRUE(step->IsFinished());
+}
+
+// The hire charges the level's price list; the step must not wait for the table's price, or
+// with every zone closed while it waits the player could never earn the difference.
+TEST_F(GuideTest, AHireStepWaitsForThePriceTheLevelCharges) {
+  auto* blocks = MakeItem<game::GameBlocksManager>("Level", {0, 0, 0}, [](game::GameBlocksManager& b) {
+    b.shopItems = {{2, {20, 250}}};
+  });
+  auto* shop = MakeItem<TestHireShop>("Kiosk", {0, 0, 5}, [blocks](TestHireShop& s) { s.blocks = blocks; });
+  game::GuideManager* guide = StartGuide({[shop](GuideStep& s) {
+                                            s.guideType = GuideType::BuyGuard;
+                                            s.destination = &shop->transform();
+                                            s.buyItemId = 2;
+                                          },
+                                          PutHomeless(1)});
+  GuideStep* step = guide->CurrentStep();
+  userData.SetMONEY(19);
+  Tick(*guide);
+  EXPECT_FALSE(step->Condition());
+  userData.SetMONEY(20);
+  Tick(*guide);
+  EXPECT_TRUE(step->Condition()) << "the first guard costs 20 on this level, not the table's 100";
 }
 
 TEST_F(GuideTest, AStepWithoutItsFacilityNamesItselfAndWhatIsMissing) {

@@ -134,9 +134,10 @@ TEST_F(LevelRecordTest, AShopPriceListRepeatsItsLastPriceAndTheCountStopsAtItsLe
   EXPECT_EQ(s.manager->BuyShopItem(99), 0) << "an offer the level does not sell";
 }
 
-TEST_F(LevelRecordTest, ThePlayerNeedsWhatOpenZonesOfOpenBlocksStillAsk) {
+TEST_F(LevelRecordTest, ThePlayerNeedsWhatOpenZonesOfOpenBlocksAndOfLockedBlocksThemselvesStillAsk) {
   SmallLevel s = Build(1);
   tables.CreateDataTable<game::EmployeesShopTable>()->ParseText("\t4\tHomeless\t2\t1\t50\tHomeless\n");
+  s.block2->unlockItemType = game::ActType::None;
   s.dorm->unlockItemType = game::ActType::HomelessCharacter;
   s.dorm->SetUnlockRemainCount(6, true, false, false);
   s.room->unlockItemType = game::ActType::HomelessCharacter;
@@ -145,6 +146,13 @@ TEST_F(LevelRecordTest, ThePlayerNeedsWhatOpenZonesOfOpenBlocksStillAsk) {
       << "the room's block is locked, so its price does not count";
   EXPECT_EQ(s.manager->GetShopItemAmount(4), 6);
   EXPECT_EQ(s.manager->GetPlayerNeedItemCount(game::ActType::Participant), 0);
+
+  // The locked block's own zone shows: what it asks is needed.
+  ASSERT_TRUE(s.block2->UnlockUIVisible());
+  s.block2->unlockItemType = game::ActType::SquidGuard;
+  s.block2->SetUnlockRemainCount(2, true, false, false);
+  EXPECT_EQ(s.manager->GetPlayerNeedItemCount(game::ActType::SquidGuard), 2);
+  EXPECT_EQ(s.manager->GetPlayerNeedItemCount(game::ActType::HomelessCharacter), 6);
 }
 
 // A new player's progress is kept from the start: a game killed before the first guide's end

@@ -10,11 +10,13 @@ namespace {
 // parents or when the visitor returns false.
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
-  for (const GameObject* go = &object; go; go = go->parent()) {
-    for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      if (!visit(*group) || group->ignoreParentGroups) return;
-    }
+  bool goOn = true;
+  for (const GameObject* go = &object; go && goOn; go = go->parent()) {
+    go->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+      if (!group.enabled()) return true;
+      goOn = visit(group) && !group.ignoreParentGroups;
+      return goOn;
+    });
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/component_registry.h"
 #include "game/boot/privacy_and_gdpr_dialog.h"
 #include "game/boot/screen_size_fitter.h"
+#include "game/characters/ads_guard_entity.h"
 #include "game/characters/ai_player_entity.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
@@ -26,10 +27,12 @@
 #include "game/ui/earn_cash_dialog.h"
 #include "game/ui/game_over_ui_form.h"
 #include "game/ui/game_ui_form.h"
+#include "game/ui/guard_hire_dialog.h"
 #include "game/ui/hud_keep_out_tracker.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
+#include "game/ui/localization_text_mesh.h"
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/offline_bonus_dialog.h"
@@ -39,6 +42,7 @@
 #include "game/ui/setting_dialog.h"
 #include "game/ui/star_rating_dialog.h"
 #include "game/ui/toast_tips.h"
+#include "game/ui/top_guard_hire_dialog.h"
 #include "game/world/ai_sleep_zone.h"
 #include "game/world/ai_workers_area.h"
 #include "game/world/beggar_entity.h"
@@ -64,6 +68,7 @@
 #include "game/world/particle_entity.h"
 #include "game/world/sample_entity.h"
 #include "game/world/sign_zone_script.h"
+#include "game/world/status.h"
 #include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
@@ -87,6 +92,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<GuideStep>(registry);
   Register<GuideLine>(registry);
   Register<UpgradableUnlockable>(registry);
+  Register<Status>(registry);
   Register<GameModeA>(registry);
   Register<Dorm>(registry);
   Register<CircleProgressBar>(registry);
@@ -114,6 +120,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<OfflineBonusDialog>(registry);
   Register<EarnCashDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
+  Register<GuardHireDialog>(registry);
+  Register<TopGuardHireDialog>(registry);
+  Register<AdsGuardEntity>(registry);
   Register<SettingDialog>(registry);
   Register<StarRatingDialog>(registry);
   Register<RatingsDialog>(registry);
@@ -126,6 +135,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<CommonDialog>(registry);
   Register<LinkOpener>(registry);
   Register<LocalizationKey>(registry);
+  Register<LocalizationTextMesh>(registry);
   Register<CustomUIGroupHelper>(registry);
   Register<MoneyEffectEntity>(registry);
   Register<PlayerEntity>(registry);

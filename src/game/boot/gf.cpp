@@ -169,7 +169,8 @@ void GF::OnExitGame() {
   engine::Log::Info("Exit Time:{0}", text);
 }
 
-void GF::WebRequestLoad(const std::filesystem::path& fullName, std::function<void(const std::string&)> onSuccess) {
+void GF::WebRequestLoad(const std::filesystem::path& fullName, std::function<void(const std::string&)> onSuccess,
+                        std::function<void(const std::string&)> onFailure) {
   // Each read waits for its own answer: the token it passes comes back with the response.
   auto token = std::make_shared<int>(0);
   auto subscriptions = std::make_shared<std::pair<framework::EventSubscription, framework::EventSubscription>>();
@@ -184,8 +185,10 @@ void GF::WebRequestLoad(const std::filesystem::path& fullName, std::function<voi
         if (onSuccess) onSuccess(e.webResponseBytes);
       });
   subscriptions->second = Event->Subscribe<framework::WebRequestFailureEventArgs>(
-      [token, finish](const void*, const framework::WebRequestFailureEventArgs& e) {
-        if (e.userData.Is(token.get())) finish();
+      [token, finish, onFailure = std::move(onFailure)](const void*, const framework::WebRequestFailureEventArgs& e) {
+        if (!e.userData.Is(token.get())) return;
+        finish();
+        if (onFailure) onFailure(e.errorMessage);
       });
   WebRequest->AddWebRequest(framework::FileUri(fullName), token.get());
 }

@@ -101,8 +101,12 @@ class GF : public engine::Component {
   // Half the height the UI camera shows, in design units, after the last fitting.
   float uiOrthographicSize() const { return uiOrthographicSize_; }
   // Reads a file of the application through the web request service, the way package files
-  // are read on phones; `onSuccess` receives the bytes. A failed read calls nothing.
-  void WebRequestLoad(const std::filesystem::path& fullName, std::function<void(const std::string&)> onSuccess);
+  // are read on phones; `onSuccess` receives the bytes. A failed read calls only `onFailure`,
+  // with the reason, when one is given.
+  void WebRequestLoad(const std::filesystem::path& fullName, std::function<void(const std::string&)> onSuccess,
+                      std::function<void(const std::string&)> onFailure = {});
+  // The folder of the settings store, the analytics log and the resource cache.
+  const std::filesystem::path& saveFolder() const { return options_.saveFolder; }
   // Asks the application to restart the framework or to quit at the end of the frame.
   static void Shutdown(ShutdownType type);
   static ShutdownType requestedShutdown() { return shutdown_; }

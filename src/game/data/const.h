@@ -13,10 +13,16 @@ namespace game {
 
 struct Const {
   // Base of the hot-update server. The shipped value points at the device itself, so only the
-  // packaged resources are used unless a build configures a real server.
-  static inline std::string HotfixUrl = "http://127.0.0.1/arena-idle/";
+  // packaged resources are used unless a deployment sets the "HotfixUrl" setting.
+  static constexpr std::string_view SHIPPED_HOTFIX_URL = "http://127.0.0.1/arena-idle/";
+  static inline std::string HotfixUrl{SHIPPED_HOTFIX_URL};
   static inline bool IsDebug = false;
   static inline bool IsEncrypt = false;
+  // Key of the resource packages' XOR coding; a build secret, so deployments set it through
+  // the "ResourceKey" setting and it is never logged. It must match the key packages were
+  // coded with.
+  static constexpr std::string_view SHIPPED_RES_KEY = "ArenaIdle2027";
+  static inline std::string RES_KEY{SHIPPED_RES_KEY};
   static constexpr int DefaultVibrateDuration = 50;
   // When true the level number grows without bound and levels repeat through the level table.
   static inline bool RepeatLevel = true;
@@ -38,6 +44,17 @@ struct Const {
     static std::string UpgradeByAd(int levelId, int facilityId, int rowId) {
       return "UpgradeByAd_" + std::to_string(levelId) + "_" + std::to_string(facilityId) + "_" + std::to_string(rowId);
     }
+  };
+
+  // Settings a deployment sets (or `--setting`) to turn on hot update: the resource mode
+  // ("Package" or "Updatable"), the server's base address, the coding key and switch, and the
+  // seconds the whole version check may take.
+  struct Resource {
+    static constexpr std::string_view Mode = "ResourceMode";
+    static constexpr std::string_view HotfixUrl = "HotfixUrl";
+    static constexpr std::string_view Key = "ResourceKey";
+    static constexpr std::string_view Encrypt = "ResourceEncrypt";
+    static constexpr std::string_view Timeout = "HotfixTimeout";
   };
 
   struct UserData {

@@ -289,6 +289,12 @@ int GameUIForm::ShowDialog(UIViews viewId, ParamMap parms) {
   return UIExtension::ShowDialog(viewId, std::move(parms));
 }
 
+void GameUIForm::CloseFacilityPanels() {
+  const engine::RectTransform* shop = shopPanel.get();
+  if (shop && shop->gameObject().activeSelf()) HideShopPanel(true);
+  if (IsUpgradePanelShown()) HideUpgradePanel(true);
+}
+
 GameUIForm::~GameUIForm() {
   if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
   if (Instance == this) Instance = nullptr;

@@ -184,6 +184,7 @@ class GameUIForm : public UIFormBase, public LevelHud {
                   float secondMoveDelay) override;
   bool HasDialog(UIViews viewId) const override;
   int ShowDialog(UIViews viewId, ParamMap parms) override;
+  void CloseFacilityPanels() override;
 
   void Reflect(engine::FieldVisitor& v) override;
   ~GameUIForm() override;

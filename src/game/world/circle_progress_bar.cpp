@@ -63,7 +63,15 @@ void CircleProgressBar::SetFillAmount(float amount) {
 }
 
 void CircleProgressBar::SetText(std::string text) {
+  shownTenths_ = -1;
   if (label_) label_->SetText(std::move(text));
+}
+
+void CircleProgressBar::SetSecondsText(float seconds, std::string_view format) {
+  long tenths = std::lround(seconds * 10);
+  if (tenths == shownTenths_) return;
+  shownTenths_ = tenths;
+  if (label_) label_->SetText(engine::Format(format, static_cast<float>(tenths) / 10));
 }
 
 const std::string& CircleProgressBar::text() const {

@@ -36,12 +36,16 @@ class CircleProgressBar final : public engine::Component {
   void SetFillAmount(float amount);
   float fillAmount() const { return fillAmount_; }
   void SetText(std::string text);
+  // A countdown shown to a tenth of a second through `format` ("{0:N1}s"): the text is only
+  // made again when the shown tenth changes, so a ticking ring builds no string per frame.
+  void SetSecondsText(float seconds, std::string_view format);
   const std::string& text() const;
 
  private:
   void BuildSegments();
 
   float fillAmount_ = 0;
+  long shownTenths_ = -1;
   std::vector<engine::Ref<engine::SpriteRenderer>> segments_;
   engine::Ref<engine::TextMesh> label_;
 };

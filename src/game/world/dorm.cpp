@@ -214,7 +214,7 @@ void Dorm::UpdateBed(int idx, float dt) {
   bed.IsChanged = bed.CDTimer >= convertDuration;
   if (CircleProgressBar* bar = ProgressBar(bed.CDUIEntityId)) {
     bar->SetFillAmount(convertDuration > 0 ? std::min(1.0f, bed.CDTimer / convertDuration) : 1.0f);
-    bar->SetText(engine::Format(progressTextFormat, std::max(0.0f, convertDuration - bed.CDTimer)));
+    bar->SetSecondsText(std::max(0.0f, convertDuration - bed.CDTimer), progressTextFormat);
   }
   if (bed.IsChanged) ChangeCellFollower(idx, roomFollowerCells, convertFollowerType);
 }

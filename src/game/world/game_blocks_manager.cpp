@@ -5,17 +5,25 @@
 #include "engine/field_visitor.h"
 #include "engine/format.h"
 #include "engine/game_object.h"
+#include "engine/grid_path_finder.h"
 #include "engine/log.h"
+#include "engine/scheduler.h"
+#include "engine/transform.h"
 #include "engine/world.h"
 #include "framework/data_table_manager.h"
+#include "framework/entity_manager.h"
 #include "framework/settings_store.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
+#include "game/characters/ads_guard_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/data/character_table.h"
 #include "game/data/employees_shop_table.h"
 #include "game/data/level_table.h"
+#include "game/data/show_params.h"
 #include "game/progress/user_data_component.h"
 #include "game/world/bus_stop_manager.h"
+#include "game/world/entity_extension.h"
 #include "game/world/game_block.h"
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
@@ -69,6 +77,10 @@ void GameBlocksManager::ReloadFromRecord() {
 
 void GameBlocksManager::ReadPurchases() {
   curBuyItemCountDic.clear();
+  // A level shown again starts its ads guard's visits afresh.
+  world().scheduler().CancelAll(*this);
+  isAdsGuardRunning = false;
+  adsGuardEntityId_ = 0;
   JsonRead record = RecordReader();
   // Purchases stop at the end of an offer's price list (BuyShopItem).
   for (auto& [id, prices] : ShopItemsList) {
@@ -108,7 +120,11 @@ int GameBlocksManager::GetShopItemAmount(int id) const {
 int GameBlocksManager::GetPlayerNeedItemCount(ActType actType) const {
   int need = 0;
   for (GameBlock* block : gameBlocks) {
-    if (!block->IsUnlocked()) continue;
+    // A block is bought like any item once its zone shows; what it asks counts as well.
+    if (!block->IsUnlocked()) {
+      if (block->UnlockUIVisible() && block->unlockItemType == actType) need += block->UnlockRemainNum();
+      continue;
+    }
     for (GameLogicBase* logic : block->facilities) {
       auto* item = dynamic_cast<UnlockableItem*>(logic);
       if (item && !item->IsUnlocked() && item->UnlockUIVisible() && item->unlockItemType == actType) {
@@ -152,6 +168,64 @@ void GameBlocksManager::ChecXUnlockItems(int times) {
   for (auto& item : xUnlockItems) {
     if (item) item->CheckXUnlock(times);
   }
+  if (times < adsGuard_XUnlockTimes || isAdsGuardRunning) return;
+  isAdsGuardRunning = true;
+  // The trip that reaches the count brings him at once; a level already past it, later.
+  if (times == adsGuard_XUnlockTimes) {
+    ShowAdsGuardEntity();
+  } else {
+    DelayShowAdsGuardEntity();
+  }
+}
+
+// --- the ads guard ---
+
+std::string GameBlocksManager::CloseAdsGuardKey() {
+  return engine::Format("CLOSE_ADS_GUARD_LEVEL_{0}", GF::UserData->GAME_LEVEL());
+}
+
+bool GameBlocksManager::AdsGuardRefusedTooOften() const {
+  return GF::Setting->GetInt(CloseAdsGuardKey(), 0) >= adsGuard_CloseTimes;
+}
+
+void GameBlocksManager::ShowAdsGuardEntity() {
+  if (AdsGuardRefusedTooOften()) return;
+  if (adsGuardEntityId_ != 0 && GF::Entity->HasEntity(adsGuardEntityId_)) return;
+  // He offers a guard; while the level has none to give, or is not being played, he waits.
+  const bool played = LevelEntity::Instance && LevelEntity::Instance->IsStart;
+  if (!played || GetShopItemAmount(kGuardShopItem) <= 0) {
+    DelayShowAdsGuardEntity();
+    return;
+  }
+  auto* characters = GF::DataTable->GetDataTable<CharacterTable>();
+  const CharacterTable* row = characters ? characters->GetDataRow(kAdsGuardCharacterRow) : nullptr;
+  if (!row) {
+    engine::Log::Error("CharacterTable has no row {0} for the ads guard; he does not come.", kAdsGuardCharacterRow);
+    return;
+  }
+  adsGuardEntityId_ = EntityExtension::ShowEntity(kAdsGuardAsset, AdsGuardEntity::kTypeName, Const::EntityGroup::Player,
+                                                  {ShowParams::Position(AdsGuardBornPosition()),
+                                                   ShowParams::Rotation(engine::Vector3(0)), ShowParams::ActData(row)});
+}
+
+engine::Vector3 GameBlocksManager::AdsGuardBornPosition() const {
+  if (adsGuard_BornPoint) return adsGuard_BornPoint->position();
+  PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
+  if (!player) return transform().position();
+  const engine::Transform& at = player->transform();
+  const engine::Vector3 beside = at.position() + at.right() * 2.0f - at.forward() * 2.0f;
+  return pathFinder_ ? pathFinder_->graph().NearestWalkable(beside) : beside;
+}
+
+void GameBlocksManager::DelayShowAdsGuardEntity() {
+  if (AdsGuardRefusedTooOften()) return;
+  engine::Ref<GameBlocksManager> self(this);
+  world().scheduler().DelayedCall(
+      adsGuard_IntervalTime,
+      [self] {
+        if (self && self->gameObject().activeInHierarchy()) self->ShowAdsGuardEntity();
+      },
+      this);
 }
 
 void GameBlocksManager::AddGlobalBonus(float v) { SetEveryRoomBonus(v); }

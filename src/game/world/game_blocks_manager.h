@@ -1,9 +1,10 @@
 #pragma once
 // GameBlocksManager: the level's switchboard, one on the level's own object. It knows every
 // block, prices and counts the employees-shop purchases, counts the player's bus-stop-to-dorm
-// trips that open the items gated by trips, times the capacity ad offers, sets the income bonus
-// of every game room, finds work for AI workers on the level's path grid, and assembles the
-// blocks' part of the level record. Buffs and the ad guard are not here; the HUD times the bonus.
+// trips that open the items gated by trips and send the ads guard after the player, times the
+// capacity ad offers, sets the income bonus of every game room, finds work for AI workers on the
+// level's path grid, and assembles the blocks' part of the level record. Buffs are not here; the
+// HUD times the bonus.
 
 #include <map>
 #include <optional>
@@ -53,6 +54,7 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   std::vector<GameBlock*> gameBlocks;
   float capacityFullAdsTime = 0;
   bool isCheckedBusStopPoint = false;
+  bool isAdsGuardRunning = false;
 
   // --- employees shop ---
   int GetItemPrice(int id) const;
@@ -60,7 +62,8 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   // the player still needs.
   int GetShopItemAmount(int id) const;
   // What the open zones of locked items still ask in characters of `actType`, less those the
-  // player already leads. Items of locked blocks do not count: their zones are not to be seen.
+  // player already leads: the facilities of unlocked blocks, and locked blocks whose own zone
+  // shows. Facilities of locked blocks do not count: their zones are not to be seen.
   int GetPlayerNeedItemCount(ActType actType) const;
   int BuyShopItem(int id);
 
@@ -71,6 +74,21 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   int GetCurrentXUnlockTimes() const { return StoredXUnlockTimes(); }
   // The trip count of the current level as stored, for when no level is shown.
   static int StoredXUnlockTimes();
+
+  // --- the ads guard ---
+  // The asset and character row he is shown with, and the offer he makes.
+  static constexpr std::string_view kAdsGuardAsset = "Character/SquidGuard_Ads";
+  static constexpr int kAdsGuardCharacterRow = 5;
+  static constexpr int kGuardShopItem = 2;
+  // How often the player refused the ads guard on the level of GAME_LEVEL.
+  static std::string CloseAdsGuardKey();
+  // Sends the ads guard after the player now, unless he was refused too often, the level has
+  // no guard to give (then he tries again later) or he is already out.
+  void ShowAdsGuardEntity();
+  // The ads guard comes again after adsGuard_IntervalTime, unless refused too often.
+  void DelayShowAdsGuardEntity();
+  // The entity id of the ads guard while he is out; 0 when he is not.
+  int AdsGuardEntityId() const { return adsGuardEntityId_; }
 
   // --- income bonus ---
   // Every game room's bundles are worth `v` times their value (never less than once).
@@ -109,6 +127,8 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
  private:
   static std::string XUnlockKey();
   void SetEveryRoomBonus(float v);
+  bool AdsGuardRefusedTooOften() const;
+  engine::Vector3 AdsGuardBornPosition() const;
   int Purchases(int id) const;
   void ReadPurchases();
   void FitPathGrid();
@@ -117,6 +137,7 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   void ForUnlockedFacilities(Fn&& fn) const;
 
   engine::GridPathFinder* pathFinder_ = nullptr;
+  int adsGuardEntityId_ = 0;
 };
 
 }  // namespace game

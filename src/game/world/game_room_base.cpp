@@ -50,15 +50,11 @@ constexpr float kDoorSideOffset = 1.2f;
 constexpr float kQueueStepSpeed = 0;
 // Thrown bundles leave from a ball of this radius around the VIP's hands.
 constexpr float kThrowRadius = 2;
-// Collected bundles fly to a point this high above the player.
-constexpr float kCollectHeight = 2;
-constexpr int kCollectVibrateMs = 50;
 constexpr float kVipFxLifeTime = 3;
 constexpr float kPayoutFxLifeTime = 3;
 // The VIPs sit closer together on screen than their pops are tall: every other one's pop floats a
 // little to the side, so a row of them reads as separate numbers instead of one stack.
 constexpr float kPopZigzag = 0.9f;
-constexpr const char* kMoneyStackKey = "MoneyStack";
 
 // Amounts round up to whole coins; the tolerance keeps 2 × 10 from becoming 21 through float error.
 int CeilCoins(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
@@ -81,7 +77,7 @@ CameraSwitcher* FindCameraSwitcher(engine::World& world) {
 }  // namespace
 
 void GameRoomBase::Reflect(engine::FieldVisitor& v) {
-  UpgradableUnlockable::Reflect(v);
+  MoneyTableFacility::Reflect(v);
   v.Field("enterDoor", enterDoor);
   v.Field("openedAngle", openedAngle);
   v.Field("openDoorDuration", openDoorDuration);
@@ -93,27 +89,16 @@ void GameRoomBase::Reflect(engine::FieldVisitor& v) {
   v.Field("arenaCellSize", arenaCellSize);
   v.Field("randomCellOffset", randomCellOffset);
   v.Field("fixCellYToZero", fixCellYToZero);
-  v.Field("addMoneyCount", addMoneyCount);
   v.Field("showMoneyDelay", showMoneyDelay);
   v.Field("vipRoot", vipRoot);
   v.Field("vipSeatsRoot", vipSeatsRoot);
   v.Field("vipSpawnFxName", vipSpawnFxName);
   v.Field("addMoneyText", addMoneyText);
   v.Field("popMoneyTextFormat", popMoneyTextFormat);
-  v.Field("popMoneyTextStartOffset", popMoneyTextStartOffset);
   v.Field("popMoneyTextEndOffset", popMoneyTextEndOffset);
   v.Field("popMoneyAnimDuration", popMoneyAnimDuration);
   v.Field("popMoneyFontSize", popMoneyFontSize);
   v.Field("popMoneyFxOffset", popMoneyFxOffset);
-  v.Field("moneyTableTrigger", moneyTableTrigger);
-  v.Field("moneyStackSpawnPoint", moneyStackSpawnPoint);
-  v.Field("moneyStackSize", moneyStackSize);
-  v.Field("moneyStackPadding", moneyStackPadding);
-  v.Field("moneyJumpDuration", moneyJumpDuration);
-  v.Field("moneyJumpEase", moneyJumpEase);
-  v.Field("moneyJumpHeight", moneyJumpHeight);
-  v.Field("collectMoneyInterval", collectMoneyInterval);
-  v.Field("collectMoneyMoveEase", collectMoneyMoveEase);
   v.Field("vipSeatsActType", vipSeatsActType);
   v.Field("vipDefaultAnim", vipDefaultAnim);
   v.Field("showSplashFxDelay", showSplashFxDelay);
@@ -125,28 +110,11 @@ void GameRoomBase::Reflect(engine::FieldVisitor& v) {
   v.Field("vipFocusAngle", vipFocusAngle);
   v.Field("vipFocusTime", vipFocusTime);
   v.Field("moneyStackFormat", moneyStackFormat);
-  v.Field("moneyTableText", moneyTableText);
 }
 
 // --- derived values ---
 
 int GameRoomBase::BundleValue() const { return CeilCoins(static_cast<double>(bonusMutli_) * addMoneyCount); }
-
-int GameRoomBase::MaxBundleCount() const { return std::numeric_limits<int>::max() / std::max(1, BundleValue()); }
-
-int GameRoomBase::MoneyStackValue() const {
-  // A bonus raised after the table filled may lift its value past what money counts.
-  const long long value = static_cast<long long>(BundleCount()) * BundleValue();
-  return static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max()));
-}
-
-engine::Transform* GameRoomBase::MoneyTableNode() const {
-  return moneyTableTrigger ? &moneyTableTrigger->transform() : nullptr;
-}
-
-int GameRoomBase::MoneyStackTriggerInstanceId() const {
-  return moneyTableTrigger ? moneyTableTrigger->GetInstanceID() : 0;
-}
 
 ActType GameRoomBase::FillFollowerType() const {
   return fillFollowerTypes.empty() ? ActType::None : fillFollowerTypes.front();
@@ -155,7 +123,7 @@ ActType GameRoomBase::FillFollowerType() const {
 // --- life cycle ---
 
 void GameRoomBase::OnAwake() {
-  UpgradableUnlockable::OnAwake();
+  MoneyTableFacility::OnAwake();
   vipEntityIdList.assign(vipRoot ? static_cast<std::size_t>(vipRoot->childCount()) : 0, 0);
   vipSeats_.clear();
   if (vipSeatsRoot) {
@@ -165,13 +133,11 @@ void GameRoomBase::OnAwake() {
       vipSeats_.emplace_back(seat);
     }
   }
-  ClearMoneyTable();
-  lastCollectMoneyTime = 0;
   SetRevenueMulti(1);
 }
 
 void GameRoomBase::InitCells() {
-  UpgradableUnlockable::InitCells();
+  MoneyTableFacility::InitCells();
   std::vector<FollowerCellInfo> arena;
   if (areanQueueNode) {
     const int columns = arenaCellRowCol.x;
@@ -193,91 +159,32 @@ void GameRoomBase::InitCells() {
   }
   const int players = static_cast<int>(arena.size());
   arenaZoneFollowerCells = FollowerCells(std::move(arena), players);
-  moneyStackCells.clear();
-  maxStackCount = 0;
-  if (!moneyStackSpawnPoint) return;
-  const int x = moneyStackSize.x;
-  const int z = moneyStackSize.z;
-  maxStackCount = x * moneyStackSize.y * z;
-  const float px = moneyStackPadding.x;
-  const float pz = moneyStackPadding.z;
-  for (int i = 0; i < x * z; ++i) {
-    moneyStackCells.emplace_back(px * (i % x) - (px * x * 0.5f - px * 0.5f), 0.2f,
-                                 pz * (i / x) - (pz * z * 0.5f - pz * 0.5f));
-  }
-}
-
-void GameRoomBase::OnStart() {
-  UpgradableUnlockable::OnStart();
-  WireMoneyTable();
-  moneyIconId = GF::UserData->GetMoneyStyleId();
-  moneyStackPfbName = engine::Format("Effect/Cash_{0}", moneyIconId);
-  RefreshMoneyStackText();
-  LoadRecord();
+  BuildMoneyStackCells();
+  maxStackCount = moneyStackSpawnPoint ? moneyStackSize.x * moneyStackSize.y * moneyStackSize.z : 0;
 }
 
 void GameRoomBase::OnDestroy() {
   world().scheduler().CancelAll(*this);
-  UpgradableUnlockable::OnDestroy();
+  MoneyTableFacility::OnDestroy();
 }
 
 void GameRoomBase::OnUpdate() {
-  UpgradableUnlockable::OnUpdate();
+  MoneyTableFacility::OnUpdate();
   if (IsUnlocked()) KeepVipsOnSeats();
   if (!IsUnlocked() || !LevelEntity::Instance || !LevelEntity::Instance->IsStart) return;
   LetFollowerIn();
   ControllerUpdate();
 }
 
-nlohmann::json GameRoomBase::RecordJsonData() const {
-  nlohmann::json record = UpgradableUnlockable::RecordJsonData();
-  if (!IsUnlocked()) return record;
-  if (record.is_null()) record = nlohmann::json::object();
-  record[kMoneyStackKey] = BundleCount();
-  return record;
-}
-
-void GameRoomBase::ReloadFromRecord() {
-  // A pooled level shown again starts from its record, not from the table the last showing
-  // left: the old bundles go before the saved ones come back.
-  for (int id : moneyStack) {
-    if (id != 0) EntityExtension::HideEntitySafe(id);
-  }
-  ClearMoneyTable();
-  UpgradableUnlockable::ReloadFromRecord();
-  LoadRecord();
-}
-
-void GameRoomBase::ClearMoneyTable() {
-  moneyStack.clear();
-  moneyStackOverflow = 0;
-}
-
-void GameRoomBase::LoadRecord() {
-  const int saved = RecordReader().Count(kMoneyStackKey, MaxBundleCount()).value_or(0);
-  if (saved <= 0) return;
-  // The pile shows its bundles; the rest lie past it, as on a table that filled in play.
-  const int shown = std::min(saved, maxStackCount);
-  for (int i = 0; i < shown; ++i) ShowRestoredBundle(i);
-  moneyStackOverflow = saved - shown;
-  RefreshMoneyStackText();
-}
-
-void GameRoomBase::ShowRestoredBundle(int n) {
-  moneyStack.push_back(EntityExtension::ShowEntity(
-      moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-      {ShowParams::Position(PilePosition(n)), ShowParams::Rotation(moneyStackSpawnPoint->eulerAngles())}));
-}
-
 void GameRoomBase::OnUnlockTarget() {
-  UpgradableUnlockable::OnUnlockTarget();
+  MoneyTableFacility::OnUnlockTarget();
   RefreshVips(mVipCount_);
 }
 
 // --- upgrades ---
 
 void GameRoomBase::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) {
-  UpgradableUnlockable::OnLevelChanged(row, levelRow);
+  MoneyTableFacility::OnLevelChanged(row, levelRow);
   if (row && levelRow && row->ItemOPType == UpgradeOpType::SecondValue) SetVipCount(levelRow->ValueA);
 }
 
@@ -386,129 +293,7 @@ void GameRoomBase::AddMoney() {
   }
 }
 
-engine::Vector3 GameRoomBase::PilePosition(int n) const {
-  if (!moneyStackSpawnPoint || moneyStackCells.empty()) return transform().position();
-  const int perLayer = static_cast<int>(moneyStackCells.size());
-  return moneyStackSpawnPoint->TransformPoint(moneyStackCells[n % perLayer]) +
-         engine::Vector3(0, 1, 0) * (moneyStackPadding.y * static_cast<float>(n / perLayer));
-}
-
-void GameRoomBase::AppendMoneyStack(const engine::Vector3& start, const engine::Quaternion& rotation) {
-  const int n = static_cast<int>(moneyStack.size());
-  if (n >= maxStackCount) {
-    if (BundleCount() < MaxBundleCount()) ++moneyStackOverflow;
-    RefreshMoneyStackText();
-    return;
-  }
-  const engine::Vector3 target = PilePosition(n);
-  const int id =
-      EntityExtension::ShowEntity(moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-                                  {ShowParams::Position(start), ShowParams::Rotation(engine::EulerAngles(rotation))});
-  moneyStack.push_back(id);
-  engine::Ref<GameRoomBase> self(this);
-  EntityExtension::WhenShown(id, [self, target](framework::EntityLogic& bundle) {
-    if (!self) return;
-    engine::Transform& at = bundle.gameObject().transform();
-    engine::TweenManager& tweens = bundle.world().tweens();
-    tweens.Kill(at);
-    const engine::Quaternion tableRotation =
-        self->MoneyTableNode() ? self->MoneyTableNode()->rotation() : at.rotation();
-    tweens.Rotate(at, tableRotation, self->moneyJumpDuration * 0.5f).SetTarget(at);
-    tweens.Jump(at, target, self->moneyJumpHeight, 1, self->moneyJumpDuration)
-        .SetEase(self->moneyJumpEase)
-        .SetTarget(at);
-  });
-  RefreshMoneyStackText();
-}
-
-void GameRoomBase::WireMoneyTable() {
-  if (!moneyTableTrigger) return;
-  moneyTableTrigger->onEnter = [this](TriggerHelper&, engine::Collider& other) { OnMoneyTableEnter(other); };
-  moneyTableTrigger->onStay = [this](TriggerHelper&, engine::Collider& other) { OnMoneyTableStay(other); };
-}
-
-bool GameRoomBase::MayCollect(engine::Collider& other) const {
-  if (!other.gameObject().CompareTag("Player")) return false;
-  auto* player = other.gameObject().GetComponent<PlayerEntity>();
-  return !player || player->CanTrigger(MoneyStackTriggerInstanceId());
-}
-
-void GameRoomBase::OnMoneyTableEnter(engine::Collider& other) {
-  if (MayCollect(other)) HudAds::TryTriggerInterAd(ADTriggerPoint::CollectMoneyStack);
-}
-
-void GameRoomBase::OnMoneyTableStay(engine::Collider& other) {
-  if (!MayCollect(other)) return;
-  const float now = world().time().time;
-  if (now - lastCollectMoneyTime <= collectMoneyInterval && lastCollectMoneyTime > 0) return;
-  if (BundleCount() == 0) return;
-  lastCollectMoneyTime = now;
-  CollectMoney(other.gameObject().transform());
-}
-
-void GameRoomBase::CollectMoney(engine::Transform& playerNode) {
-  if (BundleCount() == 0) return;
-  // The overflow lies on top of the pile.
-  int id = 0;
-  if (moneyStackOverflow > 0) {
-    --moneyStackOverflow;
-  } else {
-    id = moneyStack.back();
-    moneyStack.pop_back();
-  }
-  if (auto* bundle = ShownLogic<framework::EntityLogic>(id)) {
-    FlyBundleToPlayer(*bundle, playerNode);
-    return;
-  }
-  // A bundle that never showed (past a full pile) or is still landing is swapped for a fresh one
-  // from the top of the pile, so every popped bundle pays exactly once.
-  if (id != 0) EntityExtension::HideEntitySafe(id);
-  if (!moneyStackSpawnPoint) {
-    ClaimMoneyStep();
-    return;
-  }
-  const engine::Vector3 top =
-      moneyStackSpawnPoint->position() + engine::Vector3(0, 1, 0) * (moneyStackPadding.y * moneyStackSize.y);
-  const int fresh = EntityExtension::ShowEntity(
-      moneyStackPfbName, SampleEntity::kTypeName, Const::EntityGroup::Effect,
-      {ShowParams::Position(top), ShowParams::Rotation(moneyStackSpawnPoint->eulerAngles())});
-  engine::Ref<GameRoomBase> self(this);
-  engine::Ref<engine::Transform> target(&playerNode);
-  EntityExtension::WhenShown(fresh, [self, target](framework::EntityLogic& bundle) {
-    if (!self) return;
-    if (!target) {
-      EntityExtension::HideEntitySafe(bundle.Id());
-      self->ClaimMoneyStep();
-      return;
-    }
-    self->FlyBundleToPlayer(bundle, *target);
-  });
-}
-
-void GameRoomBase::FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Transform& playerNode) {
-  engine::Transform& at = bundle.gameObject().transform();
-  engine::TweenManager& tweens = bundle.world().tweens();
-  tweens.Kill(at);
-  const engine::Vector3 to = playerNode.position() + playerNode.up() * kCollectHeight;
-  const float duration = glm::distance(at.position(), to) * 0.1f;
-  const int id = bundle.Id();
-  engine::Ref<GameRoomBase> self(this);
-  tweens.Move(at, to, duration).SetEase(collectMoneyMoveEase).SetTarget(at).OnComplete([self, id] {
-    EntityExtension::HideEntitySafe(id);
-    if (self) self->ClaimMoneyStep();
-  });
-}
-
-void GameRoomBase::ClaimMoneyStep() {
-  GF::UserData->AddMONEY(BundleValue());
-  RefreshMoneyStackText();
-  const float now = world().time().time;
-  if (now - lastViberTime > collectMoneyInterval) {
-    lastViberTime = now;
-    SoundExtension::PlayEffect(kCollectSound);
-    SoundExtension::PlayVibrate(kCollectVibrateMs);
-  }
-}
+void GameRoomBase::OnMoneyTableEnter() { HudAds::TryTriggerInterAd(ADTriggerPoint::CollectMoneyStack); }
 
 // --- labels ---
 
@@ -527,14 +312,6 @@ std::string GameRoomBase::MoneyStackLabelText() const {
 void GameRoomBase::RefreshAddMoneyText() {
   if (!addMoneyText) return;
   addMoneyText->SetText(AddMoneyLabelText());
-}
-
-void GameRoomBase::RefreshMoneyStackText() {
-  if (moneyTableText) {
-    moneyTableText->SetText(MoneyStackLabelText());
-  } else if (moneyTableTrigger) {
-    ZoneLabel::SetText(moneyTableTrigger->gameObject(), MoneyStackLabelText());
-  }
 }
 
 // --- followers ---

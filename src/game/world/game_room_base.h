@@ -2,8 +2,8 @@
 // GameRoomBase: the facility where followers play and money is made. Followers taken from a
 // collector wait in the queue cells in front of the room, then walk one by one through the door
 // to the arena cells, where the room's game mode plays with them. Every elimination the game
-// mode reports makes each seated VIP throw money bundles that jump onto the money table and
-// stack in layers; the player standing on the table collects them one at a time. Upgrades set
+// mode reports makes each seated VIP throw money bundles onto the money table
+// (MoneyTableFacility), where the player collects them. Upgrades set
 // the queue capacity, the VIP seats and, through the game mode, the players in the arena. The
 // bundles on the table join the room's part of the level record.
 //
@@ -23,7 +23,7 @@
 #include "engine/object.h"
 #include "game/data/enums.h"
 #include "game/world/follower_cells.h"
-#include "game/world/upgradable_unlockable.h"
+#include "game/world/money_table_facility.h"
 
 namespace engine {
 class GameObject;
@@ -40,11 +40,9 @@ namespace game {
 class FollowerEntity;
 class PlayerEntity;
 
-class GameRoomBase : public UpgradableUnlockable {
+class GameRoomBase : public MoneyTableFacility {
  public:
   static constexpr std::string_view kTypeName = "GameRoomBase";
-  // The sound of a bundle landing on the player.
-  static constexpr std::string_view kCollectSound = "Collect_Gem_2.wav";
 
   // --- configuration ---
   engine::Ref<engine::Transform> enterDoor;
@@ -59,27 +57,16 @@ class GameRoomBase : public UpgradableUnlockable {
   float arenaCellSize = 2;
   float randomCellOffset = 0.4f;
   bool fixCellYToZero = true;
-  int addMoneyCount = 10;
   float showMoneyDelay = 1;
   engine::Ref<engine::Transform> vipRoot;
   engine::Ref<engine::Transform> vipSeatsRoot;
   std::string vipSpawnFxName = "SmokeExplosionWhite";
   engine::Ref<engine::TextMesh> addMoneyText;
   std::string popMoneyTextFormat = "+{0}";
-  engine::Vector3 popMoneyTextStartOffset{0, 2, 0};
   engine::Vector3 popMoneyTextEndOffset{0, 5, 0};
   float popMoneyAnimDuration = 1;
   float popMoneyFontSize = 12;
   engine::Vector3 popMoneyFxOffset{0, 2, 0};
-  engine::Ref<TriggerHelper> moneyTableTrigger;
-  engine::Ref<engine::Transform> moneyStackSpawnPoint;
-  engine::Vector3Int moneyStackSize{6, 5, 3};
-  engine::Vector3 moneyStackPadding{2, 0.4f, 1};
-  float moneyJumpDuration = 1;
-  engine::Ease moneyJumpEase = engine::Ease::InOutCubic;
-  float moneyJumpHeight = 5;
-  float collectMoneyInterval = 0.2f;
-  engine::Ease collectMoneyMoveEase = engine::Ease::InCubic;
   ActType vipSeatsActType = ActType::Vip;
   ActAnimType vipDefaultAnim = ActAnimType::Sitting;
   // Read by the game modes when a participant dies.
@@ -96,23 +83,11 @@ class GameRoomBase : public UpgradableUnlockable {
   // --- state ---
   float lastFillFollowerTime = 0;
   float lastFollowerEnterTime = 0;
-  float lastCollectMoneyTime = 0;
   // The arena; its capacity is the players the game mode plays with at once.
   FollowerCells arenaZoneFollowerCells;
   // Index into arenaZoneFollowerCells of the cell last given a follower; -1 before the first.
   int lastFollowerInfo = -1;
-  // Entity ids of the bundles of the pile, bottom first, at most maxStackCount.
-  std::vector<int> moneyStack;
-  int maxStackCount = 0;
-  // Bundles past a full pile: they count in the table's value and pay in full, but show no
-  // entity, so they are a number rather than entries.
-  int moneyStackOverflow = 0;
-  std::vector<engine::Vector3> moneyStackCells;
   std::vector<int> vipEntityIdList;
-  int moneyIconId = 1;
-  std::string moneyStackPfbName;
-  float lastViberTime = 0;
-  engine::Ref<engine::TextMesh> moneyTableText;
 
   // --- derived values ---
   int RevenueMultiNum() const { return mRevenueMultiNum_; }
@@ -121,15 +96,8 @@ class GameRoomBase : public UpgradableUnlockable {
   // Seats `count` VIPs (capped at the seats there are); re-seats them at once when unlocked.
   void SetVipCount(int count);
   // The value of one bundle now: the bonus applies when a bundle lands on the player.
-  int BundleValue() const;
-  // Every bundle on the table, the pile and its overflow.
-  int BundleCount() const { return static_cast<int>(moneyStack.size()) + moneyStackOverflow; }
-  // The most bundles a table holds: as many as the value money can count, at today's bundle value.
-  int MaxBundleCount() const;
-  int MoneyStackValue() const;
+  int BundleValue() const override;
   int KillOneBonus() const { return addMoneyCount * mVipCount_; }
-  engine::Transform* MoneyTableNode() const;
-  int MoneyStackTriggerInstanceId() const;
 
   // --- the game mode's part ---
   virtual GameRoomType GameType() const = 0;
@@ -154,13 +122,6 @@ class GameRoomBase : public UpgradableUnlockable {
   void SetBonusMulti(float v);
   // Every seated VIP throws its bundles now.
   void AddMoney();
-  // One bundle jumps from `start` onto the next pile place; past a full pile it only counts.
-  void AppendMoneyStack(const engine::Vector3& start, const engine::Quaternion& rotation);
-  // Where bundle number `n` (0-based) of the pile lies, in world space.
-  engine::Vector3 PilePosition(int n) const;
-  // The top bundle flies to `playerNode`; it pays when it lands.
-  void CollectMoney(engine::Transform& playerNode);
-  void ClaimMoneyStep();
 
   // --- door and VIPs ---
   void OpenDoors();
@@ -171,40 +132,29 @@ class GameRoomBase : public UpgradableUnlockable {
 
   // --- labels ---
   std::string AddMoneyLabelText() const;
-  std::string MoneyStackLabelText() const;
+  std::string MoneyStackLabelText() const override;
   void RefreshAddMoneyText();
-  void RefreshMoneyStackText();
 
   ActType FillFollowerType() const override;
-  void ReloadFromRecord() override;
-  nlohmann::json RecordJsonData() const override;
   void SaveUpgradeGuardId(int actId) override { upgradeCharacterId = actId; }
   void OnUnlockTarget() override;
   void OnAwake() override;
-  void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
   void Reflect(engine::FieldVisitor& v) override;
 
  protected:
   void InitCells() override;
+  std::string_view MoneyStackKey() const override { return "MoneyStack"; }
+  // Stepping onto the table is one of the moments an interstitial may come.
+  void OnMoneyTableEnter() override;
   void OnPlayerStaySelectionZone(ZonePayer& payer) override;
   void OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* levelRow) override;
 
  private:
-  void WireMoneyTable();
-  // Only the user's character collects, and only where the guide lets it.
-  bool MayCollect(engine::Collider& other) const;
-  // Stepping onto the table is one of the moments an interstitial may come.
-  void OnMoneyTableEnter(engine::Collider& other);
-  void OnMoneyTableStay(engine::Collider& other);
-  void LoadRecord();
   bool OfferCapacityUpgrade(PlayerEntity& player);
   void FillFromCollector(PlayerEntity& player);
   void LetFollowerIn();
-  void FlyBundleToPlayer(framework::EntityLogic& bundle, engine::Transform& playerNode);
-  void ShowRestoredBundle(int n);
-  void ClearMoneyTable();
   void KeepVipsOnSeats();
 
   // Where the VIP seats stood when the VIPs were last placed: a room growing in on unlock

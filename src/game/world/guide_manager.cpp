@@ -23,7 +23,16 @@ constexpr const char* kStepKey = "CurStepIdx";
 
 }  // namespace
 
-bool GuideManager::IsGuideDone(int level) { return GF::Setting->GetBool(engine::Format(kGuideDoneKey, level), false); }
+bool GuideManager::IsGuideDone(int level) {
+  // Asked by the zones every frame: the key is made once per level, not once per question.
+  static int keyLevel = 0;
+  static std::string key;
+  if (keyLevel != level || key.empty()) {
+    keyLevel = level;
+    key = engine::Format(kGuideDoneKey, level);
+  }
+  return GF::Setting->GetBool(key, false);
+}
 
 void GuideManager::OnStart() {
   ManagerBase::OnStart();
@@ -113,8 +122,8 @@ void GuideManager::Updater() {
 
 void GuideManager::ShowGuide(GuideStep& step) {
   GuidePlayer* player = Player();
-  if (GuideLine* line = lineRenderer.get(); line && player && step.destination) {
-    engine::Vector3 to = step.destination->position();
+  if (GuideLine* line = lineRenderer.get(); line && player && step.LineEnd()) {
+    engine::Vector3 to = step.LineEnd()->position();
     line->SetPositionCount(2);
     line->SetPosition(0, player->GuidePosition());
     line->SetPosition(1, {to.x, GuideLine::kGroundLift, to.z});

@@ -10,6 +10,7 @@
 #include "game/progress/user_data_component.h"
 #include "game/util/enum_names.h"
 #include "game/world/dorm.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
 #include "game/world/guide_player.h"
 #include "game/world/level_hud.h"
@@ -49,6 +50,7 @@ void GuideStep::Init(GuidePlayer& player) {
   mCondition_ = false;
   mIsFinished_ = false;
   initOwnItemCount = 0;
+  targetZone_ = {};
   if (guideType == GuideType::BuyGuard) {
     InitBuyGuard();
   } else if (guideType != GuideType::UpgradeItem || !destination) {
@@ -108,7 +110,18 @@ void GuideStep::InitBuyGuard() {
     LogMissing("destination");
     return;
   }
-  if (!HireShopUnder(*destination, TargetTriggerId)) LogMissing("destination's hire shop");
+  if (!HireShopUnder(*destination, TargetTriggerId)) {
+    LogMissing("destination's hire shop");
+    return;
+  }
+  for (TriggerHelper* zone : destination->gameObject().GetComponentsInChildren<TriggerHelper>(true)) {
+    if (zone->GetInstanceID() == TargetTriggerId) targetZone_ = &zone->transform();
+  }
+}
+
+engine::Transform* GuideStep::LineEnd() const {
+  if (engine::Transform* zone = targetZone_.get()) return zone;
+  return destination.get();
 }
 
 void GuideStep::LogMissing(std::string_view field) const {
@@ -181,7 +194,12 @@ bool GuideStep::CheckConditions() const {
       int triggerId = 0;
       const FollowerShop* shop = destination ? HireShopUnder(*destination, triggerId) : nullptr;
       const EmployeesShopTable* row = EmployeesRow(buyItemId);
-      return shop && row && GF::UserData->MONEY() >= shop->GetItemPrice(row->Price) * amount;
+      if (!shop || !row) return false;
+      // The price the hire will charge: the level's price list where the shop has one, so the
+      // step never waits for money the purchase does not ask (no zone pays while it waits).
+      const GameBlocksManager* blocks = shop->ShopBlocksManager();
+      const int listed = blocks ? blocks->GetItemPrice(buyItemId) : row->Price;
+      return GF::UserData->MONEY() >= shop->GetItemPrice(listed) * amount;
     }
     case GuideType::UnlockTarget:
       return UnlockTargetReady();

@@ -64,6 +64,9 @@ class GuideStep : public engine::Component {
 
   bool CheckConditions() const;
   bool CheckFinished() const;
+  // Where the guide line ends: the target zone where the step has one under its destination
+  // (a hire shop's counter zone rather than the middle of its building), else the destination.
+  engine::Transform* LineEnd() const;
 
   void Reflect(engine::FieldVisitor& v) override;
 
@@ -78,6 +81,8 @@ class GuideStep : public engine::Component {
   void LogMissing(std::string_view field) const;
 
   GuidePlayer* player_ = nullptr;
+  // BuyGuard: the zone of the hire shop under the destination.
+  engine::Ref<engine::Transform> targetZone_;
   bool mCondition_ = false;
   bool mIsFinished_ = false;
 };

@@ -53,6 +53,9 @@ class LevelHud {
   virtual void ShowSubwayBtn() = 0;
   // Whether the facility upgrade panel is on screen.
   virtual bool IsUpgradePanelShown() const = 0;
+  // Closes the hire panel and the upgrade panel where they are open, before a dialog of the
+  // level's own comes up over them.
+  virtual void CloseFacilityPanels() = 0;
 
  protected:
   ~LevelHud() = default;
