@@ -13,17 +13,28 @@ set(ARENA_PRECOMPILED_HEADERS <algorithm> <cmath> <cstdint> <functional> <map> <
 # for; line tables alone give the reports their file:line.
 set(ARENA_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
 
-# Mesa's GL driver and the D-Bus and ICU libraries SDL's window pulls in leak at exit; the driver
-# is unloaded before the leak check runs and none of them keeps frame pointers, so their leaks come
-# with one-frame stacks that no suppression can name. Windowed runs keep the address and
-# undefined-behaviour checks and go without the leak check.
-set(ARENA_WINDOWED_LEAK_CHECK "ASAN_OPTIONS=string_append::detect_leaks=0")
+# Mesa's GL driver and the D-Bus and ICU libraries SDL's window pulls in leak at exit, with
+# one-frame stacks (they keep no frame pointers). Windowed runs check leaks like every other run,
+# less those of these libraries, named by module in the suppression file; the window tests keep
+# the driver loaded to the end so that its name is still known then.
+set(ARENA_WINDOWED_LEAK_CHECK "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_windowed.supp")
+
+# The fuzz build (clang): our libraries carry libFuzzer's coverage hooks and the same two
+# sanitizers, so every input the fuzzer makes is checked inside the readers as well; the
+# fuzzer's own entry point is linked only into the targets in fuzz/. The GCC builds hold the
+# code to its warnings; a warning only clang gives is shown here but does not stop fuzzing.
+set(ARENA_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
 
 function(arena_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   if(ARENA_SANITIZE)
     target_compile_options(${target} PRIVATE ${ARENA_SANITIZERS} -O1 -g1 -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE ${ARENA_SANITIZERS})
+  endif()
+  if(ARENA_BUILD_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link ${ARENA_FUZZ_SANITIZERS} -O1 -g1
+      -fno-omit-frame-pointer -Wno-error)
+    target_link_options(${target} PRIVATE ${ARENA_FUZZ_SANITIZERS})
   endif()
 endfunction()
 

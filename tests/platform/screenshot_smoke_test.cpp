@@ -21,7 +21,10 @@ TEST(ScreenshotSmoke, AWindowedRunUnderXvfbSavesTheLastFrameAtTheWindowSize) {
   TempFolder folder;
   const std::filesystem::path shot = folder.path() / "shot.png";
   const std::filesystem::path report = folder.path() / "report.json";
-  const std::string command = xvfb + " -a -s '-screen 0 540x960x24' " + ARENA_PROGRAM +
+  // The program lets SDL unload Mesa's driver before its leak check, so the driver's leaks at
+  // exit could not be told from ours: the program's leaks are checked in its headless runs.
+  const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + xvfb +
+                              " -a -s '-screen 0 540x960x24' " + ARENA_PROGRAM +
                               " --frames 60 --window 360x640 --log-level error --screenshot " + shot.string() +
                               " --report " + report.string() + " --save-dir " + (folder.path() / "save").string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
