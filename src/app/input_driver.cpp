@@ -10,8 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/pointer_events.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/ui/ui_tree_walk.h"
@@ -118,46 +116,20 @@ void InputDriver::TapFraction(const engine::Vector2& fraction) { Tap(fraction * 
 std::optional<engine::Vector2> InputDriver::ButtonCentre(const std::string& buttonId) const {
   using VisitKey = std::tuple<int, long>;
   std::optional<VisitKey> best;
-  engine::ui::Button* found = nullptr;
   engine::Vector2 point{0};
-  // A button counts as shown whatever its own click handling: a row may switch its price
-  // button's off and take the tap itself, and a person taps what he sees.
   engine::ui::WalkUi(world_, [&](const engine::ui::UiVisit& visit, engine::ui::Graphic& graphic) {
     auto* button = graphic.gameObject().GetComponentInParent<engine::ui::Button>();
-    if (!button || button->id != buttonId || !button->gameObject().activeInHierarchy()) return;
+    if (!button || button->id != buttonId || !button->isActiveAndEnabled() || !button->interactable) return;
     if (!visit.blocksRaycasts || visit.alpha <= 0) return;
     VisitKey key{visit.sortingOrder, visit.sequence};
     if (best && key < *best) return;
     const engine::RectTransform* rect = button->gameObject().rectTransform();
     if (!rect) return;
     best = key;
-    found = button;
     point = ScreenCentre(*rect, *visit.canvas, world_.input().screenSize);
   });
-  if (!found || !TapReaches(*found, point)) return std::nullopt;
+  if (!best) return std::nullopt;
   return point;
-}
-
-bool InputDriver::TapReaches(const engine::ui::Button& button, const engine::Vector2& point) const {
-  const engine::ui::UiHit hit = engine::ui::RaycastUI(world_, point);
-  const engine::GameObject& target = button.gameObject();
-  bool onButton = false;
-  for (const engine::GameObject* at = hit.object; at && !onButton; at = at->parent()) onButton = at == &target;
-  if (!onButton) return false;
-  // What the event system clicks: the first enabled click handler from the hit upwards. It must
-  // be this button or one it sits in (the row), and it must take presses now.
-  for (engine::GameObject* at = hit.object; at; at = at->parent()) {
-    for (const auto& component : at->components()) {
-      if (!component->isActiveAndEnabled() || !dynamic_cast<engine::ui::PointerClickHandler*>(component.get())) {
-        continue;
-      }
-      auto* clicked = dynamic_cast<engine::ui::Selectable*>(component.get());
-      bool holdsButton = false;
-      for (const engine::GameObject* up = &target; up && !holdsButton; up = up->parent()) holdsButton = up == at;
-      return clicked && holdsButton && clicked->IsInteractable();
-    }
-  }
-  return false;
 }
 
 bool InputDriver::ShowsText(std::string_view text) const {
