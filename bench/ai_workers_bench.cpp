@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "allocation_counter.h"
 #include "app/game_host.h"
 #include "engine/grid_path_finder.h"
 #include "engine/transform.h"
+#include "frame_sampler.h"
 #include "framework/data_table_manager.h"
 #include "fresh_install.h"
 #include "game/boot/gf.h"
@@ -85,33 +85,19 @@ class WorkedLevel {
   bool ready_ = false;
 };
 
-double Median(std::vector<double>& values) {
-  if (values.empty()) return 0;
-  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
 void BM_TwentyWorkersOneFrame(benchmark::State& state) {
   WorkedLevel level;
   if (!level.ready()) {
     state.SkipWithError("the built-in player did not finish the guide");
     return;
   }
-  long allocations = 0;
   long carried = 0;
-  std::vector<double> frameMicros;
+  bench::FrameSampler sampler;
   for (auto _ : state) {
-    long before = bench::allocations;
-    auto start = std::chrono::steady_clock::now();
-    level.host().Frame(kDt);
-    frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    allocations += bench::allocations - before;
+    sampler.Sample([&] { level.host().Frame(kDt); });
     carried += level.Carried();
   }
-  state.counters["allocations/frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["median_frame_us"] = Median(frameMicros);
+  sampler.Report(state);
   state.counters["workers"] = level.Workers();
   state.counters["followers_carried"] =
       benchmark::Counter(static_cast<double>(carried), benchmark::Counter::kAvgIterations);
