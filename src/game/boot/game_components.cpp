@@ -7,8 +7,12 @@
 #include "game/characters/ai_player_entity.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
+#include "game/characters/cloth_changer.h"
 #include "game/characters/follower_entity.h"
+#include "game/characters/pet_item_manager.h"
+#include "game/characters/pet_mover.h"
 #include "game/characters/player_entity.h"
+#include "game/characters/player_item_switcher.h"
 #include "game/characters/staff_cap.h"
 #include "game/input/camera_follower.h"
 #include "game/input/camera_rig.h"
@@ -29,6 +33,8 @@
 #include "game/ui/game_ui_form.h"
 #include "game/ui/guard_hire_dialog.h"
 #include "game/ui/hud_keep_out_tracker.h"
+#include "game/ui/items_pet_shop_dialog.h"
+#include "game/ui/items_shop_dialog.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
@@ -62,6 +68,7 @@
 #include "game/world/guide_line.h"
 #include "game/world/guide_manager.h"
 #include "game/world/guide_step.h"
+#include "game/world/items_shop.h"
 #include "game/world/level_entity.h"
 #include "game/world/npc_entity.h"
 #include "game/world/out_destroyer.h"
@@ -121,6 +128,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<EarnCashDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
   Register<GuardHireDialog>(registry);
+  Register<ItemsShopDialog>(registry);
+  Register<ItemsPetShopDialog>(registry);
   Register<TopGuardHireDialog>(registry);
   Register<AdsGuardEntity>(registry);
   Register<SettingDialog>(registry);
@@ -141,10 +150,16 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<PlayerEntity>(registry);
   Register<AIPlayerEntity>(registry);
   Register<StaffCap>(registry);
+  Register<ClothChanger>(registry);
+  Register<PetItemManager>(registry);
+  Register<PetMover>(registry);
+  Register<PlayerItemSwitcher>(registry);
   Register<AISleepZone>(registry);
   Register<AIWorkersArea>(registry);
   Register<TopGuardPlatform>(registry);
   Register<EmployeesShop>(registry);
+  Register<ItemsShop>(registry);
+  Register<ItemPetShop>(registry);
   Register<FollowerEntity>(registry);
   Register<Animator>(registry);
   Register<CharacterRig>(registry);
