@@ -12,10 +12,14 @@ namespace game {
 
 namespace {
 
-// Every object of the avatar by name, depth first; on a duplicate name the later one wins.
-void Catalogue(engine::GameObject& object, std::map<std::string, engine::GameObject*, std::less<>>& byName) {
+using Joints = std::map<std::string, engine::GameObject*, std::less<>>;
+
+// Every object of the avatar by name, depth first, leaving out the clothing itself (it may be
+// built on the avatar already); on a duplicate name the later one wins.
+void Catalogue(engine::GameObject& object, const engine::GameObject& clothing, Joints& byName) {
+  if (&object == &clothing) return;
   byName[object.name()] = &object;
-  for (const auto& child : object.children()) Catalogue(*child, byName);
+  for (const auto& child : object.children()) Catalogue(*child, clothing, byName);
 }
 
 }  // namespace
@@ -24,8 +28,8 @@ void ClothChanger::Reflect(engine::FieldVisitor& v) { v.Field("coveredParts", co
 
 engine::GameObject* ClothChanger::ChangeCloth(engine::GameObject& sourceClothing, engine::GameObject& targetAvatar) {
   RemoveCloth();
-  std::map<std::string, engine::GameObject*, std::less<>> joints;
-  Catalogue(targetAvatar, joints);
+  Joints joints;
+  Catalogue(targetAvatar, sourceClothing, joints);
   sourceClothing.SetParent(&targetAvatar, false);
   std::vector<engine::GameObject*> groups;
   for (const auto& child : sourceClothing.children()) groups.push_back(child.get());

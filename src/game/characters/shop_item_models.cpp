@@ -34,7 +34,12 @@ struct Part {
 struct Model {
   std::string_view name;
   std::vector<Part> parts;
+  // Pets are drawn small and scaled up together, so they read at phone size beside a person.
+  float scale = 1;
 };
+
+constexpr float kPetSize = 1.7f;
+constexpr float kPlatformSize = 1.3f;
 
 // An outfit covers the rig's own clothes a shade larger, so it reads as worn over the body.
 std::vector<Part> Suit(engine::Color jacket, engine::Color trousers, std::vector<Part> extras) {
@@ -123,7 +128,8 @@ const std::vector<Model>& Models() {
       // --- the pets' platform and the pets on it ---
       {kPetPlatform,
        {{"", PrimitiveType::Cylinder, {0, 0.12f, 0}, {0.9f, 0.12f, 0.9f}, Hex(0xFFFFFF)},
-        {"", PrimitiveType::Cylinder, {0, 0.1f, 0}, {0.98f, 0.08f, 0.98f}, Hex(0x4FC3F7)}}},
+        {"", PrimitiveType::Cylinder, {0, 0.1f, 0}, {0.98f, 0.08f, 0.98f}, Hex(0x4FC3F7)}},
+       kPlatformSize},
       {"Pet/Dog",
        {{"", PrimitiveType::Capsule, {0, 0.12f, 0}, {0.18f, 0.2f, 0.18f}, Hex(0xC68642), {90, 0, 0}},
         {"", PrimitiveType::Sphere, {0, 0.24f, 0.18f}, {0.2f, 0.2f, 0.2f}, Hex(0xC68642)},
@@ -131,7 +137,8 @@ const std::vector<Model>& Models() {
         {"", PrimitiveType::Sphere, {0, 0.23f, 0.32f}, {0.04f, 0.04f, 0.04f}, Hex(0x1E1E24)},
         {"", PrimitiveType::Sphere, {-0.09f, 0.26f, 0.16f}, {0.06f, 0.13f, 0.04f}, Hex(0x6D4C41)},
         {"", PrimitiveType::Sphere, {0.09f, 0.26f, 0.16f}, {0.06f, 0.13f, 0.04f}, Hex(0x6D4C41)},
-        {"", PrimitiveType::Capsule, {0, 0.2f, -0.2f}, {0.04f, 0.07f, 0.04f}, Hex(0xC68642), {-40, 0, 0}}}},
+        {"", PrimitiveType::Capsule, {0, 0.2f, -0.2f}, {0.04f, 0.07f, 0.04f}, Hex(0xC68642), {-40, 0, 0}}},
+       kPetSize},
       {"Pet/Cat",
        {{"", PrimitiveType::Capsule, {0, 0.12f, 0}, {0.16f, 0.18f, 0.16f}, Hex(0x9E9E9E), {90, 0, 0}},
         {"", PrimitiveType::Sphere, {0, 0.25f, 0.16f}, {0.19f, 0.18f, 0.18f}, Hex(0x9E9E9E)},
@@ -139,21 +146,24 @@ const std::vector<Model>& Models() {
         {"", PrimitiveType::Cone, {0.06f, 0.36f, 0.15f}, {0.06f, 0.08f, 0.05f}, Hex(0x757575)},
         {"", PrimitiveType::Sphere, {-0.05f, 0.27f, 0.25f}, {0.035f, 0.04f, 0.02f}, Hex(0x8BC34A)},
         {"", PrimitiveType::Sphere, {0.05f, 0.27f, 0.25f}, {0.035f, 0.04f, 0.02f}, Hex(0x8BC34A)},
-        {"", PrimitiveType::Capsule, {0, 0.26f, -0.2f}, {0.035f, 0.12f, 0.035f}, Hex(0x757575), {-20, 0, 0}}}},
+        {"", PrimitiveType::Capsule, {0, 0.26f, -0.2f}, {0.035f, 0.12f, 0.035f}, Hex(0x757575), {-20, 0, 0}}},
+       kPetSize},
       {"Pet/Pig",
        {{"", PrimitiveType::Sphere, {0, 0.15f, 0}, {0.3f, 0.26f, 0.36f}, Hex(0xF8A5C2)},
         {"", PrimitiveType::Cylinder, {0, 0.17f, 0.19f}, {0.1f, 0.03f, 0.08f}, Hex(0xF06292), {90, 0, 0}},
         {"", PrimitiveType::Cone, {-0.08f, 0.29f, 0.1f}, {0.06f, 0.06f, 0.04f}, Hex(0xF06292)},
         {"", PrimitiveType::Cone, {0.08f, 0.29f, 0.1f}, {0.06f, 0.06f, 0.04f}, Hex(0xF06292)},
         {"", PrimitiveType::Sphere, {-0.06f, 0.22f, 0.17f}, {0.03f, 0.03f, 0.02f}, Hex(0x1E1E24)},
-        {"", PrimitiveType::Sphere, {0.06f, 0.22f, 0.17f}, {0.03f, 0.03f, 0.02f}, Hex(0x1E1E24)}}},
+        {"", PrimitiveType::Sphere, {0.06f, 0.22f, 0.17f}, {0.03f, 0.03f, 0.02f}, Hex(0x1E1E24)}},
+       kPetSize},
       {"Pet/Penguin",
        {{"", PrimitiveType::Capsule, {0, 0.2f, 0}, {0.22f, 0.2f, 0.2f}, Hex(0x263238)},
         {"", PrimitiveType::Sphere, {0, 0.18f, 0.06f}, {0.16f, 0.26f, 0.12f}, Hex(0xFFFFFF)},
         {"", PrimitiveType::Cone, {0, 0.3f, 0.12f}, {0.05f, 0.07f, 0.05f}, Hex(0xFF9800), {90, 0, 0}},
         {"", PrimitiveType::Sphere, {-0.05f, 0.34f, 0.09f}, {0.03f, 0.03f, 0.02f}, Hex(0xFFFFFF)},
         {"", PrimitiveType::Sphere, {0.05f, 0.34f, 0.09f}, {0.03f, 0.03f, 0.02f}, Hex(0xFFFFFF)},
-        {"", PrimitiveType::Sphere, {0, 0.02f, 0.06f}, {0.16f, 0.03f, 0.1f}, Hex(0xFF9800)}}},
+        {"", PrimitiveType::Sphere, {0, 0.02f, 0.06f}, {0.16f, 0.03f, 0.1f}, Hex(0xFF9800)}},
+       kPetSize},
       {"Pet/Dragon",
        {{"", PrimitiveType::Capsule, {0, 0.14f, 0}, {0.18f, 0.2f, 0.18f}, Hex(0x43A047), {90, 0, 0}},
         {"", PrimitiveType::Sphere, {0, 0.28f, 0.17f}, {0.2f, 0.18f, 0.22f}, Hex(0x43A047)},
@@ -163,7 +173,8 @@ const std::vector<Model>& Models() {
         {"", PrimitiveType::Box, {0.16f, 0.26f, -0.02f}, {0.22f, 0.02f, 0.14f}, Hex(0xE53935), {0, 0, -25}},
         {"", PrimitiveType::Cone, {0, 0.27f, -0.08f}, {0.05f, 0.07f, 0.05f}, Hex(0xFFD54F)},
         {"", PrimitiveType::Sphere, {-0.05f, 0.31f, 0.27f}, {0.035f, 0.04f, 0.02f}, Hex(0xFFEB3B)},
-        {"", PrimitiveType::Sphere, {0.05f, 0.31f, 0.27f}, {0.035f, 0.04f, 0.02f}, Hex(0xFFEB3B)}}},
+        {"", PrimitiveType::Sphere, {0.05f, 0.31f, 0.27f}, {0.035f, 0.04f, 0.02f}, Hex(0xFFEB3B)}},
+       kPetSize},
   };
   return models;
 }
@@ -193,9 +204,9 @@ engine::GameObject* Build(engine::GameObject& parent, std::string_view model) {
   engine::GameObject* root = parent.CreateChild(std::string(model));
   for (const Part& part : recipe->parts) {
     engine::GameObject* piece = JointGroup(*root, part.joint).CreateChild("Part");
-    piece->transform().SetLocalPosition(part.at);
+    piece->transform().SetLocalPosition(part.at * recipe->scale);
     piece->transform().SetLocalRotation(engine::Euler(part.euler));
-    piece->transform().SetLocalScale(part.scale);
+    piece->transform().SetLocalScale(part.scale * recipe->scale);
     engine::Material material;
     material.color = part.color;
     piece->AddComponent<engine::MeshRenderer>(part.mesh, material)->SetCastShadow(true);

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/shops/shop_shelf.h"
 #include "game/ui/code_built_ui.h"
+#include "game/ui/localization_extension.h"
 #include "game/util/valuer.h"
 
 namespace game {
@@ -68,7 +69,7 @@ void ItemDetails::Show(const ShopOffer& offer, Status status, int moneyStyle) {
   status_ = status;
   gameObject().SetName(std::to_string(offer.id));
   SetSprite(icon_.get(), offer.icon);
-  SetLabel(nameTxt_.get(), offer.name);
+  SetLabel(nameTxt_.get(), LocalizationExtension::GetLocalString(offer.name));
   switch (status) {
     case Status::Money:
       SetSprite(statusIcon_.get(), "CashStack_" + std::to_string(moneyStyle));

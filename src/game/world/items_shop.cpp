@@ -43,6 +43,7 @@ void ItemsShop::Reflect(engine::FieldVisitor& v) {
   v.Field("affordableSign", affordableSign);
   v.Field("showShopFocus", showShopFocus);
   v.Field("shopFocusPoint", shopFocusPoint);
+  v.Field("shopLookPoint", shopLookPoint);
 }
 
 int ItemsShop::TriggerInstanceId() const { return shopTrigger ? shopTrigger->GetInstanceID() : 0; }
@@ -107,7 +108,8 @@ void ItemsShop::ShowShopFocusCamera(PlayerEntity& player) {
   }
   if (CameraSwitcher* cameras = Cameras(); cameras && shopFocusPoint) {
     const engine::Vector3 from = shopFocusPoint->position() - engine::Vector3(0, FocusDrop(), 0);
-    cameras->FocusUnlockPoint(FocusTarget(player), from, shopFocusPoint->eulerAngles(), kFocusHoldSeconds, true);
+    engine::Transform& target = shopLookPoint ? *shopLookPoint : FocusTarget(player);
+    cameras->FocusUnlockPoint(target, from, shopFocusPoint->eulerAngles(), kFocusHoldSeconds, true);
   }
   HoldPlayer(player);
   engine::Ref<ItemsShop> self(this);

@@ -36,6 +36,9 @@ class ItemsShop : public UnlockableItem {
   engine::Ref<engine::GameObject> affordableSign;
   bool showShopFocus = true;
   engine::Ref<engine::Transform> shopFocusPoint;
+  // Where the focus camera looks, when set: a point below and in front of the player, so he
+  // stands in the upper part of the screen, above the dialog, rather than behind it.
+  engine::Ref<engine::Transform> shopLookPoint;
 
   bool IsShow() const { return mIsShow; }
   int TriggerInstanceId() const override;
