@@ -42,6 +42,7 @@
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/offline_bonus_dialog.h"
+#include "game/ui/pet_found_popup.h"
 #include "game/ui/privacy_dialog.h"
 #include "game/ui/ratings_dialog.h"
 #include "game/ui/room_upgrade_ads_dialog.h"
@@ -130,6 +131,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<GuardHireDialog>(registry);
   Register<ItemsShopDialog>(registry);
   Register<ItemsPetShopDialog>(registry);
+  Register<PetFoundPopup>(registry);
   Register<TopGuardHireDialog>(registry);
   Register<AdsGuardEntity>(registry);
   Register<SettingDialog>(registry);
