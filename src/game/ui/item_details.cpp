@@ -68,6 +68,7 @@ void ItemDetails::Show(const ShopOffer& offer, Status status, int moneyStyle) {
   itemId_ = offer.id;
   status_ = status;
   gameObject().SetName(std::to_string(offer.id));
+  if (btn_) btn_->id = ButtonId(offer.id);
   SetSprite(icon_.get(), offer.icon);
   SetLabel(nameTxt_.get(), LocalizationExtension::GetLocalString(offer.name));
   switch (status) {

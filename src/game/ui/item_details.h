@@ -36,6 +36,8 @@ class ItemDetails : public engine::Component {
 
   // A tile as the last child of `parent`, `size` big, calling `onClick` with its item's id.
   static ItemDetails* Build(engine::GameObject& parent, const engine::Vector2& size);
+  // The id of the tile's button while it shows item `itemId`: "ITEM_<id>".
+  static std::string ButtonId(int itemId) { return "ITEM_" + std::to_string(itemId); }
 
   void Show(const ShopOffer& offer, Status status, int moneyStyle);
   // Money tiles read dimmer, and their price red, while the player cannot pay.

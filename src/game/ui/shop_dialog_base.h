@@ -36,6 +36,7 @@ class ShopDialogBase : public UIFormBase {
   static constexpr std::string_view kNoAdReady = "Sponsor on the road~";
   static constexpr float kToastSeconds = 1.5f;
   static constexpr float kSpecialTileAnchorX = 0.8f;
+  static constexpr const char* kCloseButtonId = "NO";
 
   // --- layout ---
   engine::Ref<engine::RectTransform> panelRect;
