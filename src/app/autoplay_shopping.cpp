@@ -40,14 +40,14 @@ std::optional<int> CheapestMoneyPrice(const game::ShopShelf& shelf) {
   return cheapest;
 }
 
-int KindOf(bool pets) { return static_cast<int>(pets ? game::ShopKind::Pets : game::ShopKind::Items); }
+int ShopKindOf(bool pets) { return static_cast<int>(pets ? game::ShopKind::Pets : game::ShopKind::Items); }
 
 }  // namespace
 
 engine::GameObject* Autoplay::ShopWorthVisiting(game::LevelEntity& level, int ceiling) {
   for (game::ItemsShop* kiosk : level.gameObject().GetComponentsInChildren<game::ItemsShop>(false)) {
     const bool pets = dynamic_cast<game::ItemPetShop*>(kiosk) != nullptr;
-    if (!kiosk->IsUnlocked() || !kiosk->shopTrigger || shoppedIn_.count(KindOf(pets))) continue;
+    if (!kiosk->IsUnlocked() || !kiosk->shopTrigger || shoppedIn_.count(ShopKindOf(pets))) continue;
     const std::optional<int> price = CheapestMoneyPrice(OpeningShelf(pets));
     engine::GameObject* zone = &kiosk->shopTrigger->gameObject();
     if (price && *price <= ceiling && !GaveUpOn(zone)) return zone;
@@ -61,7 +61,7 @@ bool Autoplay::AnswerShop() {
   if (!dialog) return false;
   const bool pets = top->uiFormAssetName().find("Pet") != std::string::npos;
   const int ceiling = SpareMoney();
-  if (!shoppedIn_.count(KindOf(pets))) {
+  if (!shoppedIn_.count(ShopKindOf(pets))) {
     const game::ItemDetails* cheapest = nullptr;
     const game::ShopShelf shelf = OpeningShelf(pets);
     for (const game::ItemDetails* tile : dialog->Tiles()) {
@@ -70,7 +70,7 @@ bool Autoplay::AnswerShop() {
       if (!cheapest || offer->buyValue < shelf.Find(cheapest->itemId())->buyValue) cheapest = tile;
     }
     if (cheapest && driver_.Click(game::ItemDetails::ButtonId(cheapest->itemId()))) {
-      shoppedIn_.insert(KindOf(pets));
+      shoppedIn_.insert(ShopKindOf(pets));
       return true;
     }
   }

@@ -18,28 +18,28 @@ using icons::Vertical;
 using icons::WithAlpha;
 using namespace render::shape;
 
-constexpr float kOutline = 0.03f;
-const Color kInk = Hex(0x2B2D33);
+constexpr float kIconOutline = 0.03f;
+const Color kIconInk = Hex(0x2B2D33);
 
-Color Darker(const Color& c, float f = 0.72f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color DarkerShade(const Color& c, float f = 0.72f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 // A shape with the chunky dark outline every icon of the game has, shaded top to bottom.
 template <class ShapeFn>
-void Outlined(SpritePainter& p, ShapeFn shape, const Color& color) {
-  p.Fill([&](Vector2 q) { return shape(q) - kOutline; }, Paint::Solid(kInk));
-  p.Fill(shape, Vertical(color, Darker(color, 0.82f)));
+void OutlinedShape(SpritePainter& p, ShapeFn shape, const Color& color) {
+  p.Fill([&](Vector2 q) { return shape(q) - kIconOutline; }, Paint::Solid(kIconInk));
+  p.Fill(shape, Vertical(color, DarkerShade(color, 0.82f)));
 }
 
-void Wheel(SpritePainter& p, Vector2 at, const Color& color) {
-  Outlined(
+void BoardWheel(SpritePainter& p, Vector2 at, const Color& color) {
+  OutlinedShape(
       p, [at](Vector2 q) { return Circle(q, at, 0.08f); }, color);
-  p.Fill([at](Vector2 q) { return Circle(q, at, 0.03f); }, Paint::Solid(Darker(color, 0.5f)));
+  p.Fill([at](Vector2 q) { return Circle(q, at, 0.03f); }, Paint::Solid(DarkerShade(color, 0.5f)));
 }
 
 }  // namespace
 
 void PaintBoard(SpritePainter& p, const Color& deck, const Color& wheels) {
-  Outlined(
+  OutlinedShape(
       p,
       [](Vector2 q) {
         return RoundedBox(q, {0.5f, 0.5f}, {0.4f, 0.06f}, 0.06f);
@@ -50,32 +50,32 @@ void PaintBoard(SpritePainter& p, const Color& deck, const Color& wheels) {
         return RoundedBox(q, {0.5f, 0.47f}, {0.34f, 0.015f}, 0.01f);
       },
       Paint::Solid(WithAlpha(kWhite, 0.5f)));
-  Wheel(p, {0.27f, 0.66f}, wheels);
-  Wheel(p, {0.73f, 0.66f}, wheels);
+  BoardWheel(p, {0.27f, 0.66f}, wheels);
+  BoardWheel(p, {0.73f, 0.66f}, wheels);
 }
 
 void PaintScooter(SpritePainter& p) {
   const Color steel = Hex(0x90A4AE);
-  Outlined(
+  OutlinedShape(
       p,
       [](Vector2 q) {
         return Capsule(q, {0.7f, 0.2f}, {0.74f, 0.66f}, 0.035f);
       },
       steel);
-  Outlined(
+  OutlinedShape(
       p,
       [](Vector2 q) {
         return Capsule(q, {0.6f, 0.18f}, {0.84f, 0.18f}, 0.035f);
       },
       Hex(0x37474F));
-  Outlined(
+  OutlinedShape(
       p,
       [](Vector2 q) {
         return RoundedBox(q, {0.45f, 0.68f}, {0.3f, 0.045f}, 0.04f);
       },
       steel);
-  Wheel(p, {0.22f, 0.76f}, Hex(0x37474F));
-  Wheel(p, {0.76f, 0.76f}, Hex(0x37474F));
+  BoardWheel(p, {0.22f, 0.76f}, Hex(0x37474F));
+  BoardWheel(p, {0.76f, 0.76f}, Hex(0x37474F));
 }
 
 void PaintHoverboard(SpritePainter& p) {
@@ -84,7 +84,7 @@ void PaintHoverboard(SpritePainter& p) {
         return RoundedBox(q, {0.5f, 0.66f}, {0.4f, 0.05f}, 0.05f);
       },
       Paint::Solid(WithAlpha(Hex(0x18FFFF), 0.6f)), 6);
-  Outlined(
+  OutlinedShape(
       p,
       [](Vector2 q) {
         return RoundedBox(q, {0.5f, 0.5f}, {0.42f, 0.09f}, 0.09f);
@@ -96,13 +96,13 @@ void PaintHoverboard(SpritePainter& p) {
 void PaintHat(SpritePainter& p, Hat hat) {
   switch (hat) {
     case Hat::Cap:
-      Outlined(
+      OutlinedShape(
           p,
           [](Vector2 q) {
             return Intersect(Circle(q, {0.46f, 0.62f}, 0.3f), q.y - 0.62f);
           },
           Hex(0xE53935));
-      Outlined(
+      OutlinedShape(
           p,
           [](Vector2 q) {
             return RoundedBox(q, {0.68f, 0.63f}, {0.22f, 0.04f}, 0.04f);
@@ -112,13 +112,13 @@ void PaintHat(SpritePainter& p, Hat hat) {
       return;
     case Hat::Cowboy: {
       const Color felt = Hex(0x8D5A2B);
-      Outlined(
+      OutlinedShape(
           p,
           [](Vector2 q) {
             return RoundedBox(q, {0.5f, 0.64f}, {0.42f, 0.05f}, 0.05f);
           },
           felt);
-      Outlined(
+      OutlinedShape(
           p,
           [](Vector2 q) {
             return RoundedBox(q, {0.5f, 0.46f}, {0.2f, 0.17f}, 0.08f);
@@ -135,7 +135,7 @@ void PaintHat(SpritePainter& p, Hat hat) {
       const std::array<Vector2, 7> crown = {Vector2(0.18f, 0.72f), Vector2(0.14f, 0.3f), Vector2(0.34f, 0.5f),
                                             Vector2(0.5f, 0.24f),  Vector2(0.66f, 0.5f), Vector2(0.86f, 0.3f),
                                             Vector2(0.82f, 0.72f)};
-      Outlined(
+      OutlinedShape(
           p, [&](Vector2 q) { return Polygon(q, crown); }, Hex(0xFFC107));
       p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.6f}, 0.06f); }, Paint::Solid(Hex(0xE53935)));
       p.Fill([](Vector2 q) { return Circle(q, {0.3f, 0.62f}, 0.04f); }, Paint::Solid(Hex(0x1E88E5)));
@@ -143,7 +143,7 @@ void PaintHat(SpritePainter& p, Hat hat) {
       return;
     }
     case Hat::Mask:
-      Outlined(
+      OutlinedShape(
           p,
           [](Vector2 q) {
             return Circle(q, {0.5f, 0.52f}, 0.34f);
@@ -155,7 +155,7 @@ void PaintHat(SpritePainter& p, Hat hat) {
 }
 
 void PaintOutfit(SpritePainter& p, const Color& jacket, const Color& trousers, OutfitDetail detail) {
-  Outlined(
+  OutlinedShape(
       p,
       [](Vector2 q) {
         return Union(RoundedBox(q, {0.4f, 0.78f}, {0.07f, 0.14f}, 0.04f),
@@ -166,7 +166,7 @@ void PaintOutfit(SpritePainter& p, const Color& jacket, const Color& trousers, O
                                        Vector2(0.7f, 0.48f), Vector2(0.7f, 0.68f), Vector2(0.3f, 0.68f)};
   const std::array<Vector2, 6> left = {Vector2(0.3f, 0.2f),  Vector2(0.3f, 0.68f),  Vector2(0.3f, 0.68f),
                                        Vector2(0.3f, 0.48f), Vector2(0.12f, 0.42f), Vector2(0.3f, 0.2f)};
-  Outlined(
+  OutlinedShape(
       p, [&](Vector2 q) { return Union(Polygon(q, body), Polygon(q, left)) - 0.02f; }, jacket);
   switch (detail) {
     case OutfitDetail::Stripes:
@@ -179,7 +179,7 @@ void PaintOutfit(SpritePainter& p, const Color& jacket, const Color& trousers, O
       p.Fill([](Vector2 q) { return RoundedBox(q, {0.6f, 0.34f}, {0.06f, 0.04f}, 0.01f); }, Paint::Solid(kWhite));
       return;
     case OutfitDetail::Belt:
-      p.Fill([](Vector2 q) { return RoundedBox(q, {0.5f, 0.6f}, {0.2f, 0.03f}, 0.01f); }, Paint::Solid(kInk));
+      p.Fill([](Vector2 q) { return RoundedBox(q, {0.5f, 0.6f}, {0.2f, 0.03f}, 0.01f); }, Paint::Solid(kIconInk));
       p.Fill([](Vector2 q) { return RoundedBox(q, {0.5f, 0.3f}, {0.06f, 0.035f}, 0.01f); }, Paint::Solid(kWhite));
       return;
     case OutfitDetail::BowTie: {
@@ -187,7 +187,7 @@ void PaintOutfit(SpritePainter& p, const Color& jacket, const Color& trousers, O
       p.Fill([&](Vector2 q) { return Polygon(q, shirt); }, Paint::Solid(kWhite));
       const std::array<Vector2, 4> tie = {Vector2(0.42f, 0.22f), Vector2(0.58f, 0.3f), Vector2(0.58f, 0.22f),
                                           Vector2(0.42f, 0.3f)};
-      p.Fill([&](Vector2 q) { return Polygon(q, tie); }, Paint::Solid(kInk));
+      p.Fill([&](Vector2 q) { return Polygon(q, tie); }, Paint::Solid(kIconInk));
       return;
     }
     case OutfitDetail::Buttons:
@@ -196,7 +196,7 @@ void PaintOutfit(SpritePainter& p, const Color& jacket, const Color& trousers, O
             [y](Vector2 q) {
               return Union(Circle(q, {0.44f, y}, 0.025f), Circle(q, {0.56f, y}, 0.025f));
             },
-            Paint::Solid(kInk));
+            Paint::Solid(kIconInk));
       }
       p.Fill(
           [](Vector2 q) {
@@ -215,25 +215,25 @@ void PaintPet(SpritePainter& p, Pet pet) {
   switch (pet) {
     case Pet::Dog: {
       const Color fur = Hex(0xC68642);
-      Outlined(
+      OutlinedShape(
           p,
           [](Vector2 q) {
             return Union(RoundedBox(q, {0.22f, 0.5f}, {0.08f, 0.18f}, 0.08f),
                          RoundedBox(q, {0.78f, 0.5f}, {0.08f, 0.18f}, 0.08f));
           },
           Hex(0x6D4C41));
-      Outlined(
+      OutlinedShape(
           p, [head](Vector2 q) { return Circle(q, head, 0.28f); }, fur);
       p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.66f}, 0.12f); }, Paint::Solid(Hex(0xF1D3B3)));
-      p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.61f}, 0.045f); }, Paint::Solid(kInk));
-      eyes(0.48f, kInk);
+      p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.61f}, 0.045f); }, Paint::Solid(kIconInk));
+      eyes(0.48f, kIconInk);
       return;
     }
     case Pet::Cat: {
       const Color fur = Hex(0x9E9E9E);
       const std::array<Vector2, 3> earL = {Vector2(0.24f, 0.42f), Vector2(0.28f, 0.16f), Vector2(0.46f, 0.32f)};
       const std::array<Vector2, 3> earR = {Vector2(0.76f, 0.42f), Vector2(0.72f, 0.16f), Vector2(0.54f, 0.32f)};
-      Outlined(
+      OutlinedShape(
           p, [&](Vector2 q) { return Union(Union(Polygon(q, earL), Polygon(q, earR)), Circle(q, head, 0.27f)); }, fur);
       eyes(0.52f, Hex(0x7CB342));
       p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.63f}, 0.03f); }, Paint::Solid(Hex(0xF06292)));
@@ -241,9 +241,9 @@ void PaintPet(SpritePainter& p, Pet pet) {
     }
     case Pet::Pig: {
       const Color skin = Hex(0xF8A5C2);
-      Outlined(
+      OutlinedShape(
           p, [head](Vector2 q) { return Circle(q, head, 0.29f); }, skin);
-      Outlined(
+      OutlinedShape(
           p,
           [](Vector2 q) {
             return RoundedBox(q, {0.5f, 0.64f}, {0.1f, 0.07f}, 0.06f);
@@ -254,11 +254,11 @@ void PaintPet(SpritePainter& p, Pet pet) {
             return Union(Circle(q, {0.46f, 0.64f}, 0.02f), Circle(q, {0.54f, 0.64f}, 0.02f));
           },
           Paint::Solid(Hex(0xAD1457)));
-      eyes(0.48f, kInk);
+      eyes(0.48f, kIconInk);
       return;
     }
     case Pet::Penguin:
-      Outlined(
+      OutlinedShape(
           p,
           [](Vector2 q) {
             return RoundedBox(q, {0.5f, 0.55f}, {0.25f, 0.32f}, 0.24f);
@@ -276,9 +276,9 @@ void PaintPet(SpritePainter& p, Pet pet) {
     case Pet::Dragon: {
       const std::array<Vector2, 3> hornL = {Vector2(0.3f, 0.36f), Vector2(0.26f, 0.12f), Vector2(0.42f, 0.3f)};
       const std::array<Vector2, 3> hornR = {Vector2(0.7f, 0.36f), Vector2(0.74f, 0.12f), Vector2(0.58f, 0.3f)};
-      Outlined(
+      OutlinedShape(
           p, [&](Vector2 q) { return Union(Polygon(q, hornL), Polygon(q, hornR)); }, Hex(0xFFD54F));
-      Outlined(
+      OutlinedShape(
           p, [head](Vector2 q) { return Circle(q, head, 0.27f); }, Hex(0x43A047));
       p.Fill(
           [](Vector2 q) {

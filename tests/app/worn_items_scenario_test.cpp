@@ -30,7 +30,7 @@ constexpr int kTracksuit = 5;   // outfits, 500 money
 constexpr int kCowboyHat = 10;  // hats, 800 money
 constexpr int kPuppy = 1;       // pets, 600 money
 
-bool WaitForLevel(app::GameHost& host) {
+bool WaitForDressedLevel(app::GameHost& host) {
   if (!game_test::AnswerConsent(host)) return false;
   for (int i = 0; i < 600 && !(game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady); ++i) {
     game_test::Frames(host, 1);
@@ -39,7 +39,7 @@ bool WaitForLevel(app::GameHost& host) {
   return game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady;
 }
 
-bool Drawn(engine::GameObject& character, std::string_view part) {
+bool DrawnPart(engine::GameObject& character, std::string_view part) {
   engine::GameObject* found = character.FindInChildren(part);
   auto* renderer = found ? found->GetComponent<engine::MeshRenderer>() : nullptr;
   return renderer && renderer->enabled();
@@ -60,9 +60,9 @@ void ExpectDressed(game::PlayerEntity& player) {
     EXPECT_EQ(stitched, 1) << "one outfit part rides on " << joint;
   }
   for (std::string_view plain : {"Torso", "SleeveL", "SleeveR", "ThighL", "ThighR"}) {
-    EXPECT_FALSE(Drawn(character, plain)) << plain << " is under the outfit";
+    EXPECT_FALSE(DrawnPart(character, plain)) << plain << " is under the outfit";
   }
-  EXPECT_TRUE(Drawn(character, "Skull"));
+  EXPECT_TRUE(DrawnPart(character, "Skull"));
   ASSERT_NE(player.petManager(), nullptr);
   EXPECT_EQ(player.petManager()->lastPetId(), kPuppy);
   engine::Transform* platform = player.petManager()->GetPetTransform();
@@ -93,7 +93,7 @@ TEST(WornItemsScenarioTest, ABoughtOutfitHatAndPetShowOnTheCharacterAndComeBackA
   }
 
   app::GameHost host(game_test::LevelOneOptions(save));
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(WaitForDressedLevel(host));
   game::PlayerEntity* player = game::LevelEntity::Instance->player();
   ASSERT_NE(player, nullptr);
   SCOPED_TRACE("on the menu after a restart");

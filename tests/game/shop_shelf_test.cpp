@@ -25,9 +25,9 @@ using game::ShopShelf;
 using std::chrono::hours;
 using std::chrono::minutes;
 
-constexpr int kRotation = 0;  // any show condition but 1, 2 and 4 rotates
+constexpr int kRotationSpecial = 0;  // any show condition but 1, 2 and 4 rotates
 
-ShopOffer Offer(int id, bool special, int showCondition = 0, int showValue = 0) {
+ShopOffer ShelfOffer(int id, bool special, int showCondition = 0, int showValue = 0) {
   ShopOffer o;
   o.id = id;
   o.categoryId = 2;
@@ -39,7 +39,7 @@ ShopOffer Offer(int id, bool special, int showCondition = 0, int showValue = 0) 
   return o;
 }
 
-std::vector<int> Ids(const std::vector<const ShopOffer*>& offers) {
+std::vector<int> OfferIds(const std::vector<const ShopOffer*>& offers) {
   std::vector<int> ids;
   for (const ShopOffer* o : offers) ids.push_back(o->id);
   return ids;
@@ -63,9 +63,10 @@ class ShopShelfTest : public ::testing::Test {
 };
 
 TEST_F(ShopShelfTest, ListsWhatTheLevelShowsAndKeepsUnboughtSpecialsApart) {
-  ShopShelf shelf = Shelf({Offer(1, false), Offer(2, false, ShopShelf::kOnlyOnLevel, 3), Offer(3, true, kRotation),
-                           Offer(4, true, ShopShelf::kListedAsNormal), Offer(5, true, ShopShelf::kSpecialOfLevel, 2),
-                           Offer(6, true, ShopShelf::kPreferredSpecial)});
+  ShopShelf shelf =
+      Shelf({ShelfOffer(1, false), ShelfOffer(2, false, ShopShelf::kOnlyOnLevel, 3),
+             ShelfOffer(3, true, kRotationSpecial), ShelfOffer(4, true, ShopShelf::kListedAsNormal),
+             ShelfOffer(5, true, ShopShelf::kSpecialOfLevel, 2), ShelfOffer(6, true, ShopShelf::kPreferredSpecial)});
   struct Case {
     int level;
     std::vector<int> normal;
@@ -73,12 +74,12 @@ TEST_F(ShopShelfTest, ListsWhatTheLevelShowsAndKeepsUnboughtSpecialsApart) {
   };
   for (const Case& c : {Case{1, {1, 4}, {3, 6}}, Case{2, {1, 4}, {3, 5, 6}}, Case{3, {1, 2, 4}, {3, 6}}}) {
     SCOPED_TRACE(c.level);
-    EXPECT_EQ(Ids(shelf.NormalList(c.level)), c.normal);
-    EXPECT_EQ(Ids(shelf.SpecialList(c.level)), c.special);
+    EXPECT_EQ(OfferIds(shelf.NormalList(c.level)), c.normal);
+    EXPECT_EQ(OfferIds(shelf.SpecialList(c.level)), c.special);
   }
   shelf.AddBought(3);
-  EXPECT_EQ(Ids(shelf.NormalList(1)), (std::vector{1, 3, 4})) << "a bought special is listed in table order";
-  EXPECT_EQ(Ids(shelf.SpecialList(1)), std::vector{6});
+  EXPECT_EQ(OfferIds(shelf.NormalList(1)), (std::vector{1, 3, 4})) << "a bought special is listed in table order";
+  EXPECT_EQ(OfferIds(shelf.SpecialList(1)), std::vector{6});
 }
 
 TEST_F(ShopShelfTest, TheSpecialSlotPrefersConditionFourThenTheLevelsOwnThenTheRotation) {
@@ -87,12 +88,12 @@ TEST_F(ShopShelfTest, TheSpecialSlotPrefersConditionFourThenTheLevelsOwnThenTheR
     int picked;
   };
   const std::vector<Case> cases = {
-      {{Offer(3, true, kRotation), Offer(5, true, ShopShelf::kSpecialOfLevel, 1),
-        Offer(6, true, ShopShelf::kPreferredSpecial), Offer(7, true, ShopShelf::kPreferredSpecial)},
+      {{ShelfOffer(3, true, kRotationSpecial), ShelfOffer(5, true, ShopShelf::kSpecialOfLevel, 1),
+        ShelfOffer(6, true, ShopShelf::kPreferredSpecial), ShelfOffer(7, true, ShopShelf::kPreferredSpecial)},
        6},
-      {{Offer(3, true, kRotation), Offer(5, true, ShopShelf::kSpecialOfLevel, 1)}, 5},
-      {{Offer(3, true, kRotation), Offer(5, true, ShopShelf::kSpecialOfLevel, 2)}, 3},
-      {{Offer(4, true, ShopShelf::kListedAsNormal), Offer(1, false)}, ShopShelf::kNone},
+      {{ShelfOffer(3, true, kRotationSpecial), ShelfOffer(5, true, ShopShelf::kSpecialOfLevel, 1)}, 5},
+      {{ShelfOffer(3, true, kRotationSpecial), ShelfOffer(5, true, ShopShelf::kSpecialOfLevel, 2)}, 3},
+      {{ShelfOffer(4, true, ShopShelf::kListedAsNormal), ShelfOffer(1, false)}, ShopShelf::kNone},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
@@ -102,7 +103,7 @@ TEST_F(ShopShelfTest, TheSpecialSlotPrefersConditionFourThenTheLevelsOwnThenTheR
 }
 
 TEST_F(ShopShelfTest, TheRotationAdvancesOncePerDayAndWrapsAround) {
-  ShopShelf shelf = Shelf({Offer(5, true, kRotation), Offer(9, true, kRotation)});
+  ShopShelf shelf = Shelf({ShelfOffer(5, true, kRotationSpecial), ShelfOffer(9, true, kRotationSpecial)});
   EXPECT_TRUE(shelf.IsRotationDue(t0)) << "never picked";
   EXPECT_EQ(Picked(shelf, 1, t0), 5);
   const std::string firstStamp = Stamp();
@@ -119,7 +120,7 @@ TEST_F(ShopShelfTest, TheRotationAdvancesOncePerDayAndWrapsAround) {
 }
 
 TEST_F(ShopShelfTest, AKeptRotationItemThatIsBoughtLeavesTheSlotEmptyUntilTheNextDay) {
-  ShopShelf shelf = Shelf({Offer(5, true, kRotation), Offer(9, true, kRotation)});
+  ShopShelf shelf = Shelf({ShelfOffer(5, true, kRotationSpecial), ShelfOffer(9, true, kRotationSpecial)});
   ASSERT_EQ(Picked(shelf, 1, t0), 5);
   shelf.AddBought(5);
   EXPECT_EQ(Picked(shelf, 1, t0 + hours(1)), ShopShelf::kNone);

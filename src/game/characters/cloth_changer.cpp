@@ -12,14 +12,14 @@ namespace game {
 
 namespace {
 
-using Joints = std::map<std::string, engine::GameObject*, std::less<>>;
+using AvatarJoints = std::map<std::string, engine::GameObject*, std::less<>>;
 
 // Every object of the avatar by name, depth first, leaving out the clothing itself (it may be
 // built on the avatar already); on a duplicate name the later one wins.
-void Catalogue(engine::GameObject& object, const engine::GameObject& clothing, Joints& byName) {
+void CatalogueJoints(engine::GameObject& object, const engine::GameObject& clothing, AvatarJoints& byName) {
   if (&object == &clothing) return;
   byName[object.name()] = &object;
-  for (const auto& child : object.children()) Catalogue(*child, clothing, byName);
+  for (const auto& child : object.children()) CatalogueJoints(*child, clothing, byName);
 }
 
 }  // namespace
@@ -28,8 +28,8 @@ void ClothChanger::Reflect(engine::FieldVisitor& v) { v.Field("coveredParts", co
 
 engine::GameObject* ClothChanger::ChangeCloth(engine::GameObject& sourceClothing, engine::GameObject& targetAvatar) {
   RemoveCloth();
-  Joints joints;
-  Catalogue(targetAvatar, sourceClothing, joints);
+  AvatarJoints joints;
+  CatalogueJoints(targetAvatar, sourceClothing, joints);
   sourceClothing.SetParent(&targetAvatar, false);
   std::vector<engine::GameObject*> groups;
   for (const auto& child : sourceClothing.children()) groups.push_back(child.get());

@@ -16,19 +16,19 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kSkateSlot = "SkateSlot";
-constexpr std::string_view kRigRoot = "Rig";
+constexpr std::string_view kSkateSlotName = "SkateSlot";
+constexpr std::string_view kRigRootName = "Rig";
 
 }  // namespace
 
 void PlayerItemSwitcher::Awake() {
   engine::GameObject& root = gameObject();
   if (const CharacterRig* rig = root.GetComponent<CharacterRig>()) hatParent_ = rig->hatSlot();
-  engine::GameObject* slot = root.FindInChildren(kSkateSlot);
-  if (!slot) slot = root.CreateChild(std::string(kSkateSlot));
+  engine::GameObject* slot = root.FindInChildren(kSkateSlotName);
+  if (!slot) slot = root.CreateChild(std::string(kSkateSlotName));
   slot->SetActive(false);
   skateParent_ = &slot->transform();
-  if (engine::GameObject* rig = root.FindInChildren(kRigRoot)) {
+  if (engine::GameObject* rig = root.FindInChildren(kRigRootName)) {
     rigRoot_ = &rig->transform();
     rigRestY_ = rig->transform().localPosition().y;
   }

@@ -23,11 +23,11 @@ namespace game {
 
 namespace {
 
-enum Category { kBoard = 1, kOutfit = 2, kHat = 3 };
+enum WornCategory { kBoardCategory = 1, kOutfitCategory = 2, kHatCategory = 3 };
 // How far the camera pulls back while the player rides.
 constexpr float kRidingCameraOffset = -5;
 
-void SetCameraOffset(float offset) {
+void SetRidingCameraOffset(float offset) {
   if (!CameraFollower::Instance) return;
   if (auto* updater = CameraFollower::Instance->gameObject().GetComponent<TestCameraSizeUpdater>()) {
     updater->SetCameraOffsetValue(offset);
@@ -74,13 +74,13 @@ void PlayerEntity::ChangeShopItem(int itemId) {
   const ShopItemTable* row = table ? table->GetDataRow(itemId) : nullptr;
   if (!row) return;
   switch (row->CategoryID) {
-    case kHat:
+    case kHatCategory:
       ItemSwitcher().ChangeHat(row->Id, row->ItemModel);
       return;
-    case kOutfit:
+    case kOutfitCategory:
       ItemSwitcher().ChangeOutfit(row->Id, row->ItemModel);
       return;
-    case kBoard:
+    case kBoardCategory:
       ItemSwitcher().ChangeSkate(row->Id, row->ItemModel);
       SetRidingBoard(true, static_cast<float>(row->FunctionValue));
       return;
@@ -91,13 +91,13 @@ void PlayerEntity::ChangeShopItem(int itemId) {
 
 void PlayerEntity::RemoveShopItem(int cateId) {
   switch (cateId) {
-    case kHat:
+    case kHatCategory:
       ItemSwitcher().ChangeHat(PlayerItemSwitcher::kNone, "");
       return;
-    case kOutfit:
+    case kOutfitCategory:
       ItemSwitcher().ChangeOutfit(PlayerItemSwitcher::kNone, "");
       return;
-    case kBoard:
+    case kBoardCategory:
       ItemSwitcher().ChangeSkate(PlayerItemSwitcher::kNone, "");
       SetRidingBoard(false, ActData() ? ActData()->MoveSpeed : skateSpeed);
       return;
@@ -114,7 +114,7 @@ void PlayerEntity::SetRidingBoard(bool riding, float speed) {
     isUseSkate = riding;
     SetFollowerCache_OffsetFromPlayer();
   }
-  SetCameraOffset(riding ? kRidingCameraOffset : 0);
+  SetRidingCameraOffset(riding ? kRidingCameraOffset : 0);
 }
 
 void PlayerEntity::InitPlayerWithShopItem() {
@@ -124,7 +124,8 @@ void PlayerEntity::InitPlayerWithShopItem() {
       ChangeShopItem(ShopShelf(ShelfKeys::ItemCategory(category.Id), {}).Selected());
     }
   }
-  if (ShopShelf(ShelfKeys::ItemCategory(kBoard), {}).Selected() == ShopShelf::kNone) RemoveShopItem(kBoard);
+  if (ShopShelf(ShelfKeys::ItemCategory(kBoardCategory), {}).Selected() == ShopShelf::kNone)
+    RemoveShopItem(kBoardCategory);
 }
 
 void PlayerEntity::ChangePetShopItem(int itemId, bool firstInit) {

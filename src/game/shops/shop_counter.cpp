@@ -17,10 +17,10 @@ namespace game {
 
 namespace {
 
-constexpr int kVehicles = 1;
-constexpr int kOutfits = 2;
+constexpr int kVehiclesCategoryId = 1;
+constexpr int kOutfitsCategoryId = 2;
 
-void FirePlayerEvent(PlayerEventType kind, int data) {
+void FireWearEvent(PlayerEventType kind, int data) {
   // The shops speak for no object: the character takes these from any sender.
   GF::Event->Fire(nullptr, PlayerEventArgs::Fill(kind, data));
 }
@@ -29,8 +29,8 @@ void FirePlayerEvent(PlayerEventType kind, int data) {
 
 std::string_view ShopCounter::StoreEventKey(const ShopOffer& offer) const {
   if (kind_ == ShopKind::Pets) return "getPets";
-  if (offer.categoryId == kVehicles) return "getVehicles";
-  if (offer.categoryId == kOutfits) return "getOutfits";
+  if (offer.categoryId == kVehiclesCategoryId) return "getVehicles";
+  if (offer.categoryId == kOutfitsCategoryId) return "getOutfits";
   return "getHats";
 }
 
@@ -101,16 +101,16 @@ ShopCounter::TapResult ShopCounter::Use(const ShopOffer& offer) const {
 
 void ShopCounter::Wear(const ShopOffer& offer) const {
   shelf_.SaveSelected(offer.id);
-  FirePlayerEvent(kind_ == ShopKind::Pets ? PlayerEventType::ChangePetShopItem : PlayerEventType::ChangeShopItem,
-                  offer.id);
+  FireWearEvent(kind_ == ShopKind::Pets ? PlayerEventType::ChangePetShopItem : PlayerEventType::ChangeShopItem,
+                offer.id);
 }
 
 void ShopCounter::TakeOff(const ShopOffer& offer) const {
   shelf_.SaveSelected(ShopShelf::kNone);
   if (kind_ == ShopKind::Pets) {
-    FirePlayerEvent(PlayerEventType::RemovePetShopItem, offer.id);
+    FireWearEvent(PlayerEventType::RemovePetShopItem, offer.id);
   } else {
-    FirePlayerEvent(PlayerEventType::RemoveShopItem, offer.categoryId);
+    FireWearEvent(PlayerEventType::RemoveShopItem, offer.categoryId);
   }
 }
 

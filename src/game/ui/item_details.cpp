@@ -16,23 +16,23 @@ namespace {
 
 namespace ui = CodeBuiltUi;
 
-const engine::Color kCard{1, 1, 1, 1};
-const engine::Color kWornCard{0.86f, 0.97f, 0.87f, 1};
-const engine::Color kIconBack{0.92f, 0.95f, 0.99f, 1};
-const engine::Color kNameColor{0.27f, 0.3f, 0.36f, 1};
-const engine::Color kBuyGreen{0.2f, 0.72f, 0.35f, 1};
-const engine::Color kAdGold{0.96f, 0.72f, 0.0f, 1};
-const engine::Color kGemPurple{0.49f, 0.34f, 0.76f, 1};
-const engine::Color kOwnedGrey{0.6f, 0.64f, 0.68f, 1};
-const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kShortRed{1, 0.8f, 0.8f, 1};
-constexpr float kDimmed = 0.55f;
+const engine::Color kTileCard{1, 1, 1, 1};
+const engine::Color kTileWornCard{0.86f, 0.97f, 0.87f, 1};
+const engine::Color kTileIconBack{0.92f, 0.95f, 0.99f, 1};
+const engine::Color kTileNameColor{0.27f, 0.3f, 0.36f, 1};
+const engine::Color kTileBuyGreen{0.2f, 0.72f, 0.35f, 1};
+const engine::Color kTileAdGold{0.96f, 0.72f, 0.0f, 1};
+const engine::Color kTileGemPurple{0.49f, 0.34f, 0.76f, 1};
+const engine::Color kTileOwnedGrey{0.6f, 0.64f, 0.68f, 1};
+const engine::Color kTileWhite{1, 1, 1, 1};
+const engine::Color kTileShortRed{1, 0.8f, 0.8f, 1};
+constexpr float kTileDimmed = 0.55f;
 
-void SetLabel(engine::ui::Text* label, std::string value) {
+void SetTileLabel(engine::ui::Text* label, std::string value) {
   if (label && label->text != value) label->SetText(std::move(value));
 }
 
-void SetSprite(engine::ui::Image* image, std::string_view sprite) {
+void SetTileSprite(engine::ui::Image* image, std::string_view sprite) {
   if (image && image->sprite != sprite) image->sprite = std::string(sprite);
 }
 
@@ -41,7 +41,7 @@ void SetSprite(engine::ui::Image* image, std::string_view sprite) {
 ItemDetails* ItemDetails::Build(engine::GameObject& parent, const engine::Vector2& size) {
   engine::GameObject* tile = ui::Box(parent, "Tile", {0.5f, 0.5f}, size);
   auto* details = tile->AddComponent<ItemDetails>();
-  details->backgroundImg_ = ui::Paint(*tile, "RoundedCard", kCard, true);
+  details->backgroundImg_ = ui::Paint(*tile, "RoundedCard", kTileCard, true);
   details->backgroundImg_->type = engine::ui::Image::Type::Sliced;
   details->btn_ = tile->AddComponent<engine::ui::Button>();
   engine::Ref<ItemDetails> self(details);
@@ -49,16 +49,17 @@ ItemDetails* ItemDetails::Build(engine::GameObject& parent, const engine::Vector
     if (self && self->onClick) self->onClick(self->itemId_);
   });
   const float top = size.y * 0.36f;
-  ui::Paint(*ui::Box(*tile, "IconBack", {0.5f, 1}, {size.x * 0.74f, size.x * 0.66f}, {0, -top}), "Circle", kIconBack);
+  ui::Paint(*ui::Box(*tile, "IconBack", {0.5f, 1}, {size.x * 0.74f, size.x * 0.66f}, {0, -top}), "Circle",
+            kTileIconBack);
   details->icon_ =
-      ui::Paint(*ui::Box(*tile, "Icon", {0.5f, 1}, {size.x * 0.62f, size.x * 0.62f}, {0, -top}), "", kWhite);
+      ui::Paint(*ui::Box(*tile, "Icon", {0.5f, 1}, {size.x * 0.62f, size.x * 0.62f}, {0, -top}), "", kTileWhite);
   details->nameTxt_ =
-      ui::Label(*ui::Box(*tile, "Name", {0.5f, 0}, {size.x - 16, 30}, {0, size.y * 0.33f}), "", 22, kNameColor);
+      ui::Label(*ui::Box(*tile, "Name", {0.5f, 0}, {size.x - 16, 30}, {0, size.y * 0.33f}), "", 22, kTileNameColor);
   engine::GameObject* status = ui::Box(*tile, "Status", {0.5f, 0}, {size.x * 0.86f, 56}, {0, 38});
-  details->statusBack_ = ui::Paint(*status, "RoundButton", kBuyGreen);
+  details->statusBack_ = ui::Paint(*status, "RoundButton", kTileBuyGreen);
   details->statusBack_->type = engine::ui::Image::Type::Sliced;
-  details->statusIcon_ = ui::Paint(*ui::Box(*status, "StatusIcon", {0, 0.5f}, {40, 40}, {30, 0}), "", kWhite);
-  details->amountTxt_ = ui::Label(*ui::Band(*status, "Amount", {0.3f, 0}, {1, 1}), "", 26, kWhite);
+  details->statusIcon_ = ui::Paint(*ui::Box(*status, "StatusIcon", {0, 0.5f}, {40, 40}, {30, 0}), "", kTileWhite);
+  details->amountTxt_ = ui::Label(*ui::Band(*status, "Amount", {0.3f, 0}, {1, 1}), "", 26, kTileWhite);
   return details;
 }
 
@@ -69,32 +70,32 @@ void ItemDetails::Show(const ShopOffer& offer, Status status, int moneyStyle) {
   status_ = status;
   gameObject().SetName(std::to_string(offer.id));
   if (btn_) btn_->id = ButtonId(offer.id);
-  SetSprite(icon_.get(), offer.icon);
-  SetLabel(nameTxt_.get(), LocalizationExtension::GetLocalString(offer.name));
+  SetTileSprite(icon_.get(), offer.icon);
+  SetTileLabel(nameTxt_.get(), LocalizationExtension::GetLocalString(offer.name));
   switch (status) {
     case Status::Money:
-      SetSprite(statusIcon_.get(), "CashStack_" + std::to_string(moneyStyle));
-      SetLabel(amountTxt_.get(), Valuer::ToCoins(offer.buyValue));
+      SetTileSprite(statusIcon_.get(), "CashStack_" + std::to_string(moneyStyle));
+      SetTileLabel(amountTxt_.get(), Valuer::ToCoins(offer.buyValue));
       break;
     case Status::Gems:
-      SetSprite(statusIcon_.get(), "Gem");
-      SetLabel(amountTxt_.get(), Valuer::ToCoins(offer.buyValue));
+      SetTileSprite(statusIcon_.get(), "Gem");
+      SetTileLabel(amountTxt_.get(), Valuer::ToCoins(offer.buyValue));
       break;
     case Status::Ad:
-      SetSprite(statusIcon_.get(), "AD");
-      SetLabel(amountTxt_.get(), "FREE");
+      SetTileSprite(statusIcon_.get(), "AD");
+      SetTileLabel(amountTxt_.get(), "FREE");
       break;
     case Status::Free:
-      SetSprite(statusIcon_.get(), "Star");
-      SetLabel(amountTxt_.get(), "FREE");
+      SetTileSprite(statusIcon_.get(), "Star");
+      SetTileLabel(amountTxt_.get(), "FREE");
       break;
     case Status::Owned:
-      SetSprite(statusIcon_.get(), "");
-      SetLabel(amountTxt_.get(), "OWNED");
+      SetTileSprite(statusIcon_.get(), "");
+      SetTileLabel(amountTxt_.get(), "OWNED");
       break;
     case Status::Worn:
-      SetSprite(statusIcon_.get(), "Star");
-      SetLabel(amountTxt_.get(), "WORN");
+      SetTileSprite(statusIcon_.get(), "Star");
+      SetTileLabel(amountTxt_.get(), "WORN");
       break;
   }
   Paint();
@@ -108,14 +109,14 @@ void ItemDetails::SetAffordable(bool affordable) {
 
 void ItemDetails::Paint() {
   const bool shortOfMoney = status_ == Status::Money && !affordable_;
-  engine::Color back = kBuyGreen;
-  if (status_ == Status::Ad) back = kAdGold;
-  if (status_ == Status::Gems) back = kGemPurple;
-  if (status_ == Status::Owned) back = kOwnedGrey;
-  if (shortOfMoney) back = {back.r * kDimmed, back.g * kDimmed, back.b * kDimmed, 1};
+  engine::Color back = kTileBuyGreen;
+  if (status_ == Status::Ad) back = kTileAdGold;
+  if (status_ == Status::Gems) back = kTileGemPurple;
+  if (status_ == Status::Owned) back = kTileOwnedGrey;
+  if (shortOfMoney) back = {back.r * kTileDimmed, back.g * kTileDimmed, back.b * kTileDimmed, 1};
   if (statusBack_) statusBack_->color = back;
-  if (amountTxt_) amountTxt_->color = shortOfMoney ? kShortRed : kWhite;
-  if (backgroundImg_) backgroundImg_->color = status_ == Status::Worn ? kWornCard : kCard;
+  if (amountTxt_) amountTxt_->color = shortOfMoney ? kTileShortRed : kTileWhite;
+  if (backgroundImg_) backgroundImg_->color = status_ == Status::Worn ? kTileWornCard : kTileCard;
   if (statusIcon_) statusIcon_->gameObject().SetActive(!statusIcon_->sprite.empty());
 }
 

@@ -23,9 +23,9 @@ namespace {
 
 namespace ui = CodeBuiltUi;
 
-constexpr std::string_view kFoundText = " found a gem for you";
-constexpr std::string_view kGemMark = " <size=32><sprite name=Gem></size>";
-const engine::Vector2 kCardSize{500, 120};
+constexpr std::string_view kPetFoundText = " found a gem for you";
+constexpr std::string_view kPetGemMark = " <size=32><sprite name=Gem></size>";
+const engine::Vector2 kPetCardSize{500, 120};
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void PetFoundPopup::Reflect(engine::FieldVisitor& v) {
 }
 
 void PetFoundPopup::Awake() {
-  engine::GameObject* card = ui::Box(gameObject(), "PetFoundPanel", {0.5f, 0.5f}, kCardSize);
+  engine::GameObject* card = ui::Box(gameObject(), "PetFoundPanel", {0.5f, 0.5f}, kPetCardSize);
   ui::Paint(*card, "RoundedCard", {1, 1, 1, 1})->type = engine::ui::Image::Type::Sliced;
   engine::GameObject* circle = ui::Box(*card, "Circle", {0, 0.5f}, {104, 104}, {62, 0});
   ui::Paint(*circle, "Circle", {1, 0.84f, 0.31f, 1});
@@ -73,8 +73,8 @@ void PetFoundPopup::ShowPetFoundPanel() {
     return;
   }
   showing_ = true;
-  text_->SetText(LocalizationExtension::GetLocalString(row->Name) + LocalizationExtension::GetLocalString(kFoundText) +
-                 std::string(kGemMark));
+  text_->SetText(LocalizationExtension::GetLocalString(row->Name) +
+                 LocalizationExtension::GetLocalString(kPetFoundText) + std::string(kPetGemMark));
   petIcon_->sprite = row->ItemIcon;
   card->SetActive(true);
   card->transform().SetLocalScale(engine::Vector3(kHiddenScale));

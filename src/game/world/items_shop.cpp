@@ -24,13 +24,13 @@ namespace game {
 
 namespace {
 
-CameraSwitcher* Cameras() {
+CameraSwitcher* ShopCameras() {
   return CameraFollower::Instance ? CameraFollower::Instance->gameObject().GetComponent<CameraSwitcher>() : nullptr;
 }
 
-PlayerEntity* Player() { return LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr; }
+PlayerEntity* Shopper() { return LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr; }
 
-void HoldPlayer(PlayerEntity& player) {
+void HoldShopper(PlayerEntity& player) {
   player.SetCtrlable(false);
   player.SetMove(0);
 }
@@ -89,7 +89,7 @@ void ItemsShop::RefreshBubble() {
 void ItemsShop::OnShopStay(engine::Collider& other) {
   if (mIsShow || !IsUnlocked() || !other.gameObject().CompareTag(Const::Tags::Player)) return;
   ZonePayer* payer = ZonePayer::Of(other);
-  PlayerEntity* player = Player();
+  PlayerEntity* player = Shopper();
   if (!payer || !player || !payer->CanTrigger(TriggerInstanceId())) return;
   mIsShow = true;
   ShowShopFocusCamera(*player);
@@ -106,12 +106,12 @@ void ItemsShop::ShowShopFocusCamera(PlayerEntity& player) {
     ShowDialogView();
     return;
   }
-  if (CameraSwitcher* cameras = Cameras(); cameras && shopFocusPoint) {
+  if (CameraSwitcher* cameras = ShopCameras(); cameras && shopFocusPoint) {
     const engine::Vector3 from = shopFocusPoint->position() - engine::Vector3(0, FocusDrop(), 0);
     engine::Transform& target = shopLookPoint ? *shopLookPoint : FocusTarget(player);
     cameras->FocusUnlockPoint(target, from, shopFocusPoint->eulerAngles(), kFocusHoldSeconds, true);
   }
-  HoldPlayer(player);
+  HoldShopper(player);
   engine::Ref<ItemsShop> self(this);
   world().scheduler().DelayedCall(
       kDialogDelaySeconds,
@@ -122,7 +122,7 @@ void ItemsShop::ShowShopFocusCamera(PlayerEntity& player) {
 }
 
 void ItemsShop::ShowDialogView() {
-  PlayerEntity* player = Player();
+  PlayerEntity* player = Shopper();
   LevelHud* hud = LevelHud::Open();
   if (!hud) {
     engine::Log::Warning("{0}: no HUD is open; the shop cannot show.", gameObject().name());
@@ -130,12 +130,12 @@ void ItemsShop::ShowDialogView() {
     return;
   }
   if (player) {
-    HoldPlayer(*player);
+    HoldShopper(*player);
     player->StopAllFollowerMovement();
   }
   UIAction onHide = [] {
     HudAds::ShowBannerAd();
-    if (PlayerEntity* p = Player()) p->SetCtrlable(true);
+    if (PlayerEntity* p = Shopper()) p->SetCtrlable(true);
   };
   if (hud->ShowDialog(DialogView(), ParamMap{Const::UIParmKey::OnHide(std::move(onHide))}) < 0) {
     if (player) player->SetCtrlable(true);
