@@ -89,10 +89,14 @@ void ItemsShop::RefreshBubble() {
 void ItemsShop::OnShopStay(engine::Collider& other) {
   if (mIsShow || !IsUnlocked() || !other.gameObject().CompareTag(Const::Tags::Player)) return;
   ZonePayer* payer = ZonePayer::Of(other);
-  PlayerEntity* player = Shopper();
-  if (!payer || !player || !payer->CanTrigger(TriggerInstanceId())) return;
+  if (!payer || !payer->CanTrigger(TriggerInstanceId())) return;
   mIsShow = true;
-  ShowShopFocusCamera(*player);
+  // Without the level's character there is nobody to focus on: the shop opens at once.
+  if (PlayerEntity* player = Shopper()) {
+    ShowShopFocusCamera(*player);
+  } else {
+    ShowDialogView();
+  }
 }
 
 void ItemsShop::OnShopExit(engine::Collider& other) {
