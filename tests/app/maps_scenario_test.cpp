@@ -19,7 +19,7 @@
 // order and above the map before; the built-in player takes the first people through a dorm
 // into a room; and what the map saved comes back when it is shown again.
 
-namespace {
+namespace maps_scenario_test {
 
 using game::GF;
 
@@ -148,4 +148,4 @@ INSTANTIATE_TEST_SUITE_P(Maps, MapScenarioTest,
                                            MapCase{3, "Blocks/Block_1/GameRoom_A"}),
                          CaseName);
 
-}  // namespace
+}  // namespace maps_scenario_test
