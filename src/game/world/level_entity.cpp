@@ -270,7 +270,8 @@ nlohmann::json LevelEntity::PlayerRecord() const {
 }
 
 void LevelEntity::OnUpdate(float, float) {
-  if (!IsStart || !IsAllReady) return;
+  // Hidden behind a mini-game the level keeps its state and waits.
+  if (!IsStart || !IsAllReady || !gameObject().activeInHierarchy()) return;
   for (ManagerBase* manager : gameManagers_) manager->Updater();
 }
 
