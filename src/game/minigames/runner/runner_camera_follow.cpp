@@ -8,13 +8,19 @@
 
 namespace game::MiniGame_RunnerGame {
 
+engine::Vector3 RunnerCameraFollow::Offset() const {
+  engine::Vector2 screen = world().input().screenSize;
+  float aspect = screen.y > 0 ? screen.x / screen.y : kDesignAspect;
+  return offset * std::clamp(kDesignAspect / aspect, 1.0f, kMostPullBack);
+}
+
 void RunnerCameraFollow::Start() {
-  if (target) transform().SetPosition(target->position() + offset);
+  if (target) transform().SetPosition(target->position() + Offset());
 }
 
 void RunnerCameraFollow::LateUpdate() {
   if (!target) return;
-  engine::Vector3 goal = target->position() + offset;
+  engine::Vector3 goal = target->position() + Offset();
   engine::Vector3 p = transform().position();
   float t = std::clamp(world().time().deltaTime * sideSmooth, 0.0f, 1.0f);
   p.x += (goal.x * sideFollow - p.x) * t;
