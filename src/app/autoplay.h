@@ -26,6 +26,7 @@
 
 #include "app/level_parts.h"
 #include "app/row_presses.h"
+#include "app/runner_autoplay.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -60,6 +61,7 @@ class Autoplay {
 
  private:
   void StartFromMenu();
+  RunnerAutoplay runner_;
   // The screens that stand before play or pause it without asking anything of the level: the
   // first launch's consent (agree, then play) and an open ratings or settings dialog (closed);
   // true while one is being answered.

@@ -104,4 +104,18 @@ TEST_F(RunnerScenarioTest, ThreeParticipantsComeBackAndTheirKindIsCleared) {
   EXPECT_EQ(game::GF::Setting->GetString(runner::kCreateFollowerKey, "unset"), "");
 }
 
+TEST_F(RunnerScenarioTest, PeopleBeyondTheQueuesCapacityStayBehind) {
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(game_test::StartGame(host));
+  game::PlayerEntity* player = Player();
+  ASSERT_NE(player, nullptr);
+  game_test::DismissFollowers(*player);
+  player->followerCapacity = 5;
+  game::GF::Setting->SetString(runner::kCreateFollowerKey, "");
+  game::MiniGameSwitcher::Instance()->AddNewPoeple(8);
+  game_test::Frames(host, 10);
+  // A save keeps no more than the capacity of a kind, so no more join than it keeps.
+  EXPECT_EQ(Followers(game::ActType::HomelessBeggar), 5);
+}
+
 }  // namespace

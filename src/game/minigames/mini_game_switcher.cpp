@@ -1,5 +1,7 @@
 #include "game/minigames/mini_game_switcher.h"
 
+#include <algorithm>
+
 #include "engine/field_visitor.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -149,9 +151,18 @@ void MiniGameSwitcher::AddNewPoeple(int peopleCount) {
     engine::Log::Error("No player in the level to take the {0} people back from the mini-game.", peopleCount);
     return;
   }
+  // The queue keeps at most its capacity of one kind (a save keeps no more): those beyond stay
+  // behind now rather than vanish at the next load.
+  ActType act = kind == MiniGame_RunnerGame::kParticipantKind ? ActType::Participant : ActType::HomelessBeggar;
+  auto led = player->followerCounter().find(act);
+  int room = player->followerCapacity - (led == player->followerCounter().end() ? 0 : led->second);
+  int joining = std::clamp(peopleCount, 0, std::max(room, 0));
+  if (joining < peopleCount)
+    engine::Log::Info("{0} of the {1} people back from the mini-game find no room in the queue.", peopleCount - joining,
+                      peopleCount);
   // They come out beside the player, who stands at the entrance again.
   engine::Vector3 at = player->transform().position() + engine::Vector3(0, kFollowerLift, 0);
-  for (int i = 0; i < peopleCount; ++i) player->CreateFollowerFromMiniGame(at, engine::Vector3(0), kind);
+  for (int i = 0; i < joining; ++i) player->CreateFollowerFromMiniGame(at, engine::Vector3(0), kind);
   GF::Setting->SetString(MiniGame_RunnerGame::kCreateFollowerKey, "");
 }
 
