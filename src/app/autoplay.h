@@ -61,7 +61,6 @@ class Autoplay {
 
  private:
   void StartFromMenu();
-  RunnerAutoplay runner_;
   // The screens that stand before play or pause it without asking anything of the level: the
   // first launch's consent (agree, then play) and an open ratings or settings dialog (closed);
   // true while one is being answered.
@@ -123,6 +122,7 @@ class Autoplay {
 
   engine::World& world_;
   InputDriver& driver_;
+  RunnerAutoplay runner_;
   double nextDecision_ = 0;
   double nextMenuTap_ = 0;
   double nextBack_ = 0;

@@ -60,7 +60,8 @@ std::variant<ScriptAction, std::string> ReadAction(const std::string& key, const
     return ScriptAction{SwipeAcross{{v[0], v[1]}, {v[2], v[3]}, v[4]}};
   }
   if (key == "enter_minigame") {
-    if (!value.is_string() || value.get<std::string>().empty()) return std::string("\"enter_minigame\" needs a scene name");
+    if (!value.is_string() || value.get<std::string>().empty())
+      return std::string("\"enter_minigame\" needs a scene name");
     return ScriptAction{EnterMiniGame{value.get<std::string>()}};
   }
   if (key == "key") {

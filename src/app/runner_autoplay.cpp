@@ -61,7 +61,8 @@ bool RunnerAutoplay::Play(InputDriver& driver) {
   int count = control->peopleCount;
   auto left = gate->left();
   auto right = gate->right();
-  bool goLeft = runner::ApplyGate(left.type, left.number, count).count >= runner::ApplyGate(right.type, right.number, count).count;
+  bool goLeft = runner::ApplyGate(left.type, left.number, count).count >=
+                runner::ApplyGate(right.type, right.number, count).count;
   float target = std::clamp(goLeft ? -kHalfMiddle : kHalfMiddle, -control->roadClamp(), control->roadClamp());
   float dx = target - at.x;
   if (std::abs(dx) < kCloseEnough) return true;

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "script line 2: \"swipe\" needs [x0, y0, x1, y1, seconds] with fractions of the screen"},
         BadLine{"SwipeBackInTime", "{\"at\": 1, \"swipe\": [0.5, 0.5, 0.2, 0.5, -1]}",
                 "script line 2: \"swipe\" needs [x0, y0, x1, y1, seconds] with fractions of the screen"},
-        BadLine{"NoSceneToEnter", "{\"at\": 1, \"enter_minigame\": 3}", "script line 2: \"enter_minigame\" needs a scene name"},
+        BadLine{"NoSceneToEnter", "{\"at\": 1, \"enter_minigame\": 3}",
+                "script line 2: \"enter_minigame\" needs a scene name"},
         BadLine{"TwoActions", "{\"at\": 1, \"key\": \"back\", \"tap\": [0, 0]}",
                 "script line 2: each line holds \"at\" and exactly one action"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });

@@ -69,9 +69,7 @@ TEST(RunnerRules, TheRoadNarrowsAsTheCrowdGrows) {
 }
 
 TEST(RunnerRules, MapsCycleFromThreeToTwelveAndBack) {
-  const struct {
-    int stored, played;
-  } cases[] = {{-5, 3}, {1, 3}, {3, 3}, {7, 7}, {12, 12}, {13, 3}, {40, 3}};
+  const struct { int stored, played; } cases[] = {{-5, 3}, {1, 3}, {3, 3}, {7, 7}, {12, 12}, {13, 3}, {40, 3}};
   for (const auto& c : cases) EXPECT_EQ(RunnerMapFor(c.stored), c.played) << c.stored;
   int level = kFirstMap;
   for (int i = 0; i < kLastMap - kFirstMap; ++i) level = NextRunnerMap(level);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/field_visitor.h"
 #include "engine/camera.h"
+#include "engine/field_visitor.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"

@@ -1,7 +1,7 @@
 #include "game/minigames/runner/door_zone_script.h"
 
-#include "engine/field_visitor.h"
 #include "engine/collider.h"
+#include "engine/field_visitor.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/text_mesh.h"

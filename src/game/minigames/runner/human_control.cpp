@@ -96,7 +96,8 @@ void HumanControl::StepFinish(float dt) {
       break;
     }
     case Stage::Running:
-    case Stage::Gone: break;
+    case Stage::Gone:
+      break;
   }
 }
 

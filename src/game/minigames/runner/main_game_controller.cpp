@@ -42,9 +42,7 @@ void SendLevelEvent(std::string_view name, int level) {
 
 }  // namespace
 
-int MainGameController::Level() {
-  return GF::Setting ? GF::Setting->GetInt(kLevelKey, kLevelDefault) : kLevelDefault;
-}
+int MainGameController::Level() { return GF::Setting ? GF::Setting->GetInt(kLevelKey, kLevelDefault) : kLevelDefault; }
 
 void MainGameController::Awake() { Instance = this; }
 
@@ -165,7 +163,8 @@ void MainGameController::OnFinish(int peopleCount) {
   if (cameraFollow) cameraFollow->SetEnabled(false);
   HideSignUI();
   FinishLevel(peopleCount);
-  world().scheduler().DelayedCall(kLeaveDelaySeconds, [this] { Leave(); }, this, true);
+  world().scheduler().DelayedCall(
+      kLeaveDelaySeconds, [this] { Leave(); }, this, true);
 }
 
 void MainGameController::FinishLevel(int peopleCount) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/field_visitor.h"
 #include "engine/collider.h"
+#include "engine/field_visitor.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scheduler.h"
@@ -72,9 +72,15 @@ void MyPlayerControl::OnDestroy() {
 
 void MyPlayerControl::ChooseTemplate(TestFollowerSkin skin) {
   switch (skin) {
-    case TestFollowerSkin::SquidGuard: chosenTemplate_ = humanTemplate_SquidGuard; break;
-    case TestFollowerSkin::Participant: chosenTemplate_ = humanTemplate_Participant; break;
-    case TestFollowerSkin::Homeless: chosenTemplate_ = humanTemplate; break;
+    case TestFollowerSkin::SquidGuard:
+      chosenTemplate_ = humanTemplate_SquidGuard;
+      break;
+    case TestFollowerSkin::Participant:
+      chosenTemplate_ = humanTemplate_Participant;
+      break;
+    case TestFollowerSkin::Homeless:
+      chosenTemplate_ = humanTemplate;
+      break;
   }
 }
 
@@ -157,7 +163,8 @@ void MyPlayerControl::CreatePeople(int oldCount, int addCount) {
     float x = std::clamp(runner.x + r * std::cos(angle), runner.x - kSpawnSideOffset, runner.x + kSpawnSideOffset);
     engine::Vector3 place{x, runner.y, runner.z - ring + r * std::sin(angle)};
     engine::GameObject* person =
-        GF::Scene ? GF::Scene->Instantiate(AssetPath::GetEntityPath(chosenTemplate_), container->gameObject()) : nullptr;
+        GF::Scene ? GF::Scene->Instantiate(AssetPath::GetEntityPath(chosenTemplate_), container->gameObject())
+                  : nullptr;
     if (!person) {
       engine::Log::Error("Runner: the crowd template '{0}' could not be built.", chosenTemplate_);
       break;
@@ -183,9 +190,12 @@ void MyPlayerControl::RemovePeople(int count) {
     engine::GameObject* person = &h->gameObject();
     person->SetActive(false);
     engine::Ref<engine::GameObject> gone(person);
-    world().scheduler().DelayedCall(kRemovedDestroySeconds, [gone, this] {
-      if (engine::GameObject* p = gone.get()) world().Destroy(p);
-    }, this);
+    world().scheduler().DelayedCall(
+        kRemovedDestroySeconds,
+        [gone, this] {
+          if (engine::GameObject* p = gone.get()) world().Destroy(p);
+        },
+        this);
   }
   countReducedTime_ = kCountReducedSeconds;
 }
@@ -214,7 +224,8 @@ void MyPlayerControl::OnRunnerEnter(engine::Collider& other) {
     if (hit.name() == SignZoneScript::kColliderName) {
       hit.SetActive(false);
       SignZoneScript* sign = hit.GetComponentInParent<SignZoneScript>();
-      if (sign && MainGameController::Instance) MainGameController::Instance->ShowSignUI(sign->zoneSignType, sign->Number);
+      if (sign && MainGameController::Instance)
+        MainGameController::Instance->ShowSignUI(sign->zoneSignType, sign->Number);
       return;
     }
     DoorZoneScript* gate = hit.GetComponentInParent<DoorZoneScript>();
@@ -241,7 +252,8 @@ std::vector<engine::Vector3> MyPlayerControl::FinishPath(float* finalLineZ) cons
   *finalLineZ = transform().position().z;
   engine::Transform* map = MainGameController::Instance ? MainGameController::Instance->mapTrans.get() : nullptr;
   if (!map) return path;
-  if (engine::GameObject* line = map->gameObject().Find("FinishStairs/FinalLine")) *finalLineZ = line->transform().position().z;
+  if (engine::GameObject* line = map->gameObject().Find("FinishStairs/FinalLine"))
+    *finalLineZ = line->transform().position().z;
   if (engine::GameObject* points = map->gameObject().Find("FinishStairs/MovePoints")) {
     for (int i = 0; i < points->childCount(); ++i) path.push_back(points->GetChild(i)->transform().position());
   }
@@ -257,7 +269,8 @@ void MyPlayerControl::ShowFinishMove() {
   finishNext_ = 0;
   engine::Random& random = world().random();
   for (const auto& human : humanControls_) {
-    if (HumanControl* h = human.get()) h->Finish(finalLineZ, random.Range(kClimbDelayMin, kClimbDelayMax), finishPath_, runSpeed);
+    if (HumanControl* h = human.get())
+      h->Finish(finalLineZ, random.Range(kClimbDelayMin, kClimbDelayMax), finishPath_, runSpeed);
   }
   if (titleCursorScript) titleCursorScript->gameObject().SetActive(false);
   if (MainGameController::Instance) MainGameController::Instance->OnFinish(peopleCount);

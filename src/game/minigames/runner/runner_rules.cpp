@@ -13,20 +13,28 @@ constexpr int kMaxCrowd = 999;
 
 std::string_view OperatorText(ZoneChangeType type) {
   switch (type) {
-    case ZoneChangeType::Add: return "+";
-    case ZoneChangeType::Multi: return "x";
-    case ZoneChangeType::Minus: return "-";
-    case ZoneChangeType::Divide: return "÷";
+    case ZoneChangeType::Add:
+      return "+";
+    case ZoneChangeType::Multi:
+      return "x";
+    case ZoneChangeType::Minus:
+      return "-";
+    case ZoneChangeType::Divide:
+      return "÷";
   }
   return "";
 }
 
 std::string_view ShapeName(ZoneSignType sign) {
   switch (sign) {
-    case ZoneSignType::Circle: return "Circle";
-    case ZoneSignType::Triangle: return "Triangle";
-    case ZoneSignType::Rectangle: return "Rectangle";
-    case ZoneSignType::None: break;
+    case ZoneSignType::Circle:
+      return "Circle";
+    case ZoneSignType::Triangle:
+      return "Triangle";
+    case ZoneSignType::Rectangle:
+      return "Rectangle";
+    case ZoneSignType::None:
+      break;
   }
   return "";
 }
@@ -44,11 +52,13 @@ GateOutcome ApplyGate(ZoneChangeType type, int number, int count) {
   count = std::max(count, 0);
   if (number < 0) return {count, 0, 0};
   switch (type) {
-    case ZoneChangeType::Add: return Grow(count, static_cast<long long>(count) + number);
+    case ZoneChangeType::Add:
+      return Grow(count, static_cast<long long>(count) + number);
     case ZoneChangeType::Multi:
       if (number == 0) return Shrink(count, 0);
       return Grow(count, static_cast<long long>(count) * number);
-    case ZoneChangeType::Minus: return Shrink(count, std::max(count - number, 0));
+    case ZoneChangeType::Minus:
+      return Shrink(count, std::max(count - number, 0));
     case ZoneChangeType::Divide:
       if (number == 0) return {count, 0, 0};
       return Shrink(count, count / number);
@@ -84,9 +94,7 @@ int NextRunnerMap(int level) { return RunnerMapFor(level + 1); }
 
 std::string RunnerMapAsset(int level) { return engine::Format("Runner_Map_{0}", level); }
 
-std::string GateText(ZoneChangeType type, int number) {
-  return engine::Format("{0}{1}", OperatorText(type), number);
-}
+std::string GateText(ZoneChangeType type, int number) { return engine::Format("{0}{1}", OperatorText(type), number); }
 
 std::string GateTextWithSign(ZoneChangeType type, int number, int hidden, ZoneSignType sign) {
   std::string digits = std::to_string(number);
