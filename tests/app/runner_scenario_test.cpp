@@ -9,6 +9,7 @@
 #include "app/input_driver.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "framework/log_capture.h"
 #include "framework/settings_store.h"
 #include "framework/temp_folder.h"
 #include "game/ads/analytics_event_log.h"
@@ -116,6 +117,23 @@ TEST_F(RunnerScenarioTest, PeopleBeyondTheQueuesCapacityStayBehind) {
   game_test::Frames(host, 10);
   // A save keeps no more than the capacity of a kind, so no more join than it keeps.
   EXPECT_EQ(Followers(game::ActType::HomelessBeggar), 5);
+}
+
+TEST_F(RunnerScenarioTest, AMiniGameThatCannotLoadLeavesThePlayerInTheLevel) {
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(game_test::StartGame(host));
+  game::MiniGameSwitcher* switcher = game::MiniGameSwitcher::Instance();
+  LogCapture log;
+  switcher->SwitchToMiniGame("NoSuchRunner");
+  for (int i = 0; i < 300 && switcher->busy(); ++i) game_test::Frames(host, 1);
+  EXPECT_FALSE(switcher->busy());
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                      "Mini-game scene 'NoSuchRunner' could not be loaded; the player stays in the level."));
+  EXPECT_TRUE(game::LevelEntity::Instance->gameObject().activeInHierarchy());
+  // The way in stays open for the next try.
+  switcher->SwitchToMiniGame(game::MiniGameSwitcher::kRunnerScene);
+  for (int i = 0; i < 300 && !switcher->inMiniGame(); ++i) game_test::Frames(host, 1);
+  EXPECT_TRUE(switcher->inMiniGame());
 }
 
 }  // namespace

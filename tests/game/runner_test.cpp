@@ -115,9 +115,9 @@ class RunnerScene : public ::testing::Test {
     for (float t = 0; t < seconds; t += 1.0f / 60) Frame();
   }
 
-  // Loads the runner scene and lets it start; its runner, or null.
-  MyPlayerControl* Load() {
-    address = game::AssetPath::GetScenePath("RunnerGame");
+  // Loads a runner scene and lets it start; its runner, or null.
+  MyPlayerControl* Load(const char* scene = "RunnerGame") {
+    address = game::AssetPath::GetScenePath(scene);
     services->framework().scenes().LoadScene(address);
     for (int i = 0; i < 10 && !MainGameController::Instance; ++i) Frame();
     Frame();
@@ -244,6 +244,15 @@ TEST_F(RunnerScene, EveryMapOfTheCycleBuildsWithGatesAndAFinish) {
     EXPECT_NE(map->gameObject().Find("FinishStairs/MovePoints"), nullptr) << level;
     Unload();
   }
+}
+
+TEST_F(RunnerScene, ThePaidEntrancesRunnerBringsParticipants) {
+  MyPlayerControl* runner = Load("RunnerGame_CPI");
+  ASSERT_NE(runner, nullptr);
+  EXPECT_EQ(MainGameController::Instance->FollowerSkin, TestFollowerSkin::Participant);
+  EXPECT_EQ(MainGameController::Instance->SceneName, "RunnerGame_CPI");
+  MainGameController::Instance->OnFinish(2);
+  EXPECT_EQ(game::GF::Setting->GetString(kCreateFollowerKey), kParticipantKind);
 }
 
 }  // namespace

@@ -11,14 +11,14 @@ namespace game::MiniGame_RunnerGame {
 namespace {
 
 // The outlines of the gate labels: blue for a good gate, red for a bad one, brown for a sign.
-constexpr engine::Color kBlueOutline{0.1f, 0.33f, 0.75f, 1};
-constexpr engine::Color kRedOutline{0.72f, 0.1f, 0.12f, 1};
-constexpr engine::Color kBrownOutline{0.43f, 0.26f, 0.12f, 1};
-constexpr float kOutlineWidth = 0.12f;
+constexpr engine::Color kGoodGateOutline{0.1f, 0.33f, 0.75f, 1};
+constexpr engine::Color kBadGateOutline{0.72f, 0.1f, 0.12f, 1};
+constexpr engine::Color kSignGateOutline{0.43f, 0.26f, 0.12f, 1};
+constexpr float kGateOutlineWidth = 0.12f;
 
-void Outline(engine::TextMesh& text, const engine::Color& color) {
+void OutlineGateLabel(engine::TextMesh& text, const engine::Color& color) {
   text.outlineColor = color;
-  text.outlineWidth = kOutlineWidth;
+  text.outlineWidth = kGateOutlineWidth;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void DoorZoneScript::InitSide(engine::GameObject* doors, engine::TextMesh* text,
   if (!text) return;
   text->SetText(GateText(side.type, side.number));
   text->fontSize = kFontSize;
-  Outline(*text, good ? kBlueOutline : kRedOutline);
+  OutlineGateLabel(*text, good ? kGoodGateOutline : kBadGateOutline);
 }
 
 void DoorZoneScript::ChangeNumToSign(int num, ZoneSignType zoneSignType) {
@@ -64,7 +64,7 @@ void DoorZoneScript::ChangeNumToSign(int num, ZoneSignType zoneSignType) {
     if (!text || shown == GateText(side.type, side.number)) return;
     text->SetText(std::move(shown));
     text->fontSize = kSignFontSize;
-    Outline(*text, kBrownOutline);
+    OutlineGateLabel(*text, kSignGateOutline);
   };
   change(leftText.get(), left());
   change(rightText.get(), right());

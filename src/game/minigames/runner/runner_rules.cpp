@@ -11,7 +11,7 @@ namespace {
 // Multiply gates compound; the crowd stops growing here long before a count could overflow.
 constexpr int kMaxCrowd = 999;
 
-std::string_view OperatorText(ZoneChangeType type) {
+std::string_view GateOperatorText(ZoneChangeType type) {
   switch (type) {
     case ZoneChangeType::Add:
       return "+";
@@ -25,7 +25,7 @@ std::string_view OperatorText(ZoneChangeType type) {
   return "";
 }
 
-std::string_view ShapeName(ZoneSignType sign) {
+std::string_view SignShapeName(ZoneSignType sign) {
   switch (sign) {
     case ZoneSignType::Circle:
       return "Circle";
@@ -39,12 +39,12 @@ std::string_view ShapeName(ZoneSignType sign) {
   return "";
 }
 
-GateOutcome Grow(int count, long long target) {
+GateOutcome GrowCrowd(int count, long long target) {
   int next = static_cast<int>(std::min<long long>(target, kMaxCrowd));
   return {std::max(next, count), std::max(next - count, 0), 0};
 }
 
-GateOutcome Shrink(int count, int next) { return {next, 0, count - next}; }
+GateOutcome ShrinkCrowd(int count, int next) { return {next, 0, count - next}; }
 
 }  // namespace
 
@@ -53,15 +53,15 @@ GateOutcome ApplyGate(ZoneChangeType type, int number, int count) {
   if (number < 0) return {count, 0, 0};
   switch (type) {
     case ZoneChangeType::Add:
-      return Grow(count, static_cast<long long>(count) + number);
+      return GrowCrowd(count, static_cast<long long>(count) + number);
     case ZoneChangeType::Multi:
-      if (number == 0) return Shrink(count, 0);
-      return Grow(count, static_cast<long long>(count) * number);
+      if (number == 0) return ShrinkCrowd(count, 0);
+      return GrowCrowd(count, static_cast<long long>(count) * number);
     case ZoneChangeType::Minus:
-      return Shrink(count, std::max(count - number, 0));
+      return ShrinkCrowd(count, std::max(count - number, 0));
     case ZoneChangeType::Divide:
       if (number == 0) return {count, 0, 0};
-      return Shrink(count, count / number);
+      return ShrinkCrowd(count, count / number);
   }
   return {count, 0, 0};
 }
@@ -94,25 +94,27 @@ int NextRunnerMap(int level) { return RunnerMapFor(level + 1); }
 
 std::string RunnerMapAsset(int level) { return engine::Format("Runner_Map_{0}", level); }
 
-std::string GateText(ZoneChangeType type, int number) { return engine::Format("{0}{1}", OperatorText(type), number); }
+std::string GateText(ZoneChangeType type, int number) {
+  return engine::Format("{0}{1}", GateOperatorText(type), number);
+}
 
 std::string GateTextWithSign(ZoneChangeType type, int number, int hidden, ZoneSignType sign) {
   std::string digits = std::to_string(number);
   std::string shown = std::to_string(hidden);
   if (sign == ZoneSignType::None || hidden < 0 || hidden > 9 || digits.find(shown) == std::string::npos)
     return GateText(type, number);
-  std::string shape = engine::Format("<size=30><sprite name={0}></size>", ShapeName(sign));
+  std::string shape = engine::Format("<size=30><sprite name={0}></size>", SignShapeName(sign));
   std::string text;
   for (char c : digits) text += c == shown[0] ? shape : std::string(1, c);
-  return engine::Format("{0}{1}", OperatorText(type), text);
+  return engine::Format("{0}{1}", GateOperatorText(type), text);
 }
 
 std::string SignBoardText(ZoneSignType sign, int number) {
-  return engine::Format("<size=50><sprite name={0}><sprite name=Equal></size>{1}", ShapeName(sign), number);
+  return engine::Format("<size=50><sprite name={0}><sprite name=Equal></size>{1}", SignShapeName(sign), number);
 }
 
 std::string SignBannerText(ZoneSignType sign, int number) {
-  return engine::Format("<size=95><sprite name={0}><sprite name=Equal></size>{1}", ShapeName(sign), number);
+  return engine::Format("<size=95><sprite name={0}><sprite name=Equal></size>{1}", SignShapeName(sign), number);
 }
 
 bool IsGoodGate(ZoneChangeType type) { return type == ZoneChangeType::Add || type == ZoneChangeType::Multi; }
