@@ -34,10 +34,12 @@ struct LevelOne {
     host = std::make_unique<app::GameHost>(bench::FreshInstall(name));
     started = game_test::StartGame(*host);
   }
+  int frames = 0;  // frames run by RunUntil, over the whole benchmark
+
   // Frames until `done` holds, at most `most`; whether it came to hold.
   template <class F>
   bool RunUntil(F done, int most = 600) {
-    for (int i = 0; i < most && !done(); ++i) host->Frame(kDt);
+    for (int i = 0; i < most && !done(); ++i, ++frames) host->Frame(kDt);
     return done();
   }
   static game::MiniGameSwitcher& Switcher() { return *game::MiniGameSwitcher::Instance(); }
@@ -99,6 +101,7 @@ void BM_EnterAndLeaveTheRunner(benchmark::State& state) {
   }
   state.counters["enter_ms"] = enterMs / static_cast<double>(state.iterations());
   state.counters["leave_ms"] = leaveMs / static_cast<double>(state.iterations());
+  state.counters["frames"] = static_cast<double>(game.frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EnterAndLeaveTheRunner)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -269,8 +269,7 @@ nlohmann::json LevelEntity::PlayerRecord() const {
 }
 
 void LevelEntity::OnUpdate(float, float) {
-  // Hidden behind a mini-game the level keeps its state and waits.
-  if (!IsStart || !IsAllReady || !gameObject().activeInHierarchy()) return;
+  if (!IsStart || !IsAllReady) return;
   for (ManagerBase* manager : gameManagers_) manager->Updater();
 }
 
