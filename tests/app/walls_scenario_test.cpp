@@ -19,6 +19,7 @@
 #include "game/ui/ui_extension.h"
 #include "game/world/items_shop.h"
 #include "game/world/level_entity.h"
+#include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "level_one_host.h"
 
