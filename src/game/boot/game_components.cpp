@@ -20,7 +20,11 @@
 #include "game/input/virtual_camera.h"
 #include "game/minigames/game_mode_a.h"
 #include "game/minigames/game_mode_b.h"
+#include "game/minigames/game_mode_c.h"
 #include "game/minigames/game_mode_d.h"
+#include "game/minigames/game_mode_e.h"
+#include "game/minigames/game_mode_f.h"
+#include "game/minigames/tug_rope.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/debug_dialog.h"
@@ -114,6 +118,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<BeggarEntity>(registry);
   Register<GameModeB>(registry);
   Register<GameModeD>(registry);
+  Register<GameModeC>(registry);
+  Register<GameModeE>(registry);
+  Register<GameModeF>(registry);
+  Register<TugRope>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<LevelUpDialog>(registry);
