@@ -124,13 +124,10 @@ void GameModeE::CheckFight(int playerId) {
   GameE_PlayerInfo* player = Player(playerId);
   if (!player) return;
   GameE_PlayerInfo* enemy = Player(-playerId);
-  if (!enemy) {
-    for (int id : playerList) {
-      if ((id > 0) == (playerId > 0)) continue;
-      GameE_PlayerInfo* other = Player(id);
-      if (other && other->enemyId == 0 && !other->isFighting) enemy = other;
-    }
-  }
+  if (!enemy) enemy = FreeOpponent(playerId, false);
+  // Two winners of one side would wait for the other side for ever, holding the arena: once
+  // nobody of the other side is left, the side fights among itself.
+  if (!enemy && !SideHasPlayers(playerId < 0)) enemy = FreeOpponent(playerId, true);
   if (!enemy || player->isFighting || enemy->isFighting) return;
   if (isLastOneA) {
     StartDuel(player->playerId, enemy->playerId);
@@ -138,6 +135,20 @@ void GameModeE::CheckFight(int playerId) {
     StartDuel(enemy->playerId, player->playerId);
   }
   isLastOneA = !isLastOneA;
+}
+
+GameModeE::GameE_PlayerInfo* GameModeE::FreeOpponent(int playerId, bool sameSide) {
+  GameE_PlayerInfo* found = nullptr;
+  for (int id : playerList) {
+    if (id == playerId || ((id > 0) == (playerId > 0)) != sameSide) continue;
+    GameE_PlayerInfo* other = Player(id);
+    if (other && other->enemyId == 0 && !other->isFighting) found = other;
+  }
+  return found;
+}
+
+bool GameModeE::SideHasPlayers(bool sideA) const {
+  return std::any_of(playerList.begin(), playerList.end(), [sideA](int id) { return (id > 0) == sideA; });
 }
 
 void GameModeE::StartDuel(int winner, int loser) {
@@ -202,8 +213,9 @@ bool GameModeE::StepDuel(Duel& duel, float dt) {
       return true;
     case Phase::BeHit:
       if (duel.timer < kBeHitSeconds) return true;
-      KillPlayer(duel.loser);
+      // The winner is done before the loser falls: the last fall sends it to the podium.
       EndDuel(duel.winner);
+      KillPlayer(duel.loser);
       return false;
   }
   return false;

@@ -2,7 +2,8 @@
 // GameModeE: the duels. Participants stand in two facing lines, side A on the even arena cells
 // and side B on the odd ones; opponents walk at each other, one strikes, the other is thrown up
 // and falls dead, and the room's VIPs pay. The winner of each duel alternates between the
-// participant checked and its opponent. The last one standing walks onto the podium, cheers and
+// participant checked and its opponent; once one side is gone, the other fights among itself,
+// so two winners of one side never hold the arena for good. The last one standing walks onto the podium, cheers and
 // sinks out of sight; then the arena is free for the next round.
 //
 // Player ids: side A's participant at standing point k is k + 1, side B's -(k + 1), so facing
@@ -111,6 +112,9 @@ class GameModeE : public GameRoomBase {
     float timer = 0;
   };
 
+  // The last participant of the other side (or of its own) free to fight `playerId`.
+  GameE_PlayerInfo* FreeOpponent(int playerId, bool sameSide);
+  bool SideHasPlayers(bool sideA) const;
   void StartDuel(int winner, int loser);
   // Advances one duel; false once it is over.
   bool StepDuel(Duel& duel, float dt);
