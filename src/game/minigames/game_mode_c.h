@@ -62,7 +62,6 @@ class GameModeC : public GameRoomBase {
 
   // The most participants on the bridges at once; set by the capacity line's ValueB.
   int MaxPlayerCount() const { return maxPlayerCount_; }
-  void SetMaxPlayerCount(int count) { maxPlayerCount_ = count; }
 
   GameRoomType GameType() const override { return GameRoomType::C; }
   void AppendFollowerToArena(int freeIdx, FollowerEntity& follower) override;

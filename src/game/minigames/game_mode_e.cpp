@@ -37,9 +37,7 @@ void GameModeE::Reflect(engine::FieldVisitor& v) {
   v.Field("playerPoints_B", playerPoints_B);
   v.Field("pathPoints_A", pathPoints_A);
   v.Field("pathPoints_B", pathPoints_B);
-  v.Field("podium", podium);
   v.Field("podiumPoints", podiumPoints);
-  v.Field("playerFightIntervalRange", playerFightIntervalRange);
   v.Field("defaultAC", defaultAC);
   v.Field("roomAC", roomAC);
 }

@@ -59,7 +59,6 @@ class GameModeE : public GameRoomBase {
     engine::Ref<FollowerEntity> follower;
     int entityId = 0;
     int enemyId = 0;  // 0: none
-    int curPoint = 0;
     bool isFighting = false;
     float fightInterval = 0;  // 0 checks a newcomer on its first frame
     float waitingTime = 0;
@@ -71,8 +70,8 @@ class GameModeE : public GameRoomBase {
   // --- configuration ---
   engine::Ref<engine::Transform> playerPoints_A, playerPoints_B;
   engine::Ref<engine::Transform> pathPoints_A, pathPoints_B;
-  engine::Ref<engine::Transform> podium, podiumPoints;
-  engine::Vector2 playerFightIntervalRange{1, 1.5f};
+  // The way onto the podium, ending on top of it.
+  engine::Ref<engine::Transform> podiumPoints;
   std::string defaultAC{"Default"};
   std::string roomAC{"Duel"};
 

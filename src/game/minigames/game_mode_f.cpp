@@ -36,11 +36,9 @@ GameModeF::GameF_PlayerInfo::GameF_PlayerInfo(int cell, FollowerEntity& who)
 void GameModeF::Reflect(engine::FieldVisitor& v) {
   GameRoomBase::Reflect(v);
   v.Field("pathsParent", pathsParent);
-  v.Field("playerPointsParent", playerPointsParent);
   v.Field("arenaPointsParent", arenaPointsParent);
   v.Field("ropeA", ropeA);
   v.Field("ropeB", ropeB);
-  v.Field("playerFightIntervalRange", playerFightIntervalRange);
   v.Field("defaultAC", defaultAC);
   v.Field("roomAC", roomAC);
 }

@@ -68,10 +68,8 @@ class GameModeF : public GameRoomBase {
 
   // --- configuration ---
   engine::Ref<engine::Transform> pathsParent;
-  engine::Ref<engine::Transform> playerPointsParent;
   engine::Ref<engine::Transform> arenaPointsParent;
   engine::Ref<engine::Transform> ropeA, ropeB;
-  engine::Vector2 playerFightIntervalRange{1, 1.5f};
   std::string defaultAC{"Default"};
   std::string roomAC{"TugOfWar"};
 
