@@ -154,4 +154,18 @@ TEST_F(TugOfWarTest, TheRopeHangsOnBulletBetweenTheGripAndTheAnchorPost) {
   }
 }
 
+TEST_F(TugOfWarTest, ALevelShownAgainMidPullStartsWithEmptyPlatformsAndTheOldPullsDoNothing) {
+  SetPlayers(4);
+  Bring(2);
+  ASSERT_TRUE(RunUntil(10, [&] { return room->bridgeAreaA.isPullingBegin; }));
+  Run(GameModeF::kPullRestSeconds);
+  room->ReloadFromRecord();
+  EXPECT_EQ(Members(), 0);
+  EXPECT_FALSE(room->bridgeAreaA.isPullingBegin);
+  EXPECT_FALSE(room->bridgeAreaA.rope->gameObject().activeSelf());
+  Run(GameModeF::kPulls * GameModeF::kPullRestSeconds + GameModeF::kAfterFallSeconds);
+  EXPECT_EQ(room->eliminations, 0) << "the last showing's squad does not fall in this one";
+  EXPECT_FALSE(room->bridgeAreaA.isPullingBegin);
+}
+
 }  // namespace

@@ -61,6 +61,11 @@ void GameModeC::OnLevelChanged(const UpgradeShopTable* row, const UpgradeData* l
   maxPlayerCount_ = std::clamp(levelRow->ValueB, 0, static_cast<int>(arenaZoneFollowerCells.size()));
 }
 
+void GameModeC::ReloadFromRecord() {
+  playerList.clear();
+  GameRoomBase::ReloadFromRecord();
+}
+
 void GameModeC::ControllerUpdate() {
   TakeOntoBridges();
   const float dt = world().time().deltaTime;

@@ -66,6 +66,8 @@ class GameModeC : public GameRoomBase {
   GameRoomType GameType() const override { return GameRoomType::C; }
   void AppendFollowerToArena(int freeIdx, FollowerEntity& follower) override;
   void ControllerUpdate() override;
+  // A level shown again starts with nobody playing: the last showing's people are gone.
+  void ReloadFromRecord() override;
   void Reflect(engine::FieldVisitor& v) override;
 
  protected:

@@ -91,6 +91,14 @@ void GameModeE::OnFollowerArrivedArena(int idx, FollowerEntity& follower) {
   if (info.animator) info.animator->SetController(roomAC);
 }
 
+void GameModeE::ReloadFromRecord() {
+  playerList.clear();
+  playerDict.clear();
+  duels_.clear();
+  podiumEntity_ = 0;
+  GameRoomBase::ReloadFromRecord();
+}
+
 // --- duels ---
 
 void GameModeE::ControllerUpdate() {

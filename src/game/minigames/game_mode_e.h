@@ -94,6 +94,8 @@ class GameModeE : public GameRoomBase {
   void AppendFollowerToArena(int freeIdx, FollowerEntity& follower) override;
   void OnFollowerArrivedArena(int idx, FollowerEntity& follower) override;
   void ControllerUpdate() override;
+  // A level shown again starts with nobody playing: the last showing's people are gone.
+  void ReloadFromRecord() override;
   void CheckFight(int playerId);
   void KillPlayer(int playerId);
   void Reflect(engine::FieldVisitor& v) override;

@@ -113,6 +113,17 @@ void GameModeF::OnFollowerArrivedArena(int idx, FollowerEntity& follower) {
   if (follower.animator()) follower.animator()->SetController(roomAC);
 }
 
+void GameModeF::ReloadFromRecord() {
+  ++showing_;
+  for (BridgeArea* area : {&bridgeAreaA, &bridgeAreaB}) {
+    area->playerList.clear();
+    area->isPullingBegin = false;
+    area->pullsLeft = 0;
+    if (area->rope) area->rope->gameObject().SetActive(false);
+  }
+  GameRoomBase::ReloadFromRecord();
+}
+
 // --- pulling ---
 
 void GameModeF::ControllerUpdate() {
@@ -157,10 +168,11 @@ void GameModeF::Pull(bool platformB) {
   area.factor = -area.factor;
   --area.pullsLeft;
   engine::Ref<GameModeF> self(this);
+  const int showing = showing_;
   world().scheduler().DelayedCall(
       kPullRestSeconds,
-      [self, platformB] {
-        if (self) self->Pull(platformB);
+      [self, platformB, showing] {
+        if (self && self->showing_ == showing) self->Pull(platformB);
       },
       this);
 }
@@ -187,10 +199,11 @@ void GameModeF::Fall(bool platformB) {
   }
   if (area.rope) area.rope->gameObject().SetActive(false);
   engine::Ref<GameModeF> self(this);
+  const int showing = showing_;
   world().scheduler().DelayedCall(
       kAfterFallSeconds,
-      [self, platformB] {
-        if (self) self->Area(platformB).isPullingBegin = false;
+      [self, platformB, showing] {
+        if (self && self->showing_ == showing) self->Area(platformB).isPullingBegin = false;
       },
       this);
 }

@@ -86,6 +86,8 @@ class GameModeF : public GameRoomBase {
   void AppendFollowerToArena(int freeIdx, FollowerEntity& follower) override;
   void OnFollowerArrivedArena(int idx, FollowerEntity& follower) override;
   void ControllerUpdate() override;
+  // A level shown again starts with nobody playing: the last showing's people are gone.
+  void ReloadFromRecord() override;
   void OnStart() override;
   void Reflect(engine::FieldVisitor& v) override;
 
@@ -100,6 +102,9 @@ class GameModeF : public GameRoomBase {
   void Pull(bool platformB);
   void Fall(bool platformB);
   const engine::Transform* LadderTop(int arenaIndex) const;
+
+  // Bumped when a showing ends, so the pulls it had scheduled do nothing in the next.
+  int showing_ = 0;
 };
 
 }  // namespace game
