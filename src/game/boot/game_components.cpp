@@ -21,6 +21,7 @@
 #include "game/minigames/game_mode_a.h"
 #include "game/minigames/game_mode_b.h"
 #include "game/minigames/game_mode_d.h"
+#include "game/ui/buff_dialog.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/debug_dialog.h"
@@ -47,6 +48,7 @@
 #include "game/world/ai_workers_area.h"
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
+#include "game/world/buff_entities.h"
 #include "game/world/bus_stop.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/candy_frags.h"
@@ -103,6 +105,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<BusStop>(registry);
   Register<BusStopManager>(registry);
   Register<CarEntity>(registry);
+  Register<GameBonusBuffEntity>(registry);
+  Register<BusStopBuffEntity>(registry);
+  Register<PiggyBankBuffEntity>(registry);
   Register<SampleEntity>(registry);
   Register<BillboardEntity>(registry);
   Register<ParticleEntity>(registry);
@@ -119,6 +124,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<LevelUpDialog>(registry);
   Register<OfflineBonusDialog>(registry);
   Register<EarnCashDialog>(registry);
+  Register<BuffDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
   Register<GuardHireDialog>(registry);
   Register<TopGuardHireDialog>(registry);
