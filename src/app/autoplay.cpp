@@ -57,6 +57,8 @@ constexpr double kMenuRetrySeconds = 1.0;
 constexpr float kStuckDistance = 0.5f;
 constexpr double kStuckSeconds = 5.0;
 constexpr double kGiveUpSeconds = 30.0;
+// How far from the player a buff pickup an ad pays for is still worth the walk.
+constexpr float kAdBuffReach = 10;
 // The upgrade panel slides in after the player steps on a pad; a pad whose panel offers nothing
 // payable after this long is left.
 constexpr double kPanelWaitSeconds = 1.5;
@@ -253,7 +255,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* guided = GuideTarget(level)) return guided;
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
-  if (engine::GameObject* pickup = BuffPickup(level)) return pickup;
+  if (engine::GameObject* pickup = BuffPickup(level, player)) return pickup;
   if (engine::GameObject* kiosk = KioskForGuards(level, player)) return kiosk;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
@@ -264,16 +266,19 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   return NextLoopStep(level, player);
 }
 
-engine::GameObject* Autoplay::BuffPickup(game::LevelEntity& level) {
+engine::GameObject* Autoplay::BuffPickup(game::LevelEntity& level, const game::PlayerEntity& player) {
   game::GameBlocksManager* blocks = level.BlocksManager();
   if (!blocks) return nullptr;
   const bool adReady = game::HudAds::IsRewardedAdReady();
+  const engine::Vector3 at = player.transform().position();
   for (const game::GameBlock* block : blocks->gameBlocks) {
     for (int id : block->buffEntityIds) {
       const framework::Entity* entity = game::GF::Entity->GetEntity(id);
       const auto* pickup = entity ? dynamic_cast<const game::BuffEntityBase*>(entity->logic()) : nullptr;
-      if (!pickup || pickup->InUse() || (!pickup->isFirstFree && !adReady)) continue;
-      if (!GaveUpOn(&pickup->gameObject())) return &pickup->gameObject();
+      if (!pickup || pickup->InUse() || GaveUpOn(&pickup->gameObject())) continue;
+      // A free buff is worth any walk; one an ad pays for only a short detour from the loop.
+      const bool inReach = engine::Distance(pickup->transform().position(), at) <= kAdBuffReach;
+      if (pickup->isFirstFree || (adReady && inReach)) return &pickup->gameObject();
     }
   }
   return nullptr;

@@ -12,6 +12,7 @@
 #include "framework/settings_store.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
+#include "game/characters/player_entity.h"
 #include "game/data/buff_table.h"
 #include "game/data/const.h"
 #include "game/input/camera_follower.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr std::string_view kPlayerTag = "Player";
 constexpr std::string_view kIconChild = "Icon";
+// A pickup is no zone of the level: no guide step names it.
+constexpr int kNoLevelZone = -1;
 
 void SendItemsEvent(std::string_view step, const BuffTable* row) {
   GF::AD->SendEvent("Items", {{"Value", engine::Format("{0}_{1}", step, row ? row->PfbName : std::string())}});
@@ -93,6 +96,10 @@ void BuffEntityBase::Bob(float elapseSeconds) {
 void BuffEntityBase::OnTriggerEnter(engine::Collider& other) {
   if (removed_ || mInUse || buffDialogOpened || !other.gameObject().CompareTag(kPlayerTag)) return;
   if (!LevelEntity::Instance || !LevelEntity::Instance->IsStart) return;
+  // Workers walk through pickups: only the player takes them, and not while the guide keeps
+  // him to its own zone.
+  const PlayerEntity* player = other.gameObject().GetComponent<PlayerEntity>();
+  if (!player || player != LevelEntity::Instance->player() || !player->CanTrigger(kNoLevelZone)) return;
   ShowBuffDialog(isFirstFree);
 }
 
