@@ -135,6 +135,8 @@ Autoplay::Autoplay(engine::World& world, InputDriver& driver) : world_(world), d
 
 void Autoplay::Update() {
   if (AnswerForms()) return;
+  // Behind the subway the level waits; the runner is played instead.
+  if (runner_.Play(driver_)) return;
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
   if (WatchAd()) return;
@@ -293,7 +295,7 @@ engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
   const engine::Vector3 end = line->GetPosition(1);
   game::TriggerHelper* best = nullptr;
   float bestDistance = kGuideZoneReach;
-  for (game::TriggerHelper* zone : level.gameObject().GetComponentsInChildren<game::TriggerHelper>(false)) {
+  for (game::TriggerHelper* zone : parts_.Zones()) {
     engine::Vector3 at = zone->transform().position();
     float distance = engine::Distance(engine::Vector3(at.x, end.y, at.z), end);
     if (distance < bestDistance) {

@@ -31,11 +31,11 @@ constexpr float kSlowestDeflection = 0.35f;
 constexpr float kPathMargin = 14.0f;
 constexpr float kPathNodeSize = 1.0f;
 constexpr float kPathClearance = 0.45f;
-// A waypoint counts as reached this close; a walk that made less headway than kStuckDistance in
-// kStuckSeconds finds its way again.
+// A waypoint counts as reached this close; a walk that made less headway than kWalkStuckDistance in
+// kWalkStuckSeconds finds its way again.
 constexpr float kWaypointReach = 0.7f;
-constexpr float kStuckDistance = 0.3f;
-constexpr double kStuckSeconds = 1.5;
+constexpr float kWalkStuckDistance = 0.3f;
+constexpr double kWalkStuckSeconds = 1.5;
 // A stuck walk marks the ground this far ahead of the player, this many nodes around, as
 // blocked: what holds it stands about a body ahead, and the player's own place stays free.
 constexpr float kBlockedAhead = 1.5f;
@@ -112,6 +112,41 @@ void InputDriver::HoldStick(const engine::Vector2& direction) {
 void InputDriver::Tap(const engine::Vector2& screenPoint) { taps_.push_back(screenPoint); }
 
 void InputDriver::TapFraction(const engine::Vector2& fraction) { Tap(fraction * world_.input().screenSize); }
+
+void InputDriver::Swipe(const engine::Vector2& from, const engine::Vector2& to, float seconds) {
+  swipes_.push_back({from, to, std::max(seconds, 0.0f), 0});
+}
+
+void InputDriver::SwipeFraction(const engine::Vector2& from, const engine::Vector2& to, float seconds) {
+  const engine::Vector2& screen = world_.input().screenSize;
+  Swipe(from * screen, to * screen, seconds);
+}
+
+bool InputDriver::SlideFinger() {
+  if (swipes_.empty()) return false;
+  engine::Input& input = world_.input();
+  SwipeMove& swipe = swipes_.front();
+  if (!swipeHeld_) {
+    if (fingerOnStick_) {
+      Release(input, input.pointerPosition);
+      fingerOnStick_ = false;
+      return true;
+    }
+    Press(input, swipe.from);
+    swipeHeld_ = true;
+    return true;
+  }
+  if (swipe.elapsed >= swipe.seconds) {
+    Release(input, swipe.to);
+    swipeHeld_ = false;
+    swipes_.pop_front();
+    return true;
+  }
+  swipe.elapsed += world_.time().unscaledDeltaTime;
+  float t = swipe.seconds > 0 ? std::min(swipe.elapsed / swipe.seconds, 1.0f) : 1.0f;
+  Move(input, swipe.from + (swipe.to - swipe.from) * t);
+  return true;
+}
 
 std::optional<engine::Vector2> InputDriver::ButtonCentre(const std::string& buttonId) const {
   using VisitKey = std::tuple<int, long>;
@@ -219,10 +254,10 @@ void InputDriver::SteerWalk() {
     return;
   }
   const double now = world_.time().unscaledTime;
-  if (engine::Distance(p, walk.progressFrom) >= kStuckDistance) {
+  if (engine::Distance(p, walk.progressFrom) >= kWalkStuckDistance) {
     walk.progressFrom = p;
     walk.progressTime = now;
-  } else if (now - walk.progressTime > kStuckSeconds) {
+  } else if (now - walk.progressTime > kWalkStuckSeconds) {
     // Something took the stick away (a dialog, an ad, a camera shot hides it and it forgets the
     // finger), or something stands in the way: lift the finger and put it down again, and look
     // for a way anew around the spot ahead.
@@ -269,7 +304,7 @@ void InputDriver::MoveFinger() {
     tapHeld_.reset();
     return;
   }
-  if (!taps_.empty()) {
+  if (!swipeHeld_ && !taps_.empty()) {
     if (fingerOnStick_) {
       Release(input, input.pointerPosition);
       fingerOnStick_ = false;
@@ -280,6 +315,7 @@ void InputDriver::MoveFinger() {
     Press(input, *tapHeld_);
     return;
   }
+  if (SlideFinger()) return;
   if (stick_ && liftFinger_ && fingerOnStick_) {
     Release(input, input.pointerPosition);
     fingerOnStick_ = false;

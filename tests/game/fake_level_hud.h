@@ -35,6 +35,7 @@ class FakeLevelHud : public game::LevelHud {
   std::optional<std::string> guideText;
   int starterBonusShows = 0;
   int subwayButtonShows = 0;
+  int subwayReturns = 0;
   bool upgradePanelShown = false;
   int panelCloses = 0;
   // The dialogs asked for that are still on their way.
@@ -69,6 +70,7 @@ class FakeLevelHud : public game::LevelHud {
   void HideGuideText() override { guideText.reset(); }
   void ShowStarterBonus() override { ++starterBonusShows; }
   void ShowSubwayBtn() override { ++subwayButtonShows; }
+  void ReturnBackFromSubway() override { ++subwayReturns; }
   bool IsUpgradePanelShown() const override { return upgradePanelShown; }
   void CloseFacilityPanels() override {
     ++panelCloses;
