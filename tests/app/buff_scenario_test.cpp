@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 constexpr int kCarBuff = 4;
 constexpr int kRevenueA = 2;
 

@@ -1,8 +1,8 @@
 #pragma once
 // LevelHud: the one door through which the level (its facilities, the player and the guide)
 // reaches the heads-up display: experience dots flying into its bar, the points of its panels
-// they fly from, the dialogs a facility opens, the guide's hint and the offers the guide's end
-// brings. The HUD registers itself while it is open; before it
+// they fly from, the dialogs a facility or a buff pickup opens, the buff slots, the guide's hint
+// and the offers the guide's end brings. The HUD registers itself while it is open; before it
 // opens and after it closes there is none, and nothing flies or opens.
 //
 // It decides nothing and keeps nothing of the level: the facilities decide what to award and
