@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_host.h"
 #include "engine/game_object.h"
+#include "engine/rect_transform.h"
 #include "engine/transform.h"
+#include "engine/ui/text.h"
 #include "framework/entity.h"
 #include "framework/entity_manager.h"
 #include "framework/settings_store.h"
@@ -22,6 +26,7 @@
 #include "game/data/car_table.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/buff_dialog.h"
+#include "game/ui/game_ui_form.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/buff_entity_base.h"
 #include "game/world/bus_stop_manager.h"
@@ -77,6 +82,22 @@ class BuffScenarioTest : public ::testing::Test {
     return !game::UIExtension::HasUIForm(game::UIViews::BuffDialog);
   }
 
+  static engine::Transform* Slot(int index) {
+    const game::GameUIForm* hud = game::GameUIForm::Instance;
+    engine::RectTransform* panel = hud ? hud->buffPanel.get() : nullptr;
+    return panel && index < panel->childCount() ? panel->GetChild(index) : nullptr;
+  }
+  static bool SlotShown(int index) {
+    engine::Transform* slot = Slot(index);
+    return slot && slot->gameObject().activeSelf();
+  }
+  static std::string SlotLabel(int index, std::string_view part) {
+    engine::Transform* slot = Slot(index);
+    engine::Transform* label = slot ? slot->Find(part) : nullptr;
+    auto* text = label ? label->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : std::string();
+  }
+
   TempFolder save;
   std::unique_ptr<app::GameHost> host;
   game::PlayerEntity* player = nullptr;
@@ -90,6 +111,13 @@ TEST_F(BuffScenarioTest, EveryCarStartingALoopDuringTheCarBuffCarriesTwiceTheLoa
   const game::BuffData* buff = blocks->GetBuff(kCarBuff);
   ASSERT_NE(buff, nullptr);
   const int multi = buff->buffTable->Amount;
+  // The HUD's first slot shows it with the seconds it has left; the others stay hidden.
+  ASSERT_TRUE(SlotShown(0));
+  EXPECT_FALSE(SlotShown(1));
+  EXPECT_EQ(SlotLabel(0, "Text"), "X2");
+  const int seconds = static_cast<int>(std::ceil(buff->duration));
+  EXPECT_EQ(SlotLabel(0, "Time"),
+            std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60));
   // The loads cars start a loop with, each noted with whether the buff ran at that moment.
   struct Load {
     int people;
@@ -123,6 +151,7 @@ TEST_F(BuffScenarioTest, EveryCarStartingALoopDuringTheCarBuffCarriesTwiceTheLoa
   blocks->buffList.front().duration = 0.5f;
   Run(1, watch);
   ASSERT_EQ(blocks->GetBuff(kCarBuff), nullptr);
+  EXPECT_FALSE(SlotShown(0)) << "its slot goes with it";
   for (float t = 0; t < 80 && count(false) < 2; t += 1) Run(1, watch);
   ASSERT_GE(count(false), 2);
   for (const Load& l : loads) {
