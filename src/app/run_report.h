@@ -46,6 +46,9 @@ struct RunReport {
   std::optional<std::map<std::string, double>> unlock_times;
   std::optional<long long> earned;
   std::optional<double> first_room_entry;
+  // Autoplay runs only: the buff pickups taken while the level was last shown, by kind (the
+  // pickup's asset name, "CarCapacity", "RevenueA" ...).
+  std::optional<std::map<std::string, int>> buffs_taken;
 
   nlohmann::json ToJson() const;
   // False (with an error line) when the file cannot be written.
