@@ -95,8 +95,10 @@ void ResetEntityIds() { lastEntityId = 0; }
 int ShowEntity(std::string_view assetName, std::string_view logicName, Const::EntityGroup group, ParamMap params,
                int priority) {
   int id = GenerateEntityId();
-  GF::Entity->ShowEntity(id, std::string(logicName), AssetPath::GetEntityPath(assetName),
-                         std::string(engine::EnumName(group)), priority, std::move(params));
+  // One buffer for the game thread's shows: the manager keeps its own copy of each name.
+  static std::string path;
+  AssetPath::WriteEntityPath(path, assetName);
+  GF::Entity->ShowEntity(id, logicName, path, engine::EnumName(group), priority, std::move(params));
   return id;
 }
 
@@ -130,14 +132,25 @@ void WhenShown(int entityId, std::function<void(framework::EntityLogic&)> onShow
       });
 }
 
+namespace {
+
+// The effect's asset name, in a buffer of its own that every effect shown reuses.
+std::string_view EffectAsset(std::string_view fxName) {
+  static std::string asset;
+  engine::FormatInto(asset, "Effect/{0}", fxName);
+  return asset;
+}
+
+}  // namespace
+
 int ShowParticle(std::string_view fxName, const engine::Vector3& position, float lifeTime) {
-  return ShowEntity(engine::Format("Effect/{0}", fxName), kParticleLogic, Const::EntityGroup::Effect,
+  return ShowEntity(EffectAsset(fxName), kParticleLogic, Const::EntityGroup::Effect,
                     {ShowParams::Position(position), ShowParams::LifeTime(lifeTime)});
 }
 
 int ShowParticleBigger(std::string_view fxName, const engine::Vector3& position, float scale, float lifeTime) {
   return ShowEntity(
-      engine::Format("Effect/{0}", fxName), kParticleLogic, Const::EntityGroup::Effect,
+      EffectAsset(fxName), kParticleLogic, Const::EntityGroup::Effect,
       {ShowParams::Position(position), ShowParams::LocalScale(engine::Vector3(scale)), ShowParams::LifeTime(lifeTime)});
 }
 
