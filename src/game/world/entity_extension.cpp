@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/recycling_allocator.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
@@ -114,7 +115,8 @@ void HideEntitySafe(const framework::EntityLogic* logic) {
 void WhenShown(int entityId, std::function<void(framework::EntityLogic&)> onShown) {
   framework::EventPool* events = GF::Event;
   if (!events) return;
-  auto subscriptions = std::make_shared<std::pair<framework::EventSubscription, framework::EventSubscription>>();
+  auto subscriptions =
+      engine::MakeRecycledShared<std::pair<framework::EventSubscription, framework::EventSubscription>>();
   auto done = [events, subscriptions] {
     events->Unsubscribe(subscriptions->first);
     events->Unsubscribe(subscriptions->second);
