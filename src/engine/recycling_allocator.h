@@ -5,11 +5,14 @@
 // the busiest moment has been seen, making another allocates nothing from the heap. Blocks above
 // kLargestRecycled bytes, and over-aligned types, go straight to the heap. It never shrinks while
 // the thread runs: a thread's kept blocks are returned when it ends. It does not make the heap
-// faster in general; use it only where the same sizes come back.
+// faster in general; use it only where the same sizes come back. MakeRecycled and
+// MakeRecycledShared are make_unique and make_shared over it.
 
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -54,6 +57,43 @@ class RecyclingAllocator {
     return true;
   }
 };
+
+// Destroys an object made by MakeRecycled and gives its block back. It remembers the size the
+// object was made with, so a box of a derived type may be held as its base (one with a virtual
+// destructor, single inheritance).
+template <class T>
+class RecycledDelete {
+ public:
+  RecycledDelete() = default;
+  explicit RecycledDelete(std::size_t bytes) noexcept : bytes_(bytes) {}
+  template <class U>
+  requires std::is_convertible_v<U*, T*> RecycledDelete(const RecycledDelete<U>& other)
+  noexcept : bytes_(other.bytes()) {}
+
+  void operator()(T* p) const noexcept {
+    p->~T();
+    recycling::Give(p, bytes_);
+  }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  std::size_t bytes_ = sizeof(T);
+};
+template <class T>
+using RecycledPtr = std::unique_ptr<T, RecycledDelete<T>>;
+
+// std::make_unique from the recycled blocks.
+template <class T, class... Args>
+RecycledPtr<T> MakeRecycled(Args&&... args) {
+  static_assert(alignof(T) <= alignof(std::max_align_t), "over-aligned types are not recycled");
+  void* block = recycling::Take(sizeof(T));
+  try {
+    return RecycledPtr<T>(::new (block) T(std::forward<Args>(args)...), RecycledDelete<T>(sizeof(T)));
+  } catch (...) {
+    recycling::Give(block, sizeof(T));
+    throw;
+  }
+}
 
 // std::make_shared with the control block and the object from the recycled blocks.
 template <class T, class... Args>

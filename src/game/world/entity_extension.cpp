@@ -112,25 +112,42 @@ void HideEntitySafe(const framework::EntityLogic* logic) {
   if (GF::Entity->IsValidEntity(logic->entity())) GF::Entity->HideEntity(logic->entity());
 }
 
+namespace {
+
+// One WhenShown's state, in a recycled block both its handlers share: each handler then holds
+// no more than a shared pointer, which fits inside its std::function.
+struct ShowWaiter {
+  framework::EventPool* events = nullptr;
+  int entityId = 0;
+  std::function<void(framework::EntityLogic&)> onShown;
+  framework::EventSubscription shown;
+  framework::EventSubscription failed;
+
+  void Done() const {
+    events->Unsubscribe(shown);
+    events->Unsubscribe(failed);
+  }
+};
+
+}  // namespace
+
 void WhenShown(int entityId, std::function<void(framework::EntityLogic&)> onShown) {
   framework::EventPool* events = GF::Event;
   if (!events) return;
-  auto subscriptions =
-      engine::MakeRecycledShared<std::pair<framework::EventSubscription, framework::EventSubscription>>();
-  auto done = [events, subscriptions] {
-    events->Unsubscribe(subscriptions->first);
-    events->Unsubscribe(subscriptions->second);
-  };
-  subscriptions->first = events->Subscribe<framework::ShowEntitySuccessEventArgs>(
-      [entityId, onShown = std::move(onShown), done](const void*, const framework::ShowEntitySuccessEventArgs& e) {
+  auto waiter = engine::MakeRecycledShared<ShowWaiter>();
+  waiter->events = events;
+  waiter->entityId = entityId;
+  waiter->onShown = std::move(onShown);
+  waiter->shown = events->Subscribe<framework::ShowEntitySuccessEventArgs>(
+      [waiter](const void*, const framework::ShowEntitySuccessEventArgs& e) {
         framework::EntityLogic* logic = e.logic.get();
-        if (!logic || logic->Id() != entityId) return;
-        done();
-        onShown(*logic);
+        if (!logic || logic->Id() != waiter->entityId) return;
+        waiter->Done();
+        waiter->onShown(*logic);
       });
-  subscriptions->second = events->Subscribe<framework::ShowEntityFailureEventArgs>(
-      [entityId, done](const void*, const framework::ShowEntityFailureEventArgs& e) {
-        if (e.entityId == entityId) done();
+  waiter->failed = events->Subscribe<framework::ShowEntityFailureEventArgs>(
+      [waiter](const void*, const framework::ShowEntityFailureEventArgs& e) {
+        if (e.entityId == waiter->entityId) waiter->Done();
       });
 }
 
