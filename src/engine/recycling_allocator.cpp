@@ -4,6 +4,20 @@ namespace engine::recycling {
 
 namespace {
 
+// Under the address sanitizer every block comes from the heap and goes straight back to it, so
+// that a use after free stays a finding instead of reading a block someone else took since.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycles = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRecycles = false;
+#else
+constexpr bool kRecycles = true;
+#endif
+#else
+constexpr bool kRecycles = true;
+#endif
+
 struct FreeBlock {
   FreeBlock* next;
 };
@@ -40,7 +54,7 @@ void EnsureReaper() {
 }  // namespace
 
 void* Take(std::size_t bytes) {
-  if (bytes > kLargestRecycled) return ::operator new(bytes);
+  if (!kRecycles || bytes > kLargestRecycled) return ::operator new(bytes);
   const std::size_t sizeClass = ClassOf(bytes);
   if (FreeBlock* block = heads[sizeClass]) {
     heads[sizeClass] = block->next;
@@ -51,6 +65,10 @@ void* Take(std::size_t bytes) {
 
 void Give(void* block, std::size_t bytes) noexcept {
   if (!block) return;
+  if (!kRecycles) {
+    ::operator delete(block, bytes);
+    return;
+  }
   if (bytes > kLargestRecycled || reaped) {
     ::operator delete(block, bytes > kLargestRecycled ? bytes : ClassBytes(ClassOf(bytes)));
     return;
