@@ -7,6 +7,7 @@
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
 #include "game/world/top_guard_platform.h"
+#include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
 
@@ -23,6 +24,7 @@ void LevelParts::Watch(game::LevelEntity& level) {
   stops_ = root.GetComponentsInChildren<game::BusStop>(true);
   kiosks_ = root.GetComponentsInChildren<game::EmployeesShop>(true);
   platforms_ = root.GetComponentsInChildren<game::TopGuardPlatform>(true);
+  zones_ = root.GetComponentsInChildren<game::TriggerHelper>(true);
 }
 
 template <class T>
@@ -42,5 +44,6 @@ std::vector<game::Dorm*> LevelParts::Dorms() const { return Shown(dorms_); }
 std::vector<game::BusStop*> LevelParts::Stops() const { return Shown(stops_); }
 std::vector<game::EmployeesShop*> LevelParts::Kiosks() const { return Shown(kiosks_); }
 std::vector<game::TopGuardPlatform*> LevelParts::Platforms() const { return Shown(platforms_); }
+std::vector<game::TriggerHelper*> LevelParts::Zones() const { return Shown(zones_); }
 
 }  // namespace app

@@ -15,6 +15,7 @@ class EmployeesShop;
 class GameRoomBase;
 class LevelEntity;
 class TopGuardPlatform;
+class TriggerHelper;
 class UnlockableItem;
 class UpgradableUnlockable;
 }  // namespace game
@@ -35,6 +36,8 @@ class LevelParts {
   std::vector<game::BusStop*> Stops() const;
   std::vector<game::EmployeesShop*> Kiosks() const;
   std::vector<game::TopGuardPlatform*> Platforms() const;
+  // Every shown zone a walker can step into: unlock zones, pads, kiosks, platforms.
+  std::vector<game::TriggerHelper*> Zones() const;
 
  private:
   template <class T>
@@ -48,6 +51,7 @@ class LevelParts {
   std::vector<game::BusStop*> stops_;
   std::vector<game::EmployeesShop*> kiosks_;
   std::vector<game::TopGuardPlatform*> platforms_;
+  std::vector<game::TriggerHelper*> zones_;
 };
 
 }  // namespace app
