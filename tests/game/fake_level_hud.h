@@ -34,6 +34,7 @@ class FakeLevelHud : public game::LevelHud {
   std::optional<std::string> guideText;
   int starterBonusShows = 0;
   int subwayButtonShows = 0;
+  int subwayReturns = 0;
   bool upgradePanelShown = false;
   int panelCloses = 0;
 
@@ -57,6 +58,7 @@ class FakeLevelHud : public game::LevelHud {
   void HideGuideText() override { guideText.reset(); }
   void ShowStarterBonus() override { ++starterBonusShows; }
   void ShowSubwayBtn() override { ++subwayButtonShows; }
+  void ReturnBackFromSubway() override { ++subwayReturns; }
   bool IsUpgradePanelShown() const override { return upgradePanelShown; }
   void CloseFacilityPanels() override {
     ++panelCloses;

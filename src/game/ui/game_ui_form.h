@@ -133,6 +133,7 @@ class GameUIForm : public UIFormBase, public LevelHud {
   // --- bonus banners and timers ---
   void ShowStarterBonus() override;
   void ShowSubwayBtn() override;
+  void ReturnBackFromSubway() override;
   void BeginStarterBonusTimer();
   void ShowIncomeBonus();
   void BeginIncomeBonusTimer();

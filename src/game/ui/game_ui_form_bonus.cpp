@@ -165,4 +165,8 @@ void GameUIForm::ShowSubwayBtn() {
   if (engine::GameObject* subway = subwayBtnObject.get()) subway->SetActive(false);
 }
 
+// Back from the subway the button shows as the guide allows; the entrance's own reset comes
+// with the entrance.
+void GameUIForm::ReturnBackFromSubway() { ShowSubwayBtn(); }
+
 }  // namespace game

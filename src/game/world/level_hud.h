@@ -51,6 +51,9 @@ class LevelHud {
   virtual void ShowStarterBonus() = 0;
   // Shows the subway button once the first guide is done, hides it before.
   virtual void ShowSubwayBtn() = 0;
+  // The player is back from the subway's mini-game: the entrance closes and its countdown
+  // starts again.
+  virtual void ReturnBackFromSubway() = 0;
   // Whether the facility upgrade panel is on screen.
   virtual bool IsUpgradePanelShown() const = 0;
   // Closes the hire panel and the upgrade panel where they are open, before a dialog of the
