@@ -12,10 +12,12 @@
 // rooms, the rooms' money off their tables. Money goes to the next facility first: it saves for
 // one its income will pay soon and buys upgrades on the facilities' pads (through the upgrade
 // panel's buttons) and hires workers on the employee kiosk's panel with what the next facility
-// does not need. Dialogs are answered with the ad offer when an ad is ready, and the HUD's bonus
+// does not need. It walks into buff pickups that are free, or near and paid by a ready ad. Dialogs
+// are answered with the ad offer when an ad is ready, and the HUD's bonus
 // banners taken the same way. A full-screen ad is watched to its end and closed once the screen says it is
 // complete, so rewarded ads pay. It records when each item was bought, when the first
-// participant entered a room and how much money it collected.
+// participant entered a room and how much money it collected. Once its spare money pays one,
+// it buys one item in the item shop and one pet in the pet shop (autoplay_shopping.cpp).
 
 #include <deque>
 #include <map>
@@ -86,6 +88,9 @@ class Autoplay {
   // The zone of a top guard platform whose guard waits to be hired, while an ad is ready to pay
   // for him: stepping on it brings the offer, which the dialog answers take with the ad.
   engine::GameObject* IdleTopGuardPlatform(game::LevelEntity& level, game::PlayerEntity& player);
+  // A free buff pickup on the map, or one near the player that a ready ad pays for; null
+  // otherwise.
+  engine::GameObject* BuffPickup(game::LevelEntity& level, const game::PlayerEntity& player);
   // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest
   // first.
   engine::GameObject* AffordableUpgrade(int ceiling);
@@ -97,6 +102,12 @@ class Autoplay {
   // With the kiosk's hire panel open: hires the first offer the spare money pays; true when it
   // pressed one.
   bool HireOnPanel(game::LevelEntity& level);
+  // The zone of a bought shop kiosk the player has bought nothing from yet, while the spare
+  // money `ceiling` pays the cheapest money item its dialog opens on.
+  engine::GameObject* ShopWorthVisiting(game::LevelEntity& level, int ceiling);
+  // With a shop dialog on top: buys its cheapest money item the spare money pays, once per shop,
+  // and otherwise closes it; false when no shop dialog is on top.
+  bool AnswerShop();
   // The money still missing for the cheapest facility on sale for money; empty when none is.
   std::optional<int> NextFacilityPrice() const;
   // What buying `item` takes in money: its price, or the guards still to hire for it; empty
@@ -150,6 +161,7 @@ class Autoplay {
   engine::Vector3 progressFrom_{0};
   double progressTime_ = 0;
   std::map<const engine::GameObject*, double> givenUp_;  // target → game time it may be tried again
+  std::set<int> shoppedIn_;                              // the shops (ShopKind) bought from in this run
 };
 
 }  // namespace app

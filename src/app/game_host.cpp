@@ -23,6 +23,7 @@
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/asset_path.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "platform/sdl/gles_backend.h"
@@ -277,10 +278,13 @@ RunReport GameHost::Report() const {
   }
   if (game::GF::AD) r.analytics_events = game::GF::AD->sentEventCounts();
   SummarizeLevel(r);
+  if (game::GF::Setting) r.worn = WornItems();
   if (autoplay_) {
     r.unlock_times = autoplay_->unlockTimes();
     r.earned = autoplay_->earned();
     r.first_room_entry = autoplay_->firstRoomEntry();
+    const game::LevelEntity* level = game::LevelEntity::Instance;
+    if (level && level->BlocksManager()) r.buffs_taken = level->BlocksManager()->BuffsTaken();
   }
   r.guide_done_at = guideDoneAt_;
   r.draw_calls = drawCalls_;

@@ -22,12 +22,15 @@ nlohmann::json RunReport::ToJson() const {
                       {"upgrades", upgrades},
                       {"ai_workers", ai_workers},
                       {"worker_deliveries", worker_deliveries},
+                      {"eliminations", eliminations},
                       {"analytics_events", analytics_events},
+                      {"worn", worn},
                       {"errors", errors}};
   if (draw_calls) j["draw_calls"] = *draw_calls;
   if (unlock_times) j["unlock_times"] = *unlock_times;
   if (earned) j["earned"] = *earned;
   if (first_room_entry) j["first_room_entry"] = *first_room_entry;
+  if (buffs_taken) j["buffs_taken"] = *buffs_taken;
   if (guide_step) j["guide_step"] = *guide_step;
   if (guide_done_at) j["guide_done_at"] = *guide_done_at;
   return j;

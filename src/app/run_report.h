@@ -29,7 +29,12 @@ struct RunReport {
   std::map<std::string, int> ai_workers;  // the level's workers by act type name, top guards too
   // Followers the workers took from bus stops and handed to dorms and game rooms.
   std::map<std::string, int> worker_deliveries;
+  // Participants eliminated by the shown level's rooms, by game mode letter ("A" … "F").
+  std::map<std::string, int> eliminations;
   std::map<std::string, int> analytics_events;
+  // What the player wears from the shops: "vehicle", "outfit", "hat" and "pet" → item id, only
+  // the slots that hold something.
+  std::map<std::string, int> worn;
   std::vector<std::string> errors;
   std::optional<int> draw_calls;
   // On a level with a guide: the step it stands at, or "done"; and the game seconds at which it
@@ -41,6 +46,9 @@ struct RunReport {
   std::optional<std::map<std::string, double>> unlock_times;
   std::optional<long long> earned;
   std::optional<double> first_room_entry;
+  // Autoplay runs only: the buff pickups taken while the level was last shown, by kind (the
+  // pickup's asset name, "CarCapacity", "RevenueA" ...).
+  std::optional<std::map<std::string, int>> buffs_taken;
 
   nlohmann::json ToJson() const;
   // False (with an error line) when the file cannot be written.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/buff_data.h"
 #include "game/world/level_hud.h"
 
 namespace game_test {
@@ -37,6 +38,11 @@ class FakeLevelHud : public game::LevelHud {
   int subwayReturns = 0;
   bool upgradePanelShown = false;
   int panelCloses = 0;
+  // The dialogs asked for that are still on their way.
+  std::set<game::UIViews> loadingDialogs;
+  // The buff list as the slots last showed it, and how often the slots were laid out.
+  std::vector<game::BuffData> buffSlots;
+  int buffSlotLayouts = 0;
 
   engine::Vector3 WorldToHud(const engine::Vector3& worldPos) override { return worldPos; }
   std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) override {
@@ -54,6 +60,12 @@ class FakeLevelHud : public game::LevelHud {
     shownDialogs.push_back({viewId, std::move(parms)});
     return static_cast<int>(shownDialogs.size());
   }
+  bool IsDialogLoading(game::UIViews viewId) const override { return loadingDialogs.contains(viewId); }
+  void RefreshBuffItems(const std::vector<game::BuffData>& buffs) override {
+    buffSlots = buffs;
+    ++buffSlotLayouts;
+  }
+  void RefreshBuffItemsData(const std::vector<game::BuffData>& buffs) override { buffSlots = buffs; }
   void ShowGuideText(const std::string& text) override { guideText = text; }
   void HideGuideText() override { guideText.reset(); }
   void ShowStarterBonus() override { ++starterBonusShows; }

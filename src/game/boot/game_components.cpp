@@ -7,8 +7,12 @@
 #include "game/characters/ai_player_entity.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
+#include "game/characters/cloth_changer.h"
 #include "game/characters/follower_entity.h"
+#include "game/characters/pet_item_manager.h"
+#include "game/characters/pet_mover.h"
 #include "game/characters/player_entity.h"
+#include "game/characters/player_item_switcher.h"
 #include "game/characters/staff_cap.h"
 #include "game/input/camera_follower.h"
 #include "game/input/camera_rig.h"
@@ -20,7 +24,11 @@
 #include "game/input/virtual_camera.h"
 #include "game/minigames/game_mode_a.h"
 #include "game/minigames/game_mode_b.h"
+#include "game/minigames/game_mode_c.h"
 #include "game/minigames/game_mode_d.h"
+#include "game/minigames/game_mode_e.h"
+#include "game/minigames/game_mode_f.h"
+#include "game/minigames/tug_rope.h"
 #include "game/minigames/mini_game_switcher.h"
 #include "game/minigames/runner/door_zone_script.h"
 #include "game/minigames/runner/human_control.h"
@@ -30,6 +38,7 @@
 #include "game/minigames/runner/runner_camera_follow.h"
 #include "game/minigames/runner/sign_zone_script.h"
 #include "game/minigames/runner/title_cursor_script.h"
+#include "game/ui/buff_dialog.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/debug_dialog.h"
@@ -38,6 +47,8 @@
 #include "game/ui/game_ui_form.h"
 #include "game/ui/guard_hire_dialog.h"
 #include "game/ui/hud_keep_out_tracker.h"
+#include "game/ui/items_pet_shop_dialog.h"
+#include "game/ui/items_shop_dialog.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
@@ -45,6 +56,7 @@
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/offline_bonus_dialog.h"
+#include "game/ui/pet_found_popup.h"
 #include "game/ui/privacy_dialog.h"
 #include "game/ui/ratings_dialog.h"
 #include "game/ui/room_upgrade_ads_dialog.h"
@@ -56,6 +68,7 @@
 #include "game/world/ai_workers_area.h"
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
+#include "game/world/buff_entities.h"
 #include "game/world/bus_stop.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/candy_frags.h"
@@ -71,6 +84,7 @@
 #include "game/world/guide_line.h"
 #include "game/world/guide_manager.h"
 #include "game/world/guide_step.h"
+#include "game/world/items_shop.h"
 #include "game/world/level_entity.h"
 #include "game/world/npc_entity.h"
 #include "game/world/out_destroyer.h"
@@ -111,6 +125,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<BusStop>(registry);
   Register<BusStopManager>(registry);
   Register<CarEntity>(registry);
+  Register<GameBonusBuffEntity>(registry);
+  Register<BusStopBuffEntity>(registry);
+  Register<PiggyBankBuffEntity>(registry);
   Register<SampleEntity>(registry);
   Register<BillboardEntity>(registry);
   Register<ParticleEntity>(registry);
@@ -121,6 +138,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<BeggarEntity>(registry);
   Register<GameModeB>(registry);
   Register<GameModeD>(registry);
+  Register<GameModeC>(registry);
+  Register<GameModeE>(registry);
+  Register<GameModeF>(registry);
+  Register<TugRope>(registry);
   Register<MiniGameSwitcher>(registry);
   Register<MiniGame_RunnerGame::MainGameController>(registry);
   Register<MiniGame_RunnerGame::MyPlayerControl>(registry);
@@ -135,8 +156,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<LevelUpDialog>(registry);
   Register<OfflineBonusDialog>(registry);
   Register<EarnCashDialog>(registry);
+  Register<BuffDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
   Register<GuardHireDialog>(registry);
+  Register<ItemsShopDialog>(registry);
+  Register<ItemsPetShopDialog>(registry);
+  Register<PetFoundPopup>(registry);
   Register<TopGuardHireDialog>(registry);
   Register<AdsGuardEntity>(registry);
   Register<SettingDialog>(registry);
@@ -157,10 +182,16 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<PlayerEntity>(registry);
   Register<AIPlayerEntity>(registry);
   Register<StaffCap>(registry);
+  Register<ClothChanger>(registry);
+  Register<PetItemManager>(registry);
+  Register<PetMover>(registry);
+  Register<PlayerItemSwitcher>(registry);
   Register<AISleepZone>(registry);
   Register<AIWorkersArea>(registry);
   Register<TopGuardPlatform>(registry);
   Register<EmployeesShop>(registry);
+  Register<ItemsShop>(registry);
+  Register<ItemPetShop>(registry);
   Register<FollowerEntity>(registry);
   Register<Animator>(registry);
   Register<CharacterRig>(registry);
