@@ -28,10 +28,12 @@ int SoundManager::PlaySound(std::string_view assetAddress, std::string_view grou
     engine::Log::Warning("Can not play sound '{0}': sound group '{1}' does not exist.", assetAddress, groupName);
     return 0;
   }
-  SoundPlayRequest request;
+  // One request rewritten for every play: its strings keep their capacity, so a busy frame's
+  // sounds allocate nothing.
+  SoundPlayRequest& request = request_;
   request.serialId = nextSerialId_++;
-  request.assetAddress = std::string(assetAddress);
-  request.groupName = group->name();
+  request.assetAddress.assign(assetAddress);
+  request.groupName.assign(group->name());
   request.loop = params.loop;
   request.volume = params.volume * group->effectiveVolume();
   request.soundVolume = params.volume;

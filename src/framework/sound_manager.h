@@ -46,6 +46,7 @@ class SoundManager {
   std::unique_ptr<SoundOutput> output_;
   std::vector<std::unique_ptr<SoundGroup>> groups_;
   int nextSerialId_ = 1;
+  SoundPlayRequest request_;
 };
 
 }  // namespace framework

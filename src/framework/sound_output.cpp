@@ -5,6 +5,8 @@
 namespace framework {
 
 void LoggingSoundOutput::Play(const SoundPlayRequest& request) {
+  // Every effect comes here: its line is only written when debug lines are kept.
+  if (engine::Log::MinimumLevel() > engine::LogLevel::Debug) return;
   engine::Log::Debug(engine::Format("Sound {0}: play '{1}' in group '{2}' at volume {3}{4}.", request.serialId,
                                     request.assetAddress, request.groupName, request.volume,
                                     request.loop ? ", looping" : ""));

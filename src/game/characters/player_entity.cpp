@@ -405,7 +405,7 @@ void PlayerEntity::CountIdleTime(float dt) {
 }
 
 void PlayerEntity::PlayFeedback(std::string_view sound) const {
-  GF::Sound->PlaySound(AssetPath::GetSoundPath(sound), framework::SoundManager::kSoundGroup);
+  GF::Sound->PlaySound(SoundExtension::SoundAddress(sound), framework::SoundManager::kSoundGroup);
   SoundExtension::PlayVibrate(kFeedbackVibrateMs);
 }
 

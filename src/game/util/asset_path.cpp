@@ -12,7 +12,15 @@ std::string GetConfigPath(std::string_view name) { return engine::Format("Assets
 
 std::string GetLanguagePath(std::string_view name) { return engine::Format("Assets/MainGame/Language/{0}.json", name); }
 
-std::string GetSoundPath(std::string_view name) { return engine::Format("Assets/MainGame/Audio/{0}", name); }
+std::string GetSoundPath(std::string_view name) {
+  std::string path;
+  WriteSoundPath(path, name);
+  return path;
+}
+
+void WriteSoundPath(std::string& out, std::string_view name) {
+  engine::FormatInto(out, "Assets/MainGame/Audio/{0}", name);
+}
 
 std::string GetTexturePath(std::string_view name) { return engine::Format("Assets/MainGame/Textures/{0}", name); }
 

@@ -14,6 +14,8 @@ std::string GetConfigPath(std::string_view name);
 // `name` is the language's name ("English").
 std::string GetLanguagePath(std::string_view name);
 std::string GetSoundPath(std::string_view name);
+// The same address written into `out`, for code that plays sounds all the time.
+void WriteSoundPath(std::string& out, std::string_view name);
 std::string GetTexturePath(std::string_view name);
 std::string GetSpritesPath(std::string_view name);
 // Entity templates and UI forms are prefab files.

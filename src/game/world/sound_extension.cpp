@@ -33,13 +33,19 @@ float Now() {
 
 }  // namespace
 
+std::string_view SoundAddress(std::string_view name) {
+  static std::string address;
+  AssetPath::WriteSoundPath(address, name);
+  return address;
+}
+
 int PlaySound(std::string_view name, std::string_view group, const engine::Vector3& worldPos, bool isLoop) {
   if (!GF::Sound) return 0;
   framework::PlaySoundParams params;
   params.loop = isLoop;
   params.priority = 0;
   params.worldPosition = worldPos;
-  return GF::Sound->PlaySound(AssetPath::GetSoundPath(name), group, params);
+  return GF::Sound->PlaySound(SoundAddress(name), group, params);
 }
 
 int PlayEffect(std::string_view name, bool isLoop) {
@@ -50,8 +56,13 @@ int PlayEffect(std::string_view name, float interval) {
   float now = Now();
   auto& times = PlayTimes();
   auto it = times.find(name);
-  if (it != times.end() && now - it->second < interval) return 0;
-  times.insert_or_assign(std::string(name), now);
+  if (it == times.end()) {
+    times.emplace(std::string(name), now);
+  } else if (now - it->second < interval) {
+    return 0;
+  } else {
+    it->second = now;
+  }
   return PlayEffect(name, false);
 }
 

@@ -16,6 +16,9 @@ int PlayEffect(std::string_view name, bool isLoop = false);
 // Not looping; skipped (0) when the same name played less than `interval` seconds ago.
 int PlayEffect(std::string_view name, float interval);
 int PlaySound(std::string_view name, std::string_view group, const engine::Vector3& worldPos, bool isLoop);
+// The sound's asset address, in one buffer every call rewrites: valid until the next call, which
+// is all a play request needs (the sound manager keeps its own copy).
+std::string_view SoundAddress(std::string_view name);
 // Vibrates for `time` milliseconds unless vibration is switched off.
 void PlayVibrate(int time);
 
