@@ -52,7 +52,11 @@ void PetFoundPopup::BeginPetFoundTimer() {
   secondClock_ = 0;
 }
 
-int PetFoundPopup::SelectedPet() { return ShopShelf(ShelfKeys::Pets(), {}).Selected(); }
+int PetFoundPopup::SelectedPet() {
+  // Asked every second: the shelf and its keys are made once.
+  static const ShopShelf pets(ShelfKeys::Pets(), {});
+  return pets.Selected();
+}
 
 void PetFoundPopup::Update() {
   if (showing_) return;

@@ -138,7 +138,7 @@ class GameRoomBase : public MoneyTableFacility {
 
   // --- labels ---
   std::string AddMoneyLabelText() const;
-  std::string MoneyStackLabelText() const override;
+  void WriteMoneyStackLabelText(std::string& out) const override;
   void RefreshAddMoneyText();
 
   ActType FillFollowerType() const override;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/recycling_allocator.h"
 #include "engine/transform.h"
 #include "framework/entity_logic.h"
 #include "framework/event_pool.h"
@@ -131,7 +132,8 @@ class LevelEntity : public framework::EntityLogic {
   nlohmann::json recordLvJsonData_;
   std::string recordText_;
   bool recordKeptAside_ = false;
-  std::map<int, int> followerSkinColors_;
+  // Every follower shown adds one and its hide drops it, so the nodes are recycled.
+  std::map<int, int, std::less<>, engine::RecyclingAllocator<std::pair<const int, int>>> followerSkinColors_;
   std::vector<int> loadTaskList_;
   std::function<void()> mOnLevelAllReady_;
   framework::EventSubscription playerEvents_, entityShown_, entityFailed_;

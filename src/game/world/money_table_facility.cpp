@@ -274,12 +274,16 @@ void MoneyTableFacility::ClaimMoneyStep() {
   }
 }
 
+std::string MoneyTableFacility::MoneyStackLabelText() const {
+  std::string text;
+  WriteMoneyStackLabelText(text);
+  return text;
+}
+
 void MoneyTableFacility::RefreshMoneyStackText() {
-  if (moneyTableText) {
-    moneyTableText->SetText(MoneyStackLabelText());
-  } else if (moneyTableTrigger) {
-    ZoneLabel::SetText(moneyTableTrigger->gameObject(), MoneyStackLabelText());
-  }
+  engine::TextMesh* label = moneyTableText.get();
+  if (!label && moneyTableTrigger) label = ZoneLabel::Find(moneyTableTrigger->gameObject());
+  if (label) WriteMoneyStackLabelText(label->text);
 }
 
 }  // namespace game

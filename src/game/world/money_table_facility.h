@@ -84,7 +84,10 @@ class MoneyTableFacility : public UpgradableUnlockable {
   void CollectMoney(engine::Transform& playerNode);
   void ClaimMoneyStep();
 
-  virtual std::string MoneyStackLabelText() const = 0;
+  // The pile's label, written into `out` so that the label's own string is rewritten in place
+  // as the pile grows.
+  virtual void WriteMoneyStackLabelText(std::string& out) const = 0;
+  std::string MoneyStackLabelText() const;
   void RefreshMoneyStackText();
 
   nlohmann::json RecordJsonData() const override;

@@ -103,8 +103,8 @@ void Status::AddMoney() {
   AppendMoneyStack(GetMoneyPosition(), from.rotation());
 }
 
-std::string Status::MoneyStackLabelText() const {
-  return engine::Format(moneyRichTextFormat, cashIconName2, Valuer::ToCoins(MoneyStackValue()));
+void Status::WriteMoneyStackLabelText(std::string& out) const {
+  engine::FormatInto(out, moneyRichTextFormat, cashIconName2, Valuer::ToCoins(MoneyStackValue()));
 }
 
 }  // namespace game

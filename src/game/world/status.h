@@ -34,7 +34,7 @@ class Status : public MoneyTableFacility {
   void AddMoney();
   // Where a new bundle starts: above the pile's anchor.
   engine::Vector3 GetMoneyPosition() const;
-  std::string MoneyStackLabelText() const override;
+  void WriteMoneyStackLabelText(std::string& out) const override;
 
   void OnAwake() override;
   void OnStart() override;
