@@ -87,25 +87,24 @@ void FollowerEntity::MoveStepFromRoomA(const engine::Vector3& targetPos, const e
 }
 
 void FollowerEntity::MoveTo(const std::vector<engine::Vector3>& movePoints, const engine::Vector3& forward,
-                            std::function<void()> onArrived, float moveSpeed) {
+                            ArrivalCallback onArrived, float moveSpeed) {
   lastFramePosition = transform().position();
   float duration = moveSpeed > 0 ? CurvePath::GetPathLength(movePoints, false) / moveSpeed : 0;
   StartWalk(world().tweens().Path(transform(), movePoints, duration), forward, std::move(onArrived));
 }
 
-void FollowerEntity::MoveTo(const engine::Vector3& targetPos, const engine::Vector3& forward,
-                            std::function<void()> onArrived, float moveSpeed) {
+void FollowerEntity::MoveTo(const engine::Vector3& targetPos, const engine::Vector3& forward, ArrivalCallback onArrived,
+                            float moveSpeed) {
   lastFramePosition = transform().position();
   float duration = moveSpeed > 0 ? engine::Distance(transform().position(), targetPos) / moveSpeed : 0;
   StartWalk(world().tweens().Move(transform(), targetPos, duration), forward, std::move(onArrived));
 }
 
-void FollowerEntity::MoveTo(const engine::Vector3& pos, std::function<void()> onArrived, float moveSpeed) {
+void FollowerEntity::MoveTo(const engine::Vector3& pos, ArrivalCallback onArrived, float moveSpeed) {
   MoveTo(pos, engine::Normalized(pos - transform().position()), std::move(onArrived), moveSpeed);
 }
 
-void FollowerEntity::StartWalk(engine::TweenHandle walk, const engine::Vector3& forward,
-                               std::function<void()> onArrived) {
+void FollowerEntity::StartWalk(engine::TweenHandle walk, const engine::Vector3& forward, ArrivalCallback onArrived) {
   walk_.Kill();
   onArrived_ = std::move(onArrived);
   SetMove(1);
@@ -119,7 +118,7 @@ void FollowerEntity::StartWalk(engine::TweenHandle walk, const engine::Vector3& 
   sequence.Append(walk).Append(turn).SetTarget(gameObject()).OnComplete([this] {
     SetMove(0);
     // Taken out first: arriving may start the next walk.
-    if (std::function<void()> arrived = std::exchange(onArrived_, nullptr)) arrived();
+    if (ArrivalCallback arrived = std::exchange(onArrived_, nullptr)) arrived();
   });
   walk_ = sequence;
 }

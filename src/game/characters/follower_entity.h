@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/inline_function.h"
 #include "engine/math.h"
 #include "engine/tween_handle.h"
 #include "game/characters/act_controller_base.h"
@@ -29,6 +30,10 @@ class FollowerEntity : public ActControllerBase {
     // The colour of its clothes (a CarColorType value).
     static constexpr ParamKey<int> ClothType{"clothType"};
   };
+  // What a walk calls when it ends. A facility's arrival (a weak handle to it, its cell and a
+  // callback of its own) fits in place, so starting a walk allocates nothing.
+  using ArrivalCallback = engine::InlineFunction<void(), 80>;
+
   void OnInit(const framework::UserData& userData) override;
   void OnShow(const framework::UserData& userData) override;
   void OnHide(bool isShutdown, const framework::UserData& userData) override;
@@ -45,13 +50,13 @@ class FollowerEntity : public ActControllerBase {
                          float followerRotateSmooth);
 
   // Walks a polyline, turns to face `forward`, then calls `onArrived`.
-  void MoveTo(const std::vector<engine::Vector3>& movePoints, const engine::Vector3& forward,
-              std::function<void()> onArrived, float moveSpeed);
+  void MoveTo(const std::vector<engine::Vector3>& movePoints, const engine::Vector3& forward, ArrivalCallback onArrived,
+              float moveSpeed);
   // Walks straight to a point, turns to face `forward`, then calls back.
-  void MoveTo(const engine::Vector3& targetPos, const engine::Vector3& forward, std::function<void()> onArrived,
+  void MoveTo(const engine::Vector3& targetPos, const engine::Vector3& forward, ArrivalCallback onArrived,
               float moveSpeed);
   // Walks straight to a point and ends facing the way it walked.
-  void MoveTo(const engine::Vector3& pos, std::function<void()> onArrived, float moveSpeed);
+  void MoveTo(const engine::Vector3& pos, ArrivalCallback onArrived, float moveSpeed);
   // Stops a tweened walk where it is, without calling back.
   void StopMove();
 
@@ -71,14 +76,14 @@ class FollowerEntity : public ActControllerBase {
   engine::Vector3 lastFramePosition{0};
 
  private:
-  void StartWalk(engine::TweenHandle walk, const engine::Vector3& forward, std::function<void()> onArrived);
+  void StartWalk(engine::TweenHandle walk, const engine::Vector3& forward, ArrivalCallback onArrived);
   void FaceTravel();
 
   engine::Ref<engine::Transform> bodyNode_;
   engine::Ref<engine::Transform> headNode_;
   engine::Vector3 initHeadLocalPos_{0};
   engine::TweenHandle walk_;
-  std::function<void()> onArrived_;  // the walk's, until it ends
+  ArrivalCallback onArrived_;  // the walk's, until it ends
   engine::SequenceHandle death_;
 };
 

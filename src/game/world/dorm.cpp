@@ -230,8 +230,8 @@ void Dorm::AppendFollowerToRoom(int freeIdx, FollowerEntity& follower) {
   if (freeIdx < 0 || freeIdx >= static_cast<int>(roomFollowerCells.size())) return;
   const DormRoomCellInfo& bed = roomFollowerCells[static_cast<std::size_t>(freeIdx)];
   lastFollowerInfo = &bed;
-  AppendFollower(freeIdx, roomFollowerCells, follower, GetDormFollowerForward(freeIdx),
-                 {follower.transform().position(), BesideDoor(enterDoor.get(), bed.CellPosition)},
+  const engine::Vector3 via[] = {follower.transform().position(), BesideDoor(enterDoor.get(), bed.CellPosition)};
+  AppendFollower(freeIdx, roomFollowerCells, follower, GetDormFollowerForward(freeIdx), via,
                  [this] { CheckAndCloseDoor(); });
   OpenDoors();
 }
@@ -242,9 +242,8 @@ void Dorm::AppendFollowerToExitZone(int freeIdx, FollowerEntity& follower) {
   lastFollowerInfo = &cell;
   follower.skinColorType = static_cast<int>(clothColorType);
   engine::Vector3 forward = exitZoneTrigger ? exitZoneTrigger->transform().up() : transform().forward();
-  AppendFollower(freeIdx, exitZoneFollowerCells, follower, forward,
-                 {follower.transform().position(), BesideDoor(exitDoor.get(), cell.CellPosition)},
-                 [this] { CheckAndCloseDoor(); });
+  const engine::Vector3 via[] = {follower.transform().position(), BesideDoor(exitDoor.get(), cell.CellPosition)};
+  AppendFollower(freeIdx, exitZoneFollowerCells, follower, forward, via, [this] { CheckAndCloseDoor(); });
   OpenDoors();
   RefreshFullMark();
 }

@@ -308,8 +308,8 @@ std::string GameRoomBase::AddMoneyLabelText() const {
                         std::string(engine::EnumName(FillFollowerType())));
 }
 
-std::string GameRoomBase::MoneyStackLabelText() const {
-  return engine::Format(moneyStackFormat, moneyIconId, Valuer::ToCoins(MoneyStackValue()));
+void GameRoomBase::WriteMoneyStackLabelText(std::string& out) const {
+  engine::FormatInto(out, moneyStackFormat, moneyIconId, Valuer::ToCoins(MoneyStackValue()));
 }
 
 void GameRoomBase::RefreshAddMoneyText() {
@@ -392,13 +392,15 @@ engine::Vector3 GameRoomBase::ArenaForward() const {
 void GameRoomBase::WalkIntoArena(int freeIdx, FollowerEntity& follower, std::vector<engine::Vector3> via,
                                  std::function<void()> onArrived) {
   lastFollowerInfo = freeIdx;
-  std::vector<engine::Vector3> path{follower.transform().position()};
+  // The way in is copied by the walk: one list serves every follower let in.
+  static std::vector<engine::Vector3> path;
+  path.assign(1, follower.transform().position());
   if (enterDoor) path.push_back(GroundPlane::Point(enterDoor->position() - transform().right() * kDoorSideOffset));
   path.insert(path.end(), via.begin(), via.end());
   engine::Ref<GameRoomBase> self(this);
   engine::Ref<FollowerEntity> walker(&follower);
   AppendFollower(
-      freeIdx, arenaZoneFollowerCells, follower, ArenaForward(), std::move(path),
+      freeIdx, arenaZoneFollowerCells, follower, ArenaForward(), path,
       [self, walker, freeIdx, onArrived = std::move(onArrived)] {
         if (!self) return;
         self->CheckAndCloseDoor();

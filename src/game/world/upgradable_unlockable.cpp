@@ -453,7 +453,7 @@ PlayerEntity* UpgradableUnlockable::PlayerOf(ZonePayer& payer) {
 
 template <class Cell>
 void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerCellsOf<Cell>& cells, FollowerEntity& follower,
-                                          const engine::Vector3& lookForward, std::vector<engine::Vector3> path,
+                                          const engine::Vector3& lookForward, std::span<const engine::Vector3> path,
                                           std::function<void()> onArrived, float walkSpeed) {
   if (freeIdx < 0 || freeIdx >= static_cast<int>(cells.size())) return;
   const Cell& cell =
@@ -471,17 +471,20 @@ void UpgradableUnlockable::AppendFollower(int freeIdx, FollowerCellsOf<Cell>& ce
     follower.MoveTo(cell.CellPosition, look, std::move(arrive), walkSpeed);
     return;
   }
-  path.push_back(cell.CellPosition);
-  follower.MoveTo(path, look, std::move(arrive), walkSpeed);
+  // The walk copies its points, so one list kept for every walk spares a new one each time.
+  static std::vector<engine::Vector3> walk;
+  walk.assign(path.begin(), path.end());
+  walk.push_back(cell.CellPosition);
+  follower.MoveTo(walk, look, std::move(arrive), walkSpeed);
 }
 
 template void UpgradableUnlockable::AppendFollower<FollowerCellInfo>(int, FollowerCells&, FollowerEntity&,
                                                                      const engine::Vector3&,
-                                                                     std::vector<engine::Vector3>,
+                                                                     std::span<const engine::Vector3>,
                                                                      std::function<void()>, float);
 template void UpgradableUnlockable::AppendFollower<DormRoomCellInfo>(int, DormBeds&, FollowerEntity&,
                                                                      const engine::Vector3&,
-                                                                     std::vector<engine::Vector3>,
+                                                                     std::span<const engine::Vector3>,
                                                                      std::function<void()>, float);
 
 FollowerEntity* UpgradableUnlockable::PopFollower(int& cellIdx, FollowerCells& cells) {

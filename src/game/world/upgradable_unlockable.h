@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,7 +128,7 @@ class UpgradableUnlockable : public UnlockableItem {
   // follows the facility's own queue.
   template <class Cell>
   void AppendFollower(int freeIdx, FollowerCellsOf<Cell>& cells, FollowerEntity& follower,
-                      const engine::Vector3& lookForward, std::vector<engine::Vector3> path = {},
+                      const engine::Vector3& lookForward, std::span<const engine::Vector3> path = {},
                       std::function<void()> onArrived = nullptr, float walkSpeed = kCellWalkSpeed);
   // Takes the follower out of the highest settled cell of `cells` whose follower is still
   // shown, with that cell's index in `cellIdx`; null and -1 when there is none.
