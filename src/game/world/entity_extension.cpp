@@ -119,7 +119,7 @@ namespace {
 struct ShowWaiter {
   framework::EventPool* events = nullptr;
   int entityId = 0;
-  std::function<void(framework::EntityLogic&)> onShown;
+  ShownCallback onShown;
   framework::EventSubscription shown;
   framework::EventSubscription failed;
 
@@ -131,7 +131,7 @@ struct ShowWaiter {
 
 }  // namespace
 
-void WhenShown(int entityId, std::function<void(framework::EntityLogic&)> onShown) {
+void WhenShown(int entityId, ShownCallback onShown) {
   framework::EventPool* events = GF::Event;
   if (!events) return;
   auto waiter = engine::MakeRecycledShared<ShowWaiter>();

@@ -6,10 +6,10 @@
 // texts over the world and the out-of-money text. Their tweens run on unscaled time, so they
 // play out while the game is paused, and each floating text hides itself at its end.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/inline_function.h"
 #include "engine/math.h"
 #include "game/data/const.h"
 #include "game/data/show_params.h"
@@ -39,9 +39,13 @@ int ShowEntity(std::string_view assetName, Const::EntityGroup group, ParamMap pa
 void HideEntitySafe(int entityId);
 void HideEntitySafe(const framework::EntityLogic* logic);
 
+// What WhenShown runs. A pop text's captures (its text, two points, a duration and a size) fit
+// in place, so waiting for a show allocates nothing.
+using ShownCallback = engine::InlineFunction<void(framework::EntityLogic&), 80>;
+
 // Runs `onShown` once, in the frame the entity of that id is shown; a show that fails runs
 // nothing. Shows cancelled before they complete fire no event, so their wait is kept.
-void WhenShown(int entityId, std::function<void(framework::EntityLogic&)> onShown);
+void WhenShown(int entityId, ShownCallback onShown);
 
 // The logic classes the effects are shown with.
 inline constexpr std::string_view kParticleLogic = "ParticleEntity";
