@@ -4,6 +4,7 @@
 // answers with what the test set up. Register it with LevelHud::SetOpen for the test's length.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,6 +37,10 @@ class FakeLevelHud : public game::LevelHud {
   int subwayButtonShows = 0;
   bool upgradePanelShown = false;
   int panelCloses = 0;
+  int subwayTimerStops = 0;
+  int subwayReturns = 0;
+  // What the subway entrance handed over to run when the player comes back.
+  std::function<void()> subwayReturnAction;
 
   engine::Vector3 WorldToHud(const engine::Vector3& worldPos) override { return worldPos; }
   std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) override {
@@ -57,6 +62,12 @@ class FakeLevelHud : public game::LevelHud {
   void HideGuideText() override { guideText.reset(); }
   void ShowStarterBonus() override { ++starterBonusShows; }
   void ShowSubwayBtn() override { ++subwayButtonShows; }
+  void StopSubwayTimer() override { ++subwayTimerStops; }
+  void SetSubwayReturnAction(std::function<void()> action) override { subwayReturnAction = std::move(action); }
+  void ReturnBackFromSubway() override {
+    ++subwayReturns;
+    if (subwayReturnAction) subwayReturnAction();
+  }
   bool IsUpgradePanelShown() const override { return upgradePanelShown; }
   void CloseFacilityPanels() override {
     ++panelCloses;

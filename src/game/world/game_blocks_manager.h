@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/object.h"
 #include "game/characters/ai_task_choice.h"
 #include "game/data/enums.h"
 #include "game/world/manager_base.h"
@@ -27,6 +28,7 @@ namespace game {
 
 class BusStopManager;
 class GameBlock;
+class SubwayEntrance;
 class UnlockableItem;
 
 class GameBlocksManager : public ManagerBase, public AITaskSource {
@@ -114,6 +116,13 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   // Scans the grid again: what was built since blocks the way.
   void ScanAIMap();
 
+  // --- what lies beyond the level's facilities (game_blocks_manager_outside.cpp) ---
+  // The level's subway entrance, inactive ones included; null on a level without one.
+  SubwayEntrance* GetSubwayEntrance();
+  void ShowSubwayEntrance(bool show);
+  // Every item waiting for an experience level checks it again (after a level-up).
+  void CheckLevelStarUnlockChanged();
+
   bool CouldShowRoomCapacityDialog() const;
   void RefreshCapacityFullAdsTime();
 
@@ -137,6 +146,8 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   void ForUnlockedFacilities(Fn&& fn) const;
 
   engine::GridPathFinder* pathFinder_ = nullptr;
+  engine::Ref<SubwayEntrance> subwayEntrance_;
+  bool subwayEntranceSought_ = false;
   int adsGuardEntityId_ = 0;
 };
 

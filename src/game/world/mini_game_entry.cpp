@@ -1,0 +1,49 @@
+#include "game/world/mini_game_entry.h"
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/characters/player_entity.h"
+#include "game/world/level_entity.h"
+#include "game/world/level_hud.h"
+
+namespace game {
+
+namespace {
+
+void PlaceAt(const engine::Ref<engine::Transform>& exitPoint) {
+  PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
+  const engine::Transform* at = exitPoint.get();
+  if (!player || !at) return;
+  player->transform().SetPosition(at->position());
+  player->transform().SetRotation(at->rotation());
+}
+
+}  // namespace
+
+void MiniGameEntry::SwitchToMiniGame(std::string_view name) {
+  engine::Log::Info("Mini-game '{0}' is not part of this build; the player comes back at once.", std::string(name));
+  if (LevelHud* hud = LevelHud::Open()) hud->ReturnBackFromSubway();
+}
+
+engine::DelayedCallHandle MiniGameEntry::HoldPlayer(engine::World& world, const engine::Object& owner,
+                                                    engine::Ref<engine::Transform> exitPoint) {
+  if (PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr) {
+    player->SetCtrlable(false);
+  }
+  return world.scheduler().DelayedCall(
+      kPlaceAfterEnterSeconds, [exitPoint] { PlaceAt(exitPoint); }, &owner, true);
+}
+
+void MiniGameEntry::ReleasePlayer(engine::World& world, const engine::Object& owner,
+                                  engine::Ref<engine::Transform> exitPoint) {
+  world.scheduler().DelayedCall(
+      kReleaseAfterReturnSeconds,
+      [exitPoint] {
+        PlaceAt(exitPoint);
+        PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
+        if (player && LevelEntity::Instance->IsStart) player->SetCtrlable(true);
+      },
+      &owner, true);
+}
+
+}  // namespace game
