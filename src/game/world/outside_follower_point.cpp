@@ -74,7 +74,7 @@ bool OutsideFollowerPoint::ForgetVanishedBeggar() {
 }
 
 void OutsideFollowerPoint::CheckBornFollower() {
-  if (!gameObject().activeInHierarchy() || !isPointEmpty || ForgetVanishedBeggar()) return;
+  if (!gameObject().activeInHierarchy() || ForgetVanishedBeggar() || !isPointEmpty) return;
   WaitForSpawn(kLookAgainSeconds);
 }
 
