@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-// Level 1 after its guide, with the subway lot bought, so the entrance stands behind its
+// Level 1 after its guide, with the third block and its subway lot bought, so the entrance stands behind its
 // barrier and the HUD counts down. Rewarded ads are answered by the test.
 class SubwayEntranceScenarioTest : public ::testing::Test {
  protected:
@@ -41,6 +41,10 @@ class SubwayEntranceScenarioTest : public ::testing::Test {
     player = level->player();
     ASSERT_NE(player, nullptr);
     game_test::DismissFollowers(*player);
+    // The lot lies in the third block, bought first as a player would.
+    game::UnlockableItem* block = game_test::LevelItem("Blocks/Block_3");
+    ASSERT_NE(block, nullptr);
+    block->SetUnlockRemainCount(0, true, true, false);
     game::UnlockableItem* lot = game_test::LevelItem("Blocks/Block_3/SubwayEntrance");
     ASSERT_NE(lot, nullptr);
     lot->SetUnlockRemainCount(0, true, true, false);
