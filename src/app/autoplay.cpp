@@ -240,6 +240,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* guided = GuideTarget(level)) return guided;
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
+  if (engine::GameObject* onward = TravelTarget(level)) return onward;
   if (engine::GameObject* kiosk = KioskForGuards(level, player)) return kiosk;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
@@ -247,6 +248,7 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
   if (engine::GameObject* platform = IdleTopGuardPlatform(level, player)) return platform;
+  if (engine::GameObject* beggar = BeggarTarget(level, player)) return beggar;
   return NextLoopStep(level, player);
 }
 
@@ -612,10 +614,12 @@ void Autoplay::Observe(game::LevelEntity* level) {
     return;
   }
   int money = game::GF::UserData->MONEY();
-  if (lastMoney_ >= 0 && money > lastMoney_) earned_ += money - lastMoney_;
+  const int earnedNow = lastMoney_ >= 0 && money > lastMoney_ ? money - lastMoney_ : 0;
+  earned_ += earnedNow;
   lastMoney_ = money;
   ObserveIncome();
   parts_.Watch(*level);
+  ObserveMap(*level, earnedNow);
   for (game::UnlockableItem* item : parts_.allItems()) {
     // Items under a hidden block are not on the level yet.
     if (!item->gameObject().activeInHierarchy()) continue;

@@ -26,6 +26,7 @@
 
 #include "app/level_parts.h"
 #include "app/row_presses.h"
+#include "app/run_report.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -57,6 +58,13 @@ class Autoplay {
   long long earned() const { return earned_; }
   // Game seconds at which a room first held a participant this run; empty until one does.
   std::optional<double> firstRoomEntry() const { return firstRoomEntry_; }
+  // Per map played in this run, by its level-table id.
+  const std::map<int, MapReport>& maps() const { return maps_; }
+  // How long the player stays on a map whose last items are still being saved for: past this
+  // it walks on as soon as the way on is bought.
+  static constexpr double kMapTargetSeconds = 60 * 60;
+  // A beggar at the edge within this of the player is worth the detour.
+  static constexpr float kBeggarReach = 18;
 
  private:
   void StartFromMenu();
@@ -114,6 +122,13 @@ class Autoplay {
   void Observe(game::LevelEntity* level);
   void ObserveIncome();
   void ObserveRooms();
+  // --- beyond the map's facilities (autoplay_travel.cpp) ---
+  // The zone leading on once this map is done: all of it bought, or the time its design gives
+  // it spent and the way on bought; null otherwise.
+  engine::GameObject* TravelTarget(game::LevelEntity& level);
+  // The zone of a waiting beggar near the player, when the queue takes one.
+  engine::GameObject* BeggarTarget(game::LevelEntity& level, game::PlayerEntity& player);
+  void ObserveMap(const game::LevelEntity& level, int earned);
   // A walk that stops getting anywhere gives its target up for a while, so one zone the
   // player cannot reach never stops the whole loop.
   bool GaveUpOn(const engine::GameObject* target) const;
@@ -144,6 +159,7 @@ class Autoplay {
   LevelParts parts_;
   std::set<std::string> seenLocked_;
   std::map<std::string, double> unlockTimes_;
+  std::map<int, MapReport> maps_;
   const engine::GameObject* walkingTo_ = nullptr;
   engine::Vector3 progressFrom_{0};
   double progressTime_ = 0;

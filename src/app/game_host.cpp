@@ -281,6 +281,7 @@ RunReport GameHost::Report() const {
     r.unlock_times = autoplay_->unlockTimes();
     r.earned = autoplay_->earned();
     r.first_room_entry = autoplay_->firstRoomEntry();
+    r.maps = autoplay_->maps();
   }
   r.guide_done_at = guideDoneAt_;
   r.draw_calls = drawCalls_;

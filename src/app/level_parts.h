@@ -10,6 +10,8 @@
 
 namespace game {
 class BusStop;
+class ChangeLevelArea;
+class OutsideFollowerPoint;
 class Dorm;
 class EmployeesShop;
 class GameRoomBase;
@@ -35,6 +37,8 @@ class LevelParts {
   std::vector<game::BusStop*> Stops() const;
   std::vector<game::EmployeesShop*> Kiosks() const;
   std::vector<game::TopGuardPlatform*> Platforms() const;
+  std::vector<game::ChangeLevelArea*> Areas() const;
+  std::vector<game::OutsideFollowerPoint*> BeggarPoints() const;
 
  private:
   template <class T>
@@ -48,6 +52,8 @@ class LevelParts {
   std::vector<game::BusStop*> stops_;
   std::vector<game::EmployeesShop*> kiosks_;
   std::vector<game::TopGuardPlatform*> platforms_;
+  std::vector<game::ChangeLevelArea*> areas_;
+  std::vector<game::OutsideFollowerPoint*> beggarPoints_;
 };
 
 }  // namespace app

@@ -88,10 +88,13 @@ void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) 
 
 void MenuUIForm::SwitchLevel(int dir) {
   const int level = SaturatingAdd(GF::UserData->GAME_LEVEL(), dir);
-  if (dir == 0 || level < 1 || level > GF::UserData->GetMaxLevel()) return;
+  if (dir == 0 || level < 1 || level > ReachedLevel()) return;
   GF::UserData->SetGAME_LEVEL(level);
   if (auto* menu = dynamic_cast<MenuProcedure*>(GF::Fsm->currentProcedure())) menu->ShowLevel();
 }
+
+// The level being shown is reached too, even where the largest level was never recorded.
+int MenuUIForm::ReachedLevel() { return std::max(GF::UserData->GetMaxLevel(), GF::UserData->GAME_LEVEL()); }
 
 std::string MenuUIForm::MapName(int level) {
   // The same round as the level the menu shows: the level table's ids repeat.
@@ -112,7 +115,7 @@ void MenuUIForm::ShowLevelTexts(int level) {
   if (engine::ui::Text* label = nextLevelText.get()) label->SetText(engine::Format("{0}", TopBar::NextLevel(level)));
   if (engine::ui::Text* label = mapNameText.get()) label->SetText(MapName(level));
   if (engine::GameObject* arrow = levelPrevButton.get()) arrow->SetActive(level > 1);
-  if (engine::GameObject* arrow = levelNextButton.get()) arrow->SetActive(level < GF::UserData->GetMaxLevel());
+  if (engine::GameObject* arrow = levelNextButton.get()) arrow->SetActive(level < ReachedLevel());
 }
 
 void MenuUIForm::ShowMoney(int money) {

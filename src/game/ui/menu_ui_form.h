@@ -40,12 +40,14 @@ class MenuUIForm : public UIFormBase {
   void OnOpen(const framework::UserData& userData) override;
   void OnButtonClick(engine::Object* sender, const std::string& btId) override;
 
-  // Moves the level number by `dir` within the levels reached (1 to the largest ever played)
+  // Moves the level number by `dir` within the levels reached (1 to ReachedLevel())
   // and, while the menu procedure runs, shows that level; a step past them does nothing.
   void SwitchLevel(int dir);
   // The name of the map that level `level` plays (levels past the maps come round again): the
   // text of "Map_{0}" with the map's level-table id.
   static std::string MapName(int level);
+  // The largest level the arrows may reach.
+  static int ReachedLevel();
   // Opens the privacy notice: the menu's link shows it whenever the player asks, accepted or not,
   // so the link never does nothing.
   void ShowPrivacy();
