@@ -292,6 +292,7 @@ int Autoplay::SpareMoney() const {
   // Money saved for a facility its income will soon pay is not spent on upgrades or hires, and
   // one dearer than the next facility waits for it: the facility brings more.
   const int money = game::GF::UserData->MONEY();
+  if (OverMapTarget()) return 0;
   const std::optional<int> next = NextFacilityPrice();
   if (!next) return money;
   return SavingFor(*next) ? money - KeptForNextFacility(*next) : std::min(money, *next);

@@ -129,6 +129,8 @@ class Autoplay {
   // The zone of a waiting beggar near the player, when the queue takes one.
   engine::GameObject* BeggarTarget(game::LevelEntity& level, game::PlayerEntity& player);
   void ObserveMap(const game::LevelEntity& level, int earned);
+  // The time the map's design gives it is spent: from now on everything is saved for the way on.
+  bool OverMapTarget() const;
   // A walk that stops getting anywhere gives its target up for a while, so one zone the
   // player cannot reach never stops the whole loop.
   bool GaveUpOn(const engine::GameObject* target) const;

@@ -23,9 +23,14 @@ engine::GameObject* Autoplay::TravelTarget(game::LevelEntity& level) {
     if (zone && zone->gameObject().activeInHierarchy()) onward = zone;
   }
   if (!onward || GaveUpOn(&onward->gameObject())) return nullptr;
-  const auto map = maps_.find(level.LvData->Id);
-  const bool overTime = map != maps_.end() && world_.time().time - map->second.first_arrival >= kMapTargetSeconds;
-  return !NextFacilityPrice() || overTime ? &onward->gameObject() : nullptr;
+  return !NextFacilityPrice() || OverMapTarget() ? &onward->gameObject() : nullptr;
+}
+
+bool Autoplay::OverMapTarget() const {
+  const game::LevelEntity* level = game::LevelEntity::Instance;
+  if (!level || !level->LvData) return false;
+  const auto map = maps_.find(level->LvData->Id);
+  return map != maps_.end() && world_.time().time - map->second.first_arrival >= kMapTargetSeconds;
 }
 
 engine::GameObject* Autoplay::BeggarTarget(game::LevelEntity&, game::PlayerEntity& player) {
