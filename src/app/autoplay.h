@@ -64,7 +64,7 @@ class Autoplay {
   // it walks on as soon as the way on is bought.
   static constexpr double kMapTargetSeconds = 60 * 60;
   // A beggar at the edge within this of the player is worth the detour.
-  static constexpr float kBeggarReach = 18;
+  static constexpr float kBeggarReach = 8;
 
  private:
   void StartFromMenu();

@@ -122,6 +122,19 @@ TEST_F(SubwayEntranceScenarioTest, TheCountdownShowsOnTheEntranceAndOpensItWhenI
   EXPECT_FALSE(hud->subwayTimer().IsCounting());
 }
 
+// An entrance that was not listening when the countdown ran out (hidden, or not yet bought)
+// opens as soon as it is shown.
+TEST_F(SubwayEntranceScenarioTest, AnEntranceShownAfterTheCountdownRanOutOpensAtOnce) {
+  CountFrom(1);
+  level->BlocksManager()->ShowSubwayEntrance(false);
+  Run(2.2f);
+  ASSERT_EQ(HudLabel(), "READY");
+  EXPECT_FALSE(entrance->isAvailable) << "hidden, it heard nothing";
+  level->BlocksManager()->ShowSubwayEntrance(true);
+  Run(0.1f);
+  EXPECT_TRUE(Open());
+}
+
 // The runner is not part of this build: walking in logs so and brings the player back at
 // once, and coming back closes the entrance and starts the countdown over.
 TEST_F(SubwayEntranceScenarioTest, WalkingIntoTheOpenEntranceComesBackToAClosedEntranceAndAFreshCountdown) {

@@ -24,6 +24,7 @@ void SubwayTimer::Bind(engine::World& world, const engine::Object& owner, engine
   world_ = &world;
   owner_ = &owner;
   label_ = label;
+  SubwayTimeListeners::Forget();
 }
 
 void SubwayTimer::Begin() {
@@ -35,6 +36,7 @@ void SubwayTimer::Begin() {
   count_ = GF::Setting->GetInt(kPrefsKey, kFullSeconds);
   Halt();
   ShowCount();
+  SubwayTimeListeners::Tell(count_);
   step_ = world_->scheduler().DelayedCall(
       kStepSeconds, [this] { Step(); }, owner_);
 }
@@ -57,6 +59,7 @@ void SubwayTimer::Stop() {
   if (!world_) return;
   GF::Setting->SetInt(kPrefsKey, 0);
   count_ = 0;
+  SubwayTimeListeners::Remember(count_);
   Halt();
   ShowReady();
 }

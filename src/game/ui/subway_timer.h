@@ -29,7 +29,7 @@ class SubwayTimer {
   // The label the countdown writes; `owner` going away stops it.
   void Bind(engine::World& world, const engine::Object& owner, engine::ui::Text* label);
   // The first start of a HUD starts over from 300 seconds; later ones go on from the stored
-  // value.
+  // value. The entrance hears where the count starts.
   void Begin();
   // Opened early: nothing left to count, the button reads "READY" at once.
   void Stop();

@@ -49,6 +49,7 @@ std::string SubwayEntrance::TimeText(int seconds) {
 void SubwayEntrance::Start() {
   Instance = this;
   Close();
+  HearLatestCount();
   if (TriggerHelper* pad = adsZoneTrigger.get()) {
     pad->onStay = [this](TriggerHelper&, engine::Collider& other) { OnAdPadStay(other); };
     pad->onExit = [this](TriggerHelper&, engine::Collider& other) { OnAdPadExit(other); };
@@ -60,6 +61,12 @@ void SubwayEntrance::Start() {
 
 void SubwayEntrance::OnEnable() {
   SubwayTimeListeners::Add(this, [this](int seconds) { ShowSubwayTime(seconds); });
+  HearLatestCount();
+}
+
+// An entrance bought or shown again after the countdown ran out opens at once.
+void SubwayEntrance::HearLatestCount() {
+  if (std::optional<int> seconds = SubwayTimeListeners::Latest()) ShowSubwayTime(*seconds);
 }
 
 void SubwayEntrance::OnDisable() { SubwayTimeListeners::Remove(this); }

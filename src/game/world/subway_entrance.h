@@ -74,6 +74,7 @@ class SubwayEntrance final : public engine::Component {
   bool IsPlayer(engine::Collider& other, const TriggerHelper* zone) const;
   void SetStayTime(float seconds);
   void SetAdPadEnabled(bool enabled);
+  void HearLatestCount();
 
   bool draining_ = false;
   engine::DelayedCallHandle placing_;

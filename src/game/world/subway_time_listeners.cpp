@@ -22,7 +22,19 @@ bool SubwayTimeListeners::Has(const void* owner) {
   return std::ranges::any_of(List(), [owner](const auto& entry) { return entry.first == owner; });
 }
 
+std::optional<int>& SubwayTimeListeners::LatestCount() {
+  static std::optional<int> latest;
+  return latest;
+}
+
+void SubwayTimeListeners::Remember(int seconds) { LatestCount() = seconds; }
+
+std::optional<int> SubwayTimeListeners::Latest() { return LatestCount(); }
+
+void SubwayTimeListeners::Forget() { LatestCount().reset(); }
+
 void SubwayTimeListeners::Tell(int seconds) {
+  Remember(seconds);
   // A listener may leave while the others are told (a level hidden from within a call), so
   // the copy is told, each only while it is still listed.
   std::vector<std::pair<const void*, Listener>> listeners = List();
