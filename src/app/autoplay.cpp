@@ -261,7 +261,7 @@ engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {
   const engine::Vector3 end = line->GetPosition(1);
   game::TriggerHelper* best = nullptr;
   float bestDistance = kGuideZoneReach;
-  for (game::TriggerHelper* zone : level.gameObject().GetComponentsInChildren<game::TriggerHelper>(false)) {
+  for (game::TriggerHelper* zone : parts_.Zones()) {
     engine::Vector3 at = zone->transform().position();
     float distance = engine::Distance(engine::Vector3(at.x, end.y, at.z), end);
     if (distance < bestDistance) {

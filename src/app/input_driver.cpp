@@ -31,11 +31,11 @@ constexpr float kSlowestDeflection = 0.35f;
 constexpr float kPathMargin = 14.0f;
 constexpr float kPathNodeSize = 1.0f;
 constexpr float kPathClearance = 0.45f;
-// A waypoint counts as reached this close; a walk that made less headway than kStuckDistance in
-// kStuckSeconds finds its way again.
+// A waypoint counts as reached this close; a walk that made less headway than kWalkStuckDistance in
+// kWalkStuckSeconds finds its way again.
 constexpr float kWaypointReach = 0.7f;
-constexpr float kStuckDistance = 0.3f;
-constexpr double kStuckSeconds = 1.5;
+constexpr float kWalkStuckDistance = 0.3f;
+constexpr double kWalkStuckSeconds = 1.5;
 // A stuck walk marks the ground this far ahead of the player, this many nodes around, as
 // blocked: what holds it stands about a body ahead, and the player's own place stays free.
 constexpr float kBlockedAhead = 1.5f;
@@ -219,10 +219,10 @@ void InputDriver::SteerWalk() {
     return;
   }
   const double now = world_.time().unscaledTime;
-  if (engine::Distance(p, walk.progressFrom) >= kStuckDistance) {
+  if (engine::Distance(p, walk.progressFrom) >= kWalkStuckDistance) {
     walk.progressFrom = p;
     walk.progressTime = now;
-  } else if (now - walk.progressTime > kStuckSeconds) {
+  } else if (now - walk.progressTime > kWalkStuckSeconds) {
     // Something took the stick away (a dialog, an ad, a camera shot hides it and it forgets the
     // finger), or something stands in the way: lift the finger and put it down again, and look
     // for a way anew around the spot ahead.

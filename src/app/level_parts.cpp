@@ -9,6 +9,7 @@
 #include "game/world/level_entity.h"
 #include "game/world/outside_follower_point.h"
 #include "game/world/top_guard_platform.h"
+#include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "game/world/upgradable_unlockable.h"
 
@@ -27,6 +28,7 @@ void LevelParts::Watch(game::LevelEntity& level) {
   platforms_ = root.GetComponentsInChildren<game::TopGuardPlatform>(true);
   areas_ = root.GetComponentsInChildren<game::ChangeLevelArea>(true);
   beggarPoints_ = root.GetComponentsInChildren<game::OutsideFollowerPoint>(true);
+  zones_ = root.GetComponentsInChildren<game::TriggerHelper>(true);
 }
 
 template <class T>
@@ -48,5 +50,6 @@ std::vector<game::EmployeesShop*> LevelParts::Kiosks() const { return Shown(kios
 std::vector<game::TopGuardPlatform*> LevelParts::Platforms() const { return Shown(platforms_); }
 std::vector<game::ChangeLevelArea*> LevelParts::Areas() const { return Shown(areas_); }
 std::vector<game::OutsideFollowerPoint*> LevelParts::BeggarPoints() const { return Shown(beggarPoints_); }
+std::vector<game::TriggerHelper*> LevelParts::Zones() const { return Shown(zones_); }
 
 }  // namespace app

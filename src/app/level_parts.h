@@ -17,6 +17,7 @@ class EmployeesShop;
 class GameRoomBase;
 class LevelEntity;
 class TopGuardPlatform;
+class TriggerHelper;
 class UnlockableItem;
 class UpgradableUnlockable;
 }  // namespace game
@@ -39,6 +40,8 @@ class LevelParts {
   std::vector<game::TopGuardPlatform*> Platforms() const;
   std::vector<game::ChangeLevelArea*> Areas() const;
   std::vector<game::OutsideFollowerPoint*> BeggarPoints() const;
+  // Every shown zone a walker can step into: unlock zones, pads, kiosks, platforms.
+  std::vector<game::TriggerHelper*> Zones() const;
 
  private:
   template <class T>
@@ -54,6 +57,7 @@ class LevelParts {
   std::vector<game::TopGuardPlatform*> platforms_;
   std::vector<game::ChangeLevelArea*> areas_;
   std::vector<game::OutsideFollowerPoint*> beggarPoints_;
+  std::vector<game::TriggerHelper*> zones_;
 };
 
 }  // namespace app

@@ -24,7 +24,7 @@ constexpr icons::MoneyTones kPurple{Hex(0x5B2A9E), Hex(0x9255E0), Hex(0xAE78F5),
 constexpr engine::Color kSkin = Hex(0xF1C29A);
 constexpr engine::Color kPaleSkin = Hex(0xE0B48E);
 
-using Paint = std::function<void(SpritePainter&)>;
+using PaintSteps = std::function<void(SpritePainter&)>;
 
 // A shape is a recipe without a name: the table it is painted for names it.
 struct Shape {
@@ -32,7 +32,9 @@ struct Shape {
   SpriteRecipe recipe;
 };
 
-Shape Icon(std::string_view name, Paint paint) { return {name, {{}, 128, 128, 128, engine::Vector4(0), false, paint}}; }
+Shape Icon(std::string_view name, PaintSteps paint) {
+  return {name, {{}, 128, 128, 128, engine::Vector4(0), false, paint}};
+}
 
 Shape Coin(std::string_view name, icons::MoneyTones tones) {
   return Icon(name, [tones](SpritePainter& p) { icons::PaintCoin(p, tones); });
@@ -47,7 +49,7 @@ Shape Person(std::string_view name, icons::PersonLook look) {
 }
 
 // Sliced shapes are painted in texels, so their corners match their borders.
-Shape Texels(std::string_view name, int width, int height, engine::Vector4 border, Paint paint,
+Shape Texels(std::string_view name, int width, int height, engine::Vector4 border, PaintSteps paint,
              bool tiledEdges = false) {
   return {name, {{}, width, height, 1, border, tiledEdges, paint}};
 }

@@ -26,7 +26,7 @@ constexpr float kFieldPerEm = 0.5f * GlyphAtlas::kReferenceSize / GlyphAtlas::kP
 // The widest rim the padding leaves room for, with a little field beyond it for the soft edge.
 constexpr float kMaxOutlineEm = 0.1f;
 // An inline icon sits a little inside its square, as it does in the interface's labels.
-constexpr float kSpriteInset = 0.1f;
+constexpr float kWorldSpriteInset = 0.1f;
 
 float LargestScale(const Matrix4x4& m) {
   return std::sqrt(std::max({glm::length2(Vector3(m[0])), glm::length2(Vector3(m[1])), glm::length2(Vector3(m[2]))}));
@@ -128,7 +128,7 @@ void WorldQuadBuilder::AddText(engine::TextMesh& text, const Frustum& frustum) {
       const SpriteRegion* sprite = sprites_->Find(runs[placed.run].text);
       if (!sprite) continue;
       const engine::Rect& box = placed.box;
-      const float inset = box.height * kSpriteInset;
+      const float inset = box.height * kWorldSpriteInset;
       const float side = box.height - 2 * inset;
       const float k = side / static_cast<float>(std::max(sprite->width, sprite->height));
       const float w = sprite->width * k, h = sprite->height * k;

@@ -30,7 +30,7 @@ namespace {
 
 using game::GF;
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 constexpr const char* kTrips = "XUnlockTimes_Level_1";
 
 // Level 1 on a fresh save whose first lot is paid in guards, so the level has a guard to

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 // The worker offer of the employees shop.
 constexpr int kWorkerOffer = 3;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 // From a fresh install, once the kiosk and a bed stand open and there is money to spare, the
 // built-in player walks to the kiosk, hires a worker on its panel, and the worker's rounds

@@ -32,7 +32,7 @@ namespace {
 
 using game::BonusBanner;
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 // Long waits step in coarser frames; the countdowns count game seconds either way.
 constexpr float kLongDt = 0.1f;
 

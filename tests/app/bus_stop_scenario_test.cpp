@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 // Level 1 booted headless and started with a tap; its first bus stop bought.
 class BusStopScenarioTest : public ::testing::Test {

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 // A door's turn about its hinge in (-180, 180].
 float DoorAngle(const engine::Transform& door) {

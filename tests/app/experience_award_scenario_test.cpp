@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 // Long enough for every dot of an award to land and the bar to take it in.
 constexpr float kSettleSeconds = 3;
 

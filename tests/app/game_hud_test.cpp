@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 // An ad network that answers at once: rewarded ads are ready or not as the test says and grant
 // their reward when shown; interstitial requests are counted.

@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 // Level 1 booted headless in this process, started with a tap and its guide played through,
 // which buys game room A and leaves it empty.

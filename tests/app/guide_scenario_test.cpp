@@ -38,7 +38,7 @@ namespace {
 
 using game::GuidePlayer;
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 // The game seconds a new player's guide may take at most, counted from the launch.
 constexpr double kGuideTimeLimit = 300;
 // The step at which the game is killed: the bus stop and the dorm are bought by then.

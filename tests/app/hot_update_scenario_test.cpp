@@ -14,6 +14,7 @@
 #include "framework/log_capture.h"
 #include "framework/loopback_http_server.h"
 #include "framework/procedure_manager.h"
+#include "framework/read_file.h"
 #include "framework/resource_manager.h"
 #include "framework/temp_folder.h"
 #include "game/boot/gf.h"
@@ -23,20 +24,15 @@
 
 namespace {
 
+using framework_test::ReadFile;
+
 using engine::LogLevel;
 
 constexpr int kShippedStartMoney = 40;
 constexpr int kUpdatedStartMoney = 777;
 // Frames a boot may take to reach the menu, time-outs included; a headless frame waits for the
 // network up to its own length while a request is in flight.
-constexpr int kBootFrames = 60 * 30;
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
+constexpr int kCheckedBootFrames = 60 * 30;
 
 class HotUpdateScenarioTest : public ::testing::Test {
  protected:
@@ -71,7 +67,7 @@ class HotUpdateScenarioTest : public ::testing::Test {
     options.settings.insert(options.settings.end(), extra.begin(), extra.end());
     host = std::make_unique<app::GameHost>(options);
     game_test::AnswerConsent(*host);
-    for (int i = 0; i < kBootFrames && !game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>(); ++i) {
+    for (int i = 0; i < kCheckedBootFrames && !game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>(); ++i) {
       host->Frame(1.0f / 60);
     }
     EXPECT_NE(game::GF::Fsm->GetCurrentProcedure<game::MenuProcedure>(), nullptr) << "the game reached its menu";

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 // Level 1 played the way a player plays it, on a copy of the content whose bus stops carry an
 // upgrade pad beside their unlock zone; the guide, which opens the upgrade panel from its last

@@ -28,6 +28,9 @@
 
 namespace game_test {
 
+// The frame time the scenario tests step, a phone's 60 frames a second.
+inline constexpr float kDt = 1.0f / 60;
+
 inline app::CommandLine LevelOneOptions(const TempFolder& save) {
   app::CommandLine options;
   options.headless = true;
@@ -37,7 +40,16 @@ inline app::CommandLine LevelOneOptions(const TempFolder& save) {
 }
 
 inline void Frames(app::GameHost& host, int n) {
-  for (int i = 0; i < n; ++i) host.Frame(1.0f / 60);
+  for (int i = 0; i < n; ++i) host.Frame(kDt);
+}
+
+// Answers a first launch's consent screen and waits until the level is ready behind the menu.
+inline bool WaitForLevel(app::GameHost& host) {
+  if (!AnswerConsent(host)) return false;
+  for (int i = 0; i < 600 && !(game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady); ++i) {
+    Frames(host, 1);
+  }
+  return game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady;
 }
 
 // Answers a first launch's consent screen, waits for the level to be ready and the loading view
@@ -47,7 +59,7 @@ inline bool StartGame(app::GameHost& host) {
   for (int i = 0; i < 600 && (!game::LevelEntity::Instance || !game::LevelEntity::Instance->IsAllReady ||
                               game::GF::IsPointerOverUIObject({270, 480}));
        ++i) {
-    host.Frame(1.0f / 60);
+    host.Frame(kDt);
   }
   host.world().input().PressPointer({270, 480});
   Frames(host, 1);
@@ -69,7 +81,7 @@ inline bool PlayThroughGuide(app::GameHost& host) {
   constexpr int kMostFrames = 10 * 60 * 60;
   for (int i = 0; i < kMostFrames && !done(); ++i) {
     player.Update();
-    host.Frame(1.0f / 60);
+    host.Frame(kDt);
   }
   // The ratings dialog the guide's end offers is answered too; the starter bonus offer that
   // follows is left for the test, so the level earns at its plain rates. The player stands
@@ -81,7 +93,7 @@ inline bool PlayThroughGuide(app::GameHost& host) {
   };
   for (int i = 0; i < 120; ++i) {
     if (ratingsAsked()) player.Update();
-    host.Frame(1.0f / 60);
+    host.Frame(kDt);
   }
   host.inputDriver().HoldStick({0, 0});
   Frames(host, 1);

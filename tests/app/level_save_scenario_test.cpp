@@ -42,11 +42,9 @@ std::vector<ActType> SlotKinds(const game::PlayerEntity& player) {
 
 // Answers a first launch's consent screen, then waits until the level shown by the menu has
 // everything it waits for.
-bool WaitForLevel(app::GameHost& host) {
-  if (!game_test::AnswerConsent(host)) return false;
-  for (int i = 0; i < 600 && !(game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady); ++i) {
-    game_test::Frames(host, 1);
-  }
+// The level ready behind the menu, and five frames more for what it starts on its first frames.
+bool WaitForSettledLevel(app::GameHost& host) {
+  if (!game_test::WaitForLevel(host)) return false;
   game_test::Frames(host, 5);
   return game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady;
 }
@@ -98,7 +96,7 @@ TEST_F(LevelSaveScenarioTest, ASecondLaunchFindsTheBoughtLevelThePlayerAndItsHir
   }
 
   app::GameHost host(game_test::LevelOneOptions(save));
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(WaitForSettledLevel(host));
   game::UpgradableUnlockable* stop = Stop();
   ASSERT_NE(stop, nullptr);
   EXPECT_TRUE(stop->IsUnlocked());
@@ -152,7 +150,7 @@ TEST_F(LevelSaveScenarioTest, ALevelShownAgainWithoutARecordStartsFromItsDefault
   ASSERT_NE(procedure, nullptr);
   procedure->ChangeLevel(2);
   game_test::Frames(host, 2);
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(WaitForSettledLevel(host));
   ASSERT_NE(game::LevelEntity::Instance->LvData, nullptr);
   ASSERT_EQ(game::LevelEntity::Instance->LvData->Id, 2);
   EXPECT_EQ(GF::UserData->MONEY(), 600) << "another row starts with its own money";
@@ -165,7 +163,7 @@ TEST_F(LevelSaveScenarioTest, ALevelShownAgainWithoutARecordStartsFromItsDefault
   ASSERT_NE(procedure, nullptr) << "level 2 is being played";
   procedure->ChangeLevel(1);
   game_test::Frames(host, 2);
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(WaitForSettledLevel(host));
   ASSERT_NE(game::LevelEntity::Instance->LvData, nullptr);
   ASSERT_EQ(game::LevelEntity::Instance->LvData->Id, 1);
   stop = Stop();
@@ -195,7 +193,7 @@ TEST_F(LevelSaveScenarioTest, ARoomRecordOfABillionBundlesShowsAFullPileAndCount
   }
   LogCapture log;
   app::GameHost host(game_test::LevelOneOptions(save));
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(WaitForSettledLevel(host));
   game::GameRoomBase* room = Room();
   ASSERT_NE(room, nullptr);
   ASSERT_TRUE(room->IsUnlocked());
@@ -216,7 +214,7 @@ TEST_F(LevelSaveScenarioTest, EveryKindOfRecordWithADamagedPartStartsTheGameAndK
   {
     TempFolder probe;
     app::GameHost host(game_test::LevelOneOptions(probe));
-    ASSERT_TRUE(WaitForLevel(host));
+    ASSERT_TRUE(WaitForSettledLevel(host));
     line = FirstUpgradeLine(*Stop());
     ASSERT_NE(game::LevelEntity::Instance->Guide(), nullptr);
     guideId = game::LevelEntity::Instance->Guide()->Id();
@@ -273,7 +271,7 @@ TEST_F(LevelSaveScenarioTest, EveryKindOfRecordWithADamagedPartStartsTheGameAndK
     }
     LogCapture log;
     app::GameHost host(game_test::LevelOneOptions(folder));
-    ASSERT_TRUE(WaitForLevel(host));
+    ASSERT_TRUE(WaitForSettledLevel(host));
     EXPECT_EQ(GF::UserData->MONEY(), 77);
     EXPECT_TRUE(Stop()->IsUnlocked());
     EXPECT_EQ(Stop()->GetItemUpgradeLevel(line), c.pointer.starts_with(levels) ? 0 : 2);
@@ -305,7 +303,7 @@ TEST_F(LevelSaveScenarioTest, SavedFollowersBeyondTheQueuesCapacityAreNotShown) 
   }
   LogCapture log;
   app::GameHost host(game_test::LevelOneOptions(save));
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(WaitForSettledLevel(host));
   game::PlayerEntity* player = game::LevelEntity::Instance->player();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->FollowerCount(), player->followerCapacity);
@@ -345,7 +343,7 @@ TEST(LevelObjectNumberingTest, LevelOnesObjectsKeepTheirRecordNumbers) {
   options.saveDir = save.path().string();
   options.logLevel = engine::LogLevel::Warning;
   app::GameHost host(options);
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(WaitForSettledLevel(host));
   engine::GameObject& level = game::LevelEntity::Instance->gameObject();
   std::vector<std::string> numbered;
   for (game::GameLogicBase* logic : level.GetComponentsInChildren<game::GameLogicBase>(true)) {

@@ -48,14 +48,6 @@ game::UnlockableItem* PayableItem() {
 
 // A launch that is not the first: the consent is answered already; waits for the level the menu
 // shows.
-bool WaitForLevel(app::GameHost& host) {
-  if (!game_test::AnswerConsent(host)) return false;
-  for (int i = 0; i < 600 && !(game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady); ++i) {
-    game_test::Frames(host, 1);
-  }
-  return game::LevelEntity::Instance && game::LevelEntity::Instance->IsAllReady;
-}
-
 class MenuMoneyScenarioTest : public ::testing::Test {
  protected:
   TempFolder save;
@@ -84,7 +76,7 @@ TEST_F(MenuMoneyScenarioTest, APlayerSavedInAnUnlockZonePaysNothingWhileTheMenuS
 
   {
     app::GameHost host(game_test::LevelOneOptions(save));
-    ASSERT_TRUE(WaitForLevel(host));
+    ASSERT_TRUE(game_test::WaitForLevel(host));
     game_test::Frames(host, kMenuFrames);
     game::PlayerEntity* player = game::LevelEntity::Instance->player();
     ASSERT_NE(player, nullptr);
@@ -124,7 +116,7 @@ TEST_F(MenuMoneyScenarioTest, APlayerSavedOnAMoneyTableCollectsNothingWhileTheMe
     host.Quit();
   }
   app::GameHost host(game_test::LevelOneOptions(save));
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(game_test::WaitForLevel(host));
   game_test::Frames(host, kMenuFrames);
   auto* room = dynamic_cast<game::GameRoomBase*>(game_test::LevelItem(kRoom));
   ASSERT_NE(room, nullptr);
@@ -145,14 +137,14 @@ TEST_F(MenuMoneyScenarioTest, MoneyClaimedInTheMenuSurvivesAQuitFromTheMenu) {
   EXPECT_EQ(SavedMoney(save), std::make_pair(1000, 1000));
   {
     app::GameHost host(game_test::LevelOneOptions(save));
-    ASSERT_TRUE(WaitForLevel(host));
+    ASSERT_TRUE(game_test::WaitForLevel(host));
     GF::UserData->ClaimMoney(500, false, {0, 0, 0});
     game_test::Frames(host, 5);
     host.Quit();
   }
   EXPECT_EQ(SavedMoney(save), std::make_pair(1500, 1500));
   app::GameHost host(game_test::LevelOneOptions(save));
-  ASSERT_TRUE(WaitForLevel(host));
+  ASSERT_TRUE(game_test::WaitForLevel(host));
   EXPECT_EQ(GF::UserData->MONEY(), 1500);
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 // Level 1's statue lines: the drop interval (ValueA in ms) and the table size.
 constexpr int kIntervalLine = 6;
 constexpr int kTableLine = 7;

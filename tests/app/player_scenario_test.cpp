@@ -24,10 +24,11 @@
 #include "game/input/camera_follower.h"
 #include "game/world/entity_extension.h"
 #include "game/world/level_entity.h"
+#include "level_one_host.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 // Level 1 booted in-process the way `arena --headless` plays it and started with a tap; the
 // player is steered by holding the on-screen stick.

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 // Level 1 booted headless and started, its guide played through (it opens block 2), with the
 // seated-shooting room of block 2 bought.

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using game_test::kDt;
 
 class TopGuardPlatformScenarioTest : public ::testing::Test {
  protected:

@@ -8,28 +8,28 @@
 #include "engine/game_object.h"
 #include "engine/prefab_instantiator.h"
 #include "engine/road_path.h"
+#include "engine/vector_expect.h"
 #include "engine/world.h"
 
 using namespace engine;
+using engine_test::ExpectNear;
 
 namespace {
+
+// Points along a path come from its sampled length table: a thousandth of a unit is as close as
+// it gets.
+constexpr float kOnPath = 1e-3f;
 
 // A 20 x 10 rectangle of anchors with straight sides (roundness 0 keeps the handles on the
 // anchors, so the loop is exactly the rectangle's outline, 60 long).
 BezierPath Rectangle() { return BezierPath({{0, 0, 0}, {20, 0, 0}, {20, 0, 10}, {0, 0, 10}}, 0.0f); }
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 TEST(BezierPathTest, AStraightLoopIsAsLongAsItsOutline) {
   BezierPath path = Rectangle();
   EXPECT_NEAR(path.length(), 60.0f, 1e-3f);
-  ExpectNear(path.GetPointAtDistance(5), {5, 0, 0});
-  ExpectNear(path.GetPointAtDistance(25), {20, 0, 5});
-  ExpectNear(path.GetPointAtDistance(40), {10, 0, 10});
+  ExpectNear(path.GetPointAtDistance(5), {5, 0, 0}, kOnPath);
+  ExpectNear(path.GetPointAtDistance(25), {20, 0, 5}, kOnPath);
+  ExpectNear(path.GetPointAtDistance(40), {10, 0, 10}, kOnPath);
 }
 
 TEST(BezierPathTest, DistancesWrapAroundTheLoopBothWays) {
@@ -40,15 +40,15 @@ TEST(BezierPathTest, DistancesWrapAroundTheLoopBothWays) {
   for (Case c : {Case{0, 0}, Case{60, 0}, Case{65, 5}, Case{-5, 55}, Case{125, 5}, Case{-60, 0}}) {
     float apart = std::fabs(path.LoopDistance(c.in) - c.wrapped);
     EXPECT_LT(std::min(apart, path.length() - apart), 1e-3f) << c.in;
-    ExpectNear(path.GetPointAtDistance(c.in), path.GetPointAtDistance(c.wrapped));
+    ExpectNear(path.GetPointAtDistance(c.in), path.GetPointAtDistance(c.wrapped), kOnPath);
   }
 }
 
 TEST(BezierPathTest, RotationFacesTheDirectionOfTravel) {
   BezierPath path = Rectangle();
-  ExpectNear(path.GetRotationAtDistance(5) * vec3::forward, {1, 0, 0});
-  ExpectNear(path.GetRotationAtDistance(25) * vec3::forward, {0, 0, 1});
-  ExpectNear(path.GetRotationAtDistance(45) * vec3::forward, {-1, 0, 0});
+  ExpectNear(path.GetRotationAtDistance(5) * vec3::forward, {1, 0, 0}, kOnPath);
+  ExpectNear(path.GetRotationAtDistance(25) * vec3::forward, {0, 0, 1}, kOnPath);
+  ExpectNear(path.GetRotationAtDistance(45) * vec3::forward, {-1, 0, 0}, kOnPath);
 }
 
 TEST(BezierPathTest, TheClosestDistanceFindsTheNearestSide) {
@@ -83,7 +83,7 @@ TEST(BezierPathTest, TooFewAnchorsGiveAnEmptyPath) {
   EXPECT_EQ(none.length(), 0);
   EXPECT_EQ(none.LoopDistance(12), 0);
   BezierPath one({{3, 0, 4}});
-  ExpectNear(one.GetPointAtDistance(7), {3, 0, 4});
+  ExpectNear(one.GetPointAtDistance(7), {3, 0, 4}, kOnPath);
   EXPECT_EQ(one.GetClosestDistanceAlongPath({9, 0, 9}), 0);
 }
 
@@ -95,7 +95,7 @@ TEST(RoadPathTest, ARoadBuildsItsPathInWorldSpaceFromPrefabData) {
   path->anchors = {{0, 0, 0}, {20, 0, 0}, {20, 0, 10}, {0, 0, 10}};
   path->roundness = 0;
   path->Rebuild();
-  ExpectNear(path->path().GetPointAtDistance(5), {105, 0, 0});
+  ExpectNear(path->path().GetPointAtDistance(5), {105, 0, 0}, kOnPath);
   EXPECT_NEAR(path->path().length(), 60.0f, 1e-3f);
 }
 

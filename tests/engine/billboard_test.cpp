@@ -6,17 +6,13 @@
 #include "engine/game_object.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
+#include "engine/vector_expect.h"
 #include "engine/world.h"
 
 using namespace engine;
+using engine_test::ExpectNear;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 // The game's camera: up and behind, looking down at 45 degrees and a little to the side.
 const Quaternion kCamera = Euler(45, 20, 0);

@@ -9,22 +9,14 @@
 #include "engine/component_registry.h"
 #include "engine/field_visitor.h"
 #include "engine/game_object.h"
+#include "engine/named_enum.h"
 #include "engine/prefab_instantiator.h"
 #include "engine/rect_transform.h"
 #include "engine/world.h"
 
 using namespace engine;
 
-namespace {
-
-enum class Cloth { Green = 0, Blue = 1, Red = 5 };
-
-}  // namespace
-
-template <>
-struct engine::EnumNames<Cloth> {
-  static constexpr EnumEntry entries[] = {{"Green", 0}, {"Blue", 1}, {"Red", 5}};
-};
+using engine_test::Cloth;
 
 namespace {
 

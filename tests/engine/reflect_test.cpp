@@ -8,23 +8,16 @@
 
 #include "engine/asset_test_folder.h"
 #include "engine/json_fields.h"
+#include "engine/named_enum.h"
 
 using namespace engine;
 using nlohmann::json;
 
-namespace {
-
-enum class Cloth { Green = 0, Blue = 1, Red = 5 };
-enum class Plain { A, B, C, D };  // no names: data writes numbers
-
-}  // namespace
-
-template <>
-struct engine::EnumNames<Cloth> {
-  static constexpr EnumEntry entries[] = {{"Green", 0}, {"Blue", 1}, {"Red", 5}};
-};
+using engine_test::Cloth;
 
 namespace {
+
+enum class Numbered { A, B, C, D };  // no names: data writes numbers
 
 struct Level {
   int Price = 0;
@@ -59,7 +52,7 @@ struct Everything {
   Quaternion turn = kIdentity;
   Color color = Color::Black();
   Cloth cloth = Cloth::Green;
-  Plain plain = Plain::A;
+  Numbered plain = Numbered::A;
   std::vector<int> numbers{1, 2};
   std::vector<bool> switches;
   std::vector<Vector3> points;
@@ -130,7 +123,7 @@ const BindCase kBindCases[] = {
     {"colour hex with alpha", R"({"color": "#00ff0000"})", [](auto& e) { return e.color == Color(0, 1, 0, 0); }},
     {"enum by name", R"({"cloth": "Red"})", [](auto& e) { return e.cloth == Cloth::Red; }},
     {"enum by number", R"({"cloth": 1})", [](auto& e) { return e.cloth == Cloth::Blue; }},
-    {"unnamed enum by number", R"({"plain": 3})", [](auto& e) { return e.plain == Plain::D; }},
+    {"unnamed enum by number", R"({"plain": 3})", [](auto& e) { return e.plain == Numbered::D; }},
     {"list replaces the default", R"({"numbers": [5]})", [](auto& e) { return e.numbers == std::vector<int>{5}; }},
     {"empty list", R"({"numbers": []})", [](auto& e) { return e.numbers.empty(); }},
     {"list of bools", R"({"switches": [true, false, true]})",
@@ -249,7 +242,7 @@ TEST(ReflectBinding, ReferencesOutsideAPrefabAreAnError) {
 TEST(ReflectBinding, EnumNamesAreAvailableToGameCode) {
   EXPECT_EQ(EnumName(Cloth::Red), "Red");
   EXPECT_EQ(EnumName(static_cast<Cloth>(3)), "");
-  EXPECT_EQ(EnumName(Plain::B), "");
+  EXPECT_EQ(EnumName(Numbered::B), "");
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ struct Track : Component {
   void OnDestroy() override { ++destroyed; }
 };
 
-constexpr const char* kLevel = "Assets/MainGame/Scene/Level";
-constexpr const char* kRunner = "Assets/MainGame/Scene/Runner";
+constexpr const char* kLevelScene = "Assets/MainGame/Scene/Level";
+constexpr const char* kRunnerScene = "Assets/MainGame/Scene/Runner";
 constexpr const char* kMenu = "Assets/MainGame/Scene/Menu";
 
 class SceneManagerTest : public ::testing::Test {
@@ -81,17 +81,17 @@ class SceneManagerTest : public ::testing::Test {
 };
 
 TEST_F(SceneManagerTest, AdditiveLoadCompletesOnALaterFrameWithTheUserData) {
-  scenes.LoadScene(kRunner, LoadSceneMode::Additive, Recorder(), std::string("run-1"));
+  scenes.LoadScene(kRunnerScene, LoadSceneMode::Additive, Recorder(), std::string("run-1"));
   scenes.Update();  // the request frame itself does nothing
   EXPECT_TRUE(events.empty());
-  EXPECT_TRUE(scenes.SceneIsLoading(kRunner));
+  EXPECT_TRUE(scenes.SceneIsLoading(kRunnerScene));
   Frames(2);
   EXPECT_EQ(events, (std::vector<std::string>{"progress Assets/MainGame/Scene/Runner 50 run-1",
                                               "progress Assets/MainGame/Scene/Runner 100 run-1",
                                               "loaded Assets/MainGame/Scene/Runner run-1"}));
-  EXPECT_FALSE(scenes.SceneIsLoading(kRunner));
-  EXPECT_TRUE(scenes.SceneIsLoaded(kRunner));
-  Scene* scene = world.FindScene(kRunner);
+  EXPECT_FALSE(scenes.SceneIsLoading(kRunnerScene));
+  EXPECT_TRUE(scenes.SceneIsLoaded(kRunnerScene));
+  Scene* scene = world.FindScene(kRunnerScene);
   ASSERT_NE(scene, nullptr);
   ASSERT_EQ(scene->rootCount(), 1);
   EXPECT_EQ(scene->GetRootGameObjects()[0]->GetComponent<Track>()->label, "runner");
@@ -100,10 +100,10 @@ TEST_F(SceneManagerTest, AdditiveLoadCompletesOnALaterFrameWithTheUserData) {
 }
 
 TEST_F(SceneManagerTest, SingleLoadReplacesEveryLoadedScene) {
-  scenes.LoadScene(kLevel, LoadSceneMode::Additive, Recorder(), std::string("a"));
-  scenes.LoadScene(kRunner, LoadSceneMode::Additive, Recorder(), std::string("b"));
+  scenes.LoadScene(kLevelScene, LoadSceneMode::Additive, Recorder(), std::string("a"));
+  scenes.LoadScene(kRunnerScene, LoadSceneMode::Additive, Recorder(), std::string("b"));
   Frames(2);
-  ASSERT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kLevel, kRunner}));
+  ASSERT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kLevelScene, kRunnerScene}));
   scenes.LoadScene(kMenu, LoadSceneMode::Single, Recorder(), std::string("c"));
   Frames(2);
   EXPECT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kMenu}));
@@ -118,21 +118,21 @@ TEST_F(SceneManagerTest, SingleLoadReplacesEveryLoadedScene) {
 }
 
 TEST_F(SceneManagerTest, UnloadDestroysEverythingInTheScene) {
-  scenes.LoadScene(kLevel, LoadSceneMode::Additive, Recorder(), std::string("level"));
-  scenes.LoadScene(kRunner, LoadSceneMode::Additive, Recorder(), std::string("runner"));
+  scenes.LoadScene(kLevelScene, LoadSceneMode::Additive, Recorder(), std::string("level"));
+  scenes.LoadScene(kRunnerScene, LoadSceneMode::Additive, Recorder(), std::string("runner"));
   Frames(2);
   events.clear();
-  scenes.UnloadScene(kRunner, UnloadRecorder(), 7);
+  scenes.UnloadScene(kRunnerScene, UnloadRecorder(), 7);
   scenes.Update();
-  EXPECT_TRUE(scenes.SceneIsUnloading(kRunner));
+  EXPECT_TRUE(scenes.SceneIsUnloading(kRunnerScene));
   EXPECT_TRUE(events.empty());
   Frame();
   EXPECT_EQ(events, (std::vector<std::string>{"unloaded Assets/MainGame/Scene/Runner 7"}));
   EXPECT_EQ(world.Find("RunnerRoot"), nullptr);
   world.Step(0.02f);
   EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(world.FindScene(kRunner), nullptr);
-  EXPECT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kLevel}));
+  EXPECT_EQ(world.FindScene(kRunnerScene), nullptr);
+  EXPECT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kLevelScene}));
   EXPECT_NE(world.Find("LevelRoot"), nullptr);
 }
 
@@ -160,9 +160,9 @@ TEST_F(SceneManagerTest, ASceneWithBadDataFailsWithTheFirstError) {
 }
 
 TEST_F(SceneManagerTest, RequestsThatMakeNoSenseFail) {
-  scenes.LoadScene(kRunner, LoadSceneMode::Additive, Recorder(), std::string("first"));
-  scenes.LoadScene(kRunner, LoadSceneMode::Additive, Recorder(), std::string("twice"));
-  scenes.UnloadScene(kLevel, UnloadRecorder(), 3);
+  scenes.LoadScene(kRunnerScene, LoadSceneMode::Additive, Recorder(), std::string("first"));
+  scenes.LoadScene(kRunnerScene, LoadSceneMode::Additive, Recorder(), std::string("twice"));
+  scenes.UnloadScene(kLevelScene, UnloadRecorder(), 3);
   Frames(2);
   EXPECT_NE(std::find(events.begin(), events.end(),
                       "failed Assets/MainGame/Scene/Runner twice: the scene is being loaded already"),
@@ -178,14 +178,14 @@ TEST_F(SceneManagerTest, RequestsThatMakeNoSenseFail) {
 TEST_F(SceneManagerTest, CallbacksMayStartTheNextRequest) {
   LoadSceneCallbacks chain = Recorder();
   chain.success = [this](const std::string&, const std::any&) {
-    scenes.LoadScene(kRunner, LoadSceneMode::Additive, Recorder(), std::string("runner"));
+    scenes.LoadScene(kRunnerScene, LoadSceneMode::Additive, Recorder(), std::string("runner"));
   };
-  scenes.LoadScene(kLevel, LoadSceneMode::Single, chain, std::string("level"));
+  scenes.LoadScene(kLevelScene, LoadSceneMode::Single, chain, std::string("level"));
   Frames(4);
-  EXPECT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kLevel, kRunner}));
-  scenes.UnloadScene(kRunner, UnloadRecorder(), 1);
+  EXPECT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kLevelScene, kRunnerScene}));
+  scenes.UnloadScene(kRunnerScene, UnloadRecorder(), 1);
   Frame();
-  EXPECT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kLevel}));
+  EXPECT_EQ(scenes.loadedSceneAssetNames(), (std::vector<std::string>{kLevelScene}));
 }
 
 }  // namespace

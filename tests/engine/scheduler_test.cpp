@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "engine/format.h"
+#include "engine/frame_step.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
 using namespace engine;
+using engine_test::kStep;
 
 namespace {
 
-constexpr float kStep = 1.0f / 8;  // exact in binary, so frame times add up exactly
 using Lines = std::vector<std::string>;
 
 struct Owner : Component {};

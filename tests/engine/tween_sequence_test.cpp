@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/format.h"
+#include "engine/frame_step.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/transform.h"
@@ -12,10 +13,10 @@
 #include "engine/world.h"
 
 using namespace engine;
+using engine_test::kStep;
 
 namespace {
 
-constexpr float kStep = 1.0f / 8;  // exact in binary, so frame times add up exactly
 using Lines = std::vector<std::string>;
 
 class SequenceTest : public ::testing::Test {

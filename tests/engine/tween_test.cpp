@@ -10,19 +10,15 @@
 #include "engine/rect_transform.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
+#include "engine/vector_expect.h"
 #include "engine/world.h"
 
 using namespace engine;
+using engine_test::ExpectNear;
 
 namespace {
 
-constexpr float kStep = 1.0f / 16;  // exact in binary, so frame times add up exactly
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float kFineStep = 1.0f / 16;  // exact in binary, so frame times add up exactly
 
 class TweenTest : public ::testing::Test {
  protected:
@@ -31,9 +27,9 @@ class TweenTest : public ::testing::Test {
     go->transform().SetPosition(position);
     return go->transform();
   }
-  // Whole frames of kStep seconds of unscaled time.
+  // Whole frames of kFineStep seconds of unscaled time.
   void Run(float seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kStep)); i < n; ++i) world.Step(kStep);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFineStep)); i < n; ++i) world.Step(kFineStep);
   }
   World world;
   TweenManager& tweens = world.tweens();
@@ -103,9 +99,9 @@ TEST_P(TransformKindTest, EndsExactlyOnItsValueAtItsDuration) {
   Transform& t = Make("child", {11, 2, 3}, &parent.gameObject());
   bool completed = false;
   GetParam().make(tweens, t).OnComplete([&] { completed = true; });
-  Run(1 - kStep);
+  Run(1 - kFineStep);
   EXPECT_FALSE(completed);
-  Run(kStep);
+  Run(kFineStep);
   EXPECT_TRUE(completed);
   ExpectNear(GetParam().read(t), GetParam().expected);
   EXPECT_FALSE(tweens.IsTweening(t));
@@ -230,7 +226,7 @@ TEST_P(ShakeTest, ShakesWithinItsStrengthAndEndsWhereItStarted) {
   Shake(t, 0.2f);
   float widest = 0;
   for (int i = 0; i < 8; ++i) {
-    world.Step(kStep);
+    world.Step(kFineStep);
     Vector3 offset = Read(t, GetParam()) - start;
     widest = std::max(widest, Magnitude(offset));
     // Each axis swings at most by the strength.
@@ -252,7 +248,7 @@ TEST_P(ShakeTest, SameSeedShakesTheSame) {
     }
     std::vector<Vector3> samples;
     for (int i = 0; i < 8; ++i) {
-      other.Step(kStep);
+      other.Step(kFineStep);
       samples.push_back(Read(t, GetParam()));
     }
     return samples;
@@ -267,7 +263,7 @@ TEST_P(ShakeTest, NoRandomnessSwingsBackAndForthOnOneLine) {
   Shake(t, 1, 0);
   Vector3 line(0);
   for (int i = 0; i < 7; ++i) {
-    world.Step(kStep);
+    world.Step(kFineStep);
     Vector3 offset = Read(t, GetParam()) - start;
     if (Magnitude(offset) < 1e-3f) continue;
     if (Magnitude(line) == 0) line = Normalized(offset);
@@ -480,7 +476,7 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameCountsFromTheNextFrame) {
     float value = 0;
   };
   Starter* starter = world.CreateGameObject("starter")->AddComponent<Starter>();
-  world.Step(kStep);  // Start, then the Update that makes the tween
+  world.Step(kFineStep);  // Start, then the Update that makes the tween
   EXPECT_TRUE(starter->started);
   EXPECT_FLOAT_EQ(starter->value, 0);
   Run(0.25f);
@@ -519,7 +515,7 @@ TEST_F(TweenTest, ZeroDurationTweensLandOnTheirFirstUpdate) {
   Transform& t = Make("t");
   bool completed = false;
   tweens.LocalMove(t, {1, 2, 3}, 0).OnComplete([&] { completed = true; });
-  world.Step(kStep);
+  world.Step(kFineStep);
   EXPECT_TRUE(completed);
   ExpectNear(t.localPosition(), {1, 2, 3});
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/asset_registry.h"
+#include "framework/read_file.h"
 #include "framework/resource_manager.h"
 #include "framework/resource_packer.h"
 #include "log_capture.h"
@@ -18,14 +19,9 @@ using engine::LogLevel;
 
 namespace {
 
-constexpr std::string_view kTableAddress = "Assets/MainGame/DataTable/LevelTable.txt";
+using framework_test::ReadFile;
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
+constexpr std::string_view kTableAddress = "Assets/MainGame/DataTable/LevelTable.txt";
 
 // A packaged content folder, an update of it packed into a server folder, and a resource
 // manager whose downloads read that folder (or the damaged bytes a test puts in their place).

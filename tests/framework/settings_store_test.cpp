@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/read_file.h"
 #include "log_capture.h"
 #include "temp_folder.h"
 
@@ -24,12 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using framework_test::ReadFile;
 
 // A second connection to the store's file, as another process would have.
 class RawDatabase {

@@ -11,7 +11,7 @@ using engine::Rect;
 namespace {
 
 // A 540 x 960 portrait screen with the HUD's top band and one follower pill on the left.
-const Rect kScreen{0, 0, 540, 960};
+const Rect kScreenRect{0, 0, 540, 960};
 const std::vector<Rect> kHud{{0, 760, 540, 200}, {10, 600, 90, 30}};
 // The player stands in the middle of the screen.
 const Rect kPlayer{250, 300, 40, 80};
@@ -28,7 +28,8 @@ class LabelScreenFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(LabelScreenFitTest, MovesAndFadesTheLabel) {
   const FitCase& c = GetParam();
-  const render::LabelFit fit = render::FitLabel(c.label, {kScreen, kHud, kPlayer}, c.anchorOnScreen, c.liftOffPlayer);
+  const render::LabelFit fit =
+      render::FitLabel(c.label, {kScreenRect, kHud, kPlayer}, c.anchorOnScreen, c.liftOffPlayer);
   EXPECT_NEAR(fit.shift.x, c.shiftX, 0.01f);
   EXPECT_NEAR(fit.shift.y, c.shiftY, 0.01f);
   EXPECT_NEAR(fit.alpha, c.alpha, 0.01f);

@@ -16,11 +16,14 @@
 #include "game/input/camera_switcher.h"
 #include "game/input/test_camera_size_updater.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/dialog_button_ids.h"
 #include "game/ui/ui_extension.h"
 
 namespace game {
 
 namespace {
+
+using DialogButtonIds::kClose;
 
 constexpr std::string_view kLevelAdd = "LEVEL_ADD";
 constexpr std::string_view kLevelMinus = "LEVEL_MINUS";
@@ -33,7 +36,6 @@ constexpr std::string_view kMoneySetZero = "MONEY_SET_ZERO";
 constexpr std::string_view kResetCam = "RESET_CAM";
 // The camera size reads as four characters, "05.0".
 constexpr std::size_t kCamSizeWidth = 4;
-constexpr std::string_view kClose = "CLOSE";
 // A jump to another level starts the player at the level's entrance.
 constexpr int kEntranceSpawnPoint = 1;
 

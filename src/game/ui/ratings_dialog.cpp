@@ -3,14 +3,15 @@
 #include "framework/settings_store.h"
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
+#include "game/ui/dialog_button_ids.h"
 #include "game/ui/ui_extension.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kRate = "RATE";
-constexpr std::string_view kClose = "CLOSE";
+using DialogButtonIds::kClose;
+using DialogButtonIds::kRate;
 
 }  // namespace
 

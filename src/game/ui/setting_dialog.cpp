@@ -12,6 +12,7 @@
 #include "game/boot/procedures/game_procedure.h"
 #include "game/progress/setting_extension.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/dialog_button_ids.h"
 #include "game/ui/setting_dialog_joystick_event.h"
 #include "game/ui/ui_extension.h"
 #include "game/util/enum_names.h"
@@ -20,10 +21,11 @@ namespace game {
 
 namespace {
 
+using DialogButtonIds::kClose;
+
 constexpr std::string_view kRateUs = "RATE_US";
 constexpr std::string_view kHome = "HOME";
 constexpr std::string_view kVersion = "VERSION";
-constexpr std::string_view kClose = "CLOSE";
 
 // The switch's target graphic is its "off" look, shown exactly while the group is muted.
 void ShowMutedLook(engine::ui::Toggle& toggle, bool on) {

@@ -31,11 +31,6 @@
 
 namespace game {
 
-namespace {
-// The employees-shop row of the AI worker offer.
-constexpr int kAIPlayerShopRow = 3;
-}  // namespace
-
 void GameBlocksManager::Reflect(engine::FieldVisitor& v) {
   ManagerBase::Reflect(v);
   v.Field("aiGridCenter", aiGridCenter);

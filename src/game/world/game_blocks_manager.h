@@ -82,6 +82,8 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   static constexpr std::string_view kAdsGuardAsset = "Character/SquidGuard_Ads";
   static constexpr int kAdsGuardCharacterRow = 5;
   static constexpr int kGuardShopItem = 2;
+  // The employees-shop row of the AI worker offer; saved workers are of its kind.
+  static constexpr int kAIPlayerShopRow = 3;
   // How often the player refused the ads guard on the level of GAME_LEVEL.
   static std::string CloseAdsGuardKey();
   // Sends the ads guard after the player now, unless he was refused too often, the level has

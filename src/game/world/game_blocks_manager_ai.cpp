@@ -18,8 +18,6 @@ namespace game {
 
 namespace {
 
-// The employees-shop row of the AI worker offer.
-constexpr int kAIPlayerShopRow = 3;
 // How far a worker's path keeps from anything solid.
 constexpr float kWorkerClearance = 0.6f;
 

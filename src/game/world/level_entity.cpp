@@ -39,7 +39,6 @@ namespace {
 
 constexpr const char* kPlayerKey = "Player";
 constexpr const char* kMoneyKey = "Money";
-constexpr const char* kAIPlayersKey = "AIPlayers";
 constexpr const char* kSkinColorsKey = "SkinColors";
 constexpr const char* kDamagedSuffix = ".damaged";
 constexpr int kLastSkinColor = static_cast<int>(CarColorType::Yellow);

@@ -126,6 +126,8 @@ class LevelEntity : public framework::EntityLogic {
   void OnEntityShown(int entityId);
   void MarkReady();
   void OnBuyAIPlayer(const void* sender, const PlayerEventArgs& e);
+  // The record's entry of the regular workers.
+  static constexpr const char* kAIPlayersKey = "AIPlayers";
   // The saved regular workers, each under its number; null when there are none to save.
   nlohmann::json AIPlayersRecord() const;
   void SpawnSavedAIPlayers();

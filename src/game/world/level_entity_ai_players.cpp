@@ -23,10 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kAIPlayersKey = "AIPlayers";
-// The employees-shop row of the AI worker offer; saved workers are of its kind.
-constexpr int kAIPlayerShopRow = 3;
-
 constexpr const char* kActIdKey = "ActId";
 // Character rows are numbered well within this.
 constexpr int kLastActId = 1000;
@@ -34,7 +30,7 @@ constexpr int kLastActId = 1000;
 // The kind of worker the offer sells; 0 without the offer's row.
 int OfferedWorkerActId() {
   const auto* shop = GF::DataTable->GetDataTable<EmployeesShopTable>();
-  const EmployeesShopTable* offer = shop ? shop->GetDataRow(kAIPlayerShopRow) : nullptr;
+  const EmployeesShopTable* offer = shop ? shop->GetDataRow(GameBlocksManager::kAIPlayerShopRow) : nullptr;
   return offer ? offer->ActType : 0;
 }
 
@@ -101,8 +97,8 @@ void LevelEntity::SpawnSavedAIPlayers() {
   if (!saved.object()) return;
   const int offered = OfferedWorkerActId();
   // Workers come only from the offer's purchases, so no more can have been saved.
-  const std::size_t most = blocksManager_ && blocksManager_->shopItems.contains(kAIPlayerShopRow)
-                               ? blocksManager_->shopItems.at(kAIPlayerShopRow).size()
+  const std::size_t most = blocksManager_ && blocksManager_->shopItems.contains(GameBlocksManager::kAIPlayerShopRow)
+                               ? blocksManager_->shopItems.at(GameBlocksManager::kAIPlayerShopRow).size()
                                : 0;
   std::size_t restored = 0;
   for (auto& [key, value] : saved.object()->items()) {

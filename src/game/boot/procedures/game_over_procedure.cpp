@@ -9,6 +9,7 @@
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
 #include "game/boot/procedures/menu_procedure.h"
+#include "game/boot/procedures/new_level_key.h"
 #include "game/data/enums.h"
 #include "game/data/level_table.h"
 #include "game/progress/saturating_add.h"
@@ -17,10 +18,6 @@
 #include "game/ui/ui_extension.h"
 
 namespace game {
-
-namespace {
-std::string NewLevelKey(int level) { return engine::Format("NEW_LV{0}", level); }
-}  // namespace
 
 void GameOverProcedure::OnEnter(framework::ProcedureManager& fsm) {
   procedure_ = &fsm;

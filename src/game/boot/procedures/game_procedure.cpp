@@ -13,6 +13,7 @@
 #include "game/boot/gf.h"
 #include "game/boot/procedures/game_over_procedure.h"
 #include "game/boot/procedures/menu_procedure.h"
+#include "game/boot/procedures/new_level_key.h"
 #include "game/data/enums.h"
 #include "game/data/level_table.h"
 #include "game/progress/saturating_add.h"
@@ -25,8 +26,6 @@
 namespace game {
 
 namespace {
-std::string NewLevelKey(int level) { return engine::Format("NEW_LV{0}", level); }
-
 int MaxLevelId() {
   auto* levels = GF::DataTable->GetDataTable<LevelTable>();
   const LevelTable* last = levels ? levels->GetMaxIdDataRow() : nullptr;
