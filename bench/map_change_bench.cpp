@@ -16,7 +16,7 @@
 #include "game/data/level_table.h"
 #include "game/world/level_entity.h"
 
-namespace {
+namespace map_change_bench {
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kMostFrames = 600;
@@ -84,6 +84,6 @@ void BM_MapChangeFirstShow(benchmark::State& state) {
 }
 BENCHMARK(BM_MapChangeFirstShow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-}  // namespace
+}  // namespace map_change_bench
 
 BENCHMARK_MAIN();

@@ -27,7 +27,7 @@
 #include "game/world/trigger_helper.h"
 #include "level_one_host.h"
 
-namespace {
+namespace map_change_scenario {
 
 constexpr float kDt = 1.0f / 60;
 
@@ -184,4 +184,4 @@ TEST_F(MapChangeScenarioTest, AStarItemOpensAtItsExperienceLevel) {
   EXPECT_TRUE(bridge->IsUnlocked());
 }
 
-}  // namespace
+}  // namespace map_change_scenario

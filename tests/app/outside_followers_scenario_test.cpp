@@ -18,7 +18,7 @@
 #include "game/world/trigger_helper.h"
 #include "level_one_host.h"
 
-namespace {
+namespace outside_followers_scenario {
 
 constexpr float kDt = 1.0f / 60;
 // Short enough for a test, long enough to tell "after the interval" from "at once".
@@ -153,4 +153,4 @@ TEST_F(OutsideFollowersScenarioTest, AGroupBehindALockedItemStartsWhenTheItemIsB
   EXPECT_NE(latePoint->Beggar(), nullptr);
 }
 
-}  // namespace
+}  // namespace outside_followers_scenario

@@ -25,7 +25,7 @@
 #include "game/world/trigger_helper.h"
 #include "level_one_host.h"
 
-namespace {
+namespace subway_entrance_scenario {
 
 constexpr float kDt = 1.0f / 60;
 
@@ -312,4 +312,4 @@ TEST(SubwayTextsTest, CountdownAndPriceLabels) {
   EXPECT_EQ(game::SubwayEntranceAds::MoneyText(10), "<size=50><sprite name=USD_1></size>\n10");
 }
 
-}  // namespace
+}  // namespace subway_entrance_scenario

@@ -12,12 +12,12 @@
 namespace game {
 
 namespace {
-constexpr float kStepSeconds = 1;
-constexpr float kReadyScale = 0.85f;
-constexpr float kPulseScale = 1.35f;
-constexpr float kPulseSeconds = 1.2f;
-const engine::Color kCountColor{1, 1, 1, 1};
-const engine::Color kReadyColor{1, 0.25f, 0.25f, 1};
+constexpr float kSubwayTickSeconds = 1;
+constexpr float kSubwayReadyScale = 0.85f;
+constexpr float kSubwayPulseScale = 1.35f;
+constexpr float kSubwayPulseSeconds = 1.2f;
+const engine::Color kSubwayCountColor{1, 1, 1, 1};
+const engine::Color kSubwayReadyColor{1, 0.25f, 0.25f, 1};
 }  // namespace
 
 void SubwayTimer::Bind(engine::World& world, const engine::Object& owner, engine::ui::Text* label) {
@@ -38,7 +38,7 @@ void SubwayTimer::Begin() {
   ShowCount();
   SubwayTimeListeners::Tell(count_);
   step_ = world_->scheduler().DelayedCall(
-      kStepSeconds, [this] { Step(); }, owner_);
+      kSubwayTickSeconds, [this] { Step(); }, owner_);
 }
 
 void SubwayTimer::Step() {
@@ -48,7 +48,7 @@ void SubwayTimer::Step() {
     ShowCount();
     GF::Setting->SetInt(kPrefsKey, count_);
     step_ = world_->scheduler().DelayedCall(
-        kStepSeconds, [this] { Step(); }, owner_);
+        kSubwayTickSeconds, [this] { Step(); }, owner_);
     return;
   }
   ShowReady();
@@ -78,7 +78,7 @@ void SubwayTimer::ShowCount() {
   engine::ui::Text* label = label_.get();
   if (!label) return;
   label->SetText(SubwayEntrance::TimeText(count_));
-  label->color = kCountColor;
+  label->color = kSubwayCountColor;
   label->transform().SetLocalScale(engine::Vector3(1));
 }
 
@@ -86,11 +86,11 @@ void SubwayTimer::ShowReady() {
   engine::ui::Text* label = label_.get();
   if (!label) return;
   label->SetText(std::string(kReadyText));
-  label->color = kReadyColor;
+  label->color = kSubwayReadyColor;
   engine::Transform& t = label->transform();
-  t.SetLocalScale(engine::Vector3(kReadyScale));
+  t.SetLocalScale(engine::Vector3(kSubwayReadyScale));
   pulse_ = world_->tweens()
-               .Scale(t, kPulseScale, kPulseSeconds)
+               .Scale(t, kSubwayPulseScale, kSubwayPulseSeconds)
                .SetLoops(-1, engine::LoopType::Yoyo)
                .SetUpdate(true)
                .SetTarget(*label);

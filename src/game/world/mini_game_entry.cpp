@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-void PlaceAt(const engine::Ref<engine::Transform>& exitPoint) {
+void PlacePlayerAtExit(const engine::Ref<engine::Transform>& exitPoint) {
   PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
   const engine::Transform* at = exitPoint.get();
   if (!player || !at) return;
@@ -31,7 +31,7 @@ engine::DelayedCallHandle MiniGameEntry::HoldPlayer(engine::World& world, const 
     player->SetCtrlable(false);
   }
   return world.scheduler().DelayedCall(
-      kPlaceAfterEnterSeconds, [exitPoint] { PlaceAt(exitPoint); }, &owner, true);
+      kPlaceAfterEnterSeconds, [exitPoint] { PlacePlayerAtExit(exitPoint); }, &owner, true);
 }
 
 void MiniGameEntry::ReleasePlayer(engine::World& world, const engine::Object& owner,
@@ -39,7 +39,7 @@ void MiniGameEntry::ReleasePlayer(engine::World& world, const engine::Object& ow
   world.scheduler().DelayedCall(
       kReleaseAfterReturnSeconds,
       [exitPoint] {
-        PlaceAt(exitPoint);
+        PlacePlayerAtExit(exitPoint);
         PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
         if (player && LevelEntity::Instance->IsStart) player->SetCtrlable(true);
       },

@@ -24,7 +24,7 @@
 namespace game {
 
 namespace {
-constexpr int kSecondsPerMinute = 60;
+constexpr int kSubwaySecondsPerMinute = 60;
 }  // namespace
 
 void SubwayEntrance::Reflect(engine::FieldVisitor& v) {
@@ -42,7 +42,7 @@ void SubwayEntrance::Reflect(engine::FieldVisitor& v) {
 std::string SubwayEntrance::TimeText(int seconds) {
   const int left = std::max(0, seconds);
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", left / kSecondsPerMinute, left % kSecondsPerMinute);
+  std::snprintf(text, sizeof text, "%02d:%02d", left / kSubwaySecondsPerMinute, left % kSubwaySecondsPerMinute);
   return text;
 }
 

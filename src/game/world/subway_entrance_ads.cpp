@@ -21,12 +21,12 @@ namespace game {
 
 namespace {
 // The open entrance pops in with a scale shake.
-constexpr float kShakeSeconds = 0.6f;
-constexpr float kShakeStrength = 0.5f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90;
+constexpr float kPaidEntranceShakeSeconds = 0.6f;
+constexpr float kPaidEntranceShakeStrength = 0.5f;
+constexpr int kPaidEntranceShakeVibrato = 10;
+constexpr float kPaidEntranceShakeRandomness = 90;
 // From this amount on the number takes its own line under the coin.
-constexpr int kTwoDigits = 10;
+constexpr int kPriceOwnLineFrom = 10;
 }  // namespace
 
 void SubwayEntranceAds::Reflect(engine::FieldVisitor& v) {
@@ -43,8 +43,8 @@ void SubwayEntranceAds::Reflect(engine::FieldVisitor& v) {
 }
 
 std::string SubwayEntranceAds::MoneyText(int remaining) {
-  const char* format =
-      remaining >= kTwoDigits ? "<size=50><sprite name=USD_1></size>\n{0}" : "<size=50><sprite name=USD_1></size>{0}";
+  const char* format = remaining >= kPriceOwnLineFrom ? "<size=50><sprite name=USD_1></size>\n{0}"
+                                                      : "<size=50><sprite name=USD_1></size>{0}";
   return engine::Format(format, remaining);
 }
 
@@ -94,7 +94,8 @@ void SubwayEntranceAds::ShowOpen(bool shake) {
   if (engine::GameObject* open = availableStuff.get()) {
     open->SetActive(true);
     if (shake) {
-      world().tweens().ShakeScale(open->transform(), kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness);
+      world().tweens().ShakeScale(open->transform(), kPaidEntranceShakeSeconds, kPaidEntranceShakeStrength,
+                                  kPaidEntranceShakeVibrato, kPaidEntranceShakeRandomness);
     }
   }
   isAvailable = true;
