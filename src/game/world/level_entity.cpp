@@ -332,8 +332,11 @@ void LevelEntity::OnDestroy() {
 
 void LevelEntity::StartGame() {
   IsStart = true;
-  if (PlayerEntity* entity = player()) entity->SetCtrlable(true);
+  PlayerEntity* entity = player();
+  if (entity) entity->SetCtrlable(true);
   for (ManagerBase* manager : gameManagers_) manager->OnStartGame();
+  // The HUD just opened over this map: it hears what the player here leads.
+  if (entity) entity->NotifyFollowerCountChanged();
   ScanAIMap();
 }
 
