@@ -299,6 +299,21 @@ TEST_F(SubwayEntranceAdsScenarioTest, APaidEntranceOpensAgainAfterAReturnWithNoN
   EXPECT_EQ(game::GF::UserData->MONEY(), 95);
 }
 
+// Before the first guide is done there is no subway: no button, no countdown, no entrance.
+TEST(SubwayBeforeTheGuideTest, TheGuideKeepsTheSubwayHidden) {
+  TempFolder save;
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(game_test::StartGame(host));
+  game_test::Frames(host, 60);
+  game::GameUIForm* hud = game::GameUIForm::Instance;
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(hud->subwayBtnObject->activeSelf());
+  EXPECT_FALSE(hud->subwayTimer().IsCounting());
+  game::SubwayEntrance* entrance = game::LevelEntity::Instance->BlocksManager()->GetSubwayEntrance();
+  ASSERT_NE(entrance, nullptr);
+  EXPECT_FALSE(entrance->gameObject().activeSelf());
+}
+
 TEST(SubwayTextsTest, CountdownAndPriceLabels) {
   struct Case {
     int seconds;
