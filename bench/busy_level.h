@@ -1,7 +1,8 @@
 #pragma once
-// BusyLevel: level 1 at its busiest, for the benches that measure a frame of it: the guide
-// played, every facility bought, the dorms' beds and the game rooms' arenas full, ten cars on
-// the road, the player parked where no zone reaches him. Refill() tops the beds and arenas up.
+// BusyLevel: a map at its busiest (level 1 unless another map is asked for), for the benches
+// that measure a frame of it: level 1's guide played, the map played, every facility bought, the dorms' beds and the
+// game rooms' arenas full, ten cars on the road, the player parked where no zone reaches him. Refill() tops the beds
+// and arenas up.
 
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "game/world/level_entity.h"
 #include "game/world/unlockable_item.h"
 #include "level_one_host.h"
+#include "map_host.h"
 
 namespace bench {
 
@@ -55,8 +57,9 @@ inline game::FollowerEntity* ShowFollower(app::GameHost& host, game::ActType typ
 class BusyLevel {
  public:
   // A fresh save folder of this name per run: the level starts as a new player's does.
-  explicit BusyLevel(std::string_view saveFolder) : host_(FreshInstall(saveFolder)) {
-    guidePlayed_ = game_test::StartGame(host_) && game_test::PlayThroughGuide(host_);
+  explicit BusyLevel(std::string_view saveFolder, int map = 1) : host_(FreshInstall(saveFolder)) {
+    guidePlayed_ = game_test::StartGame(host_) && game_test::PlayThroughGuide(host_) &&
+                   (map == 1 || game_test::PlayMap(host_, map));
     game::LevelEntity& level = *game::LevelEntity::Instance;
     level.player()->transform().SetPosition({30, 0, -10});
     level.BlocksManager()->RefreshCapacityFullAdsTime();

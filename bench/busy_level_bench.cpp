@@ -1,6 +1,6 @@
 // Level 1 at its busiest, the frame the whole game has to fit: every facility bought, the dorms'
-// beds and the game rooms' arenas full, ten cars on the road. It measures the simulation of one
-// frame (headless draws nothing) and the heap allocations that frame makes.
+// beds and the game rooms' arenas full, ten cars on the road; and map 3, the busiest map. It measures the simulation of
+// one frame (headless draws nothing) and the heap allocations that frame makes.
 
 #include <benchmark/benchmark.h>
 
@@ -17,10 +17,9 @@ using bench::kDt;
 using bench::kRefillFrames;
 
 // The target is on the median frame, so each frame is timed on its own as well.
-void BM_BusyLevelOneFrame(benchmark::State& state) {
-  BusyLevel level("arena-busy-level-bench");
+void BusyFrames(benchmark::State& state, BusyLevel& level) {
   if (!level.guidePlayed()) {
-    state.SkipWithError("the built-in player did not finish the guide");
+    state.SkipWithError("the built-in player did not finish the guide, or the map was not reached");
     return;
   }
   int occupied = 0;
@@ -40,7 +39,19 @@ void BM_BusyLevelOneFrame(benchmark::State& state) {
   state.counters["rooms_bought"] = level.Bought();
   state.counters["followers_in_rooms"] = occupied / samples;
 }
+
+void BM_BusyLevelOneFrame(benchmark::State& state) {
+  BusyLevel level("arena-busy-level-bench");
+  BusyFrames(state, level);
+}
 BENCHMARK(BM_BusyLevelOneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Old town: the dearest map, its walls and houses the most scenery of any.
+void BM_BusyMapThreeFrame(benchmark::State& state) {
+  BusyLevel level("arena-busy-map-3-bench", 3);
+  BusyFrames(state, level);
+}
+BENCHMARK(BM_BusyMapThreeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -129,6 +129,8 @@ Autoplay::Autoplay(engine::World& world, InputDriver& driver) : world_(world), d
 
 void Autoplay::Update() {
   if (AnswerForms()) return;
+  // Behind the subway the level waits; the runner is played instead.
+  if (runner_.Play(driver_)) return;
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
   if (WatchAd()) return;

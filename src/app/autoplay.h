@@ -27,6 +27,7 @@
 #include "app/level_parts.h"
 #include "app/row_presses.h"
 #include "app/run_report.h"
+#include "app/runner_autoplay.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -138,6 +139,7 @@ class Autoplay {
 
   engine::World& world_;
   InputDriver& driver_;
+  RunnerAutoplay runner_;
   double nextDecision_ = 0;
   double nextMenuTap_ = 0;
   double nextBack_ = 0;

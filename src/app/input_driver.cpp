@@ -113,6 +113,41 @@ void InputDriver::Tap(const engine::Vector2& screenPoint) { taps_.push_back(scre
 
 void InputDriver::TapFraction(const engine::Vector2& fraction) { Tap(fraction * world_.input().screenSize); }
 
+void InputDriver::Swipe(const engine::Vector2& from, const engine::Vector2& to, float seconds) {
+  swipes_.push_back({from, to, std::max(seconds, 0.0f), 0});
+}
+
+void InputDriver::SwipeFraction(const engine::Vector2& from, const engine::Vector2& to, float seconds) {
+  const engine::Vector2& screen = world_.input().screenSize;
+  Swipe(from * screen, to * screen, seconds);
+}
+
+bool InputDriver::SlideFinger() {
+  if (swipes_.empty()) return false;
+  engine::Input& input = world_.input();
+  SwipeMove& swipe = swipes_.front();
+  if (!swipeHeld_) {
+    if (fingerOnStick_) {
+      Release(input, input.pointerPosition);
+      fingerOnStick_ = false;
+      return true;
+    }
+    Press(input, swipe.from);
+    swipeHeld_ = true;
+    return true;
+  }
+  if (swipe.elapsed >= swipe.seconds) {
+    Release(input, swipe.to);
+    swipeHeld_ = false;
+    swipes_.pop_front();
+    return true;
+  }
+  swipe.elapsed += world_.time().unscaledDeltaTime;
+  float t = swipe.seconds > 0 ? std::min(swipe.elapsed / swipe.seconds, 1.0f) : 1.0f;
+  Move(input, swipe.from + (swipe.to - swipe.from) * t);
+  return true;
+}
+
 std::optional<engine::Vector2> InputDriver::ButtonCentre(const std::string& buttonId) const {
   using VisitKey = std::tuple<int, long>;
   std::optional<VisitKey> best;
@@ -269,7 +304,7 @@ void InputDriver::MoveFinger() {
     tapHeld_.reset();
     return;
   }
-  if (!taps_.empty()) {
+  if (!swipeHeld_ && !taps_.empty()) {
     if (fingerOnStick_) {
       Release(input, input.pointerPosition);
       fingerOnStick_ = false;
@@ -280,6 +315,7 @@ void InputDriver::MoveFinger() {
     Press(input, *tapHeld_);
     return;
   }
+  if (SlideFinger()) return;
   if (stick_ && liftFinger_ && fingerOnStick_) {
     Release(input, input.pointerPosition);
     fingerOnStick_ = false;

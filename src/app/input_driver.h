@@ -45,13 +45,18 @@ class InputDriver {
   // person reads off a label before pressing anything.
   bool ShowsText(std::string_view text) const;
   void PressBack();
+  // Puts the finger down at `from`, slides it to `to` over `seconds` and lifts it there (screen
+  // pixels; the fraction form takes 0..1 of the screen from the top left). Swipes queue behind
+  // taps and each other; a held stick is let go for one and taken again after.
+  void Swipe(const engine::Vector2& from, const engine::Vector2& to, float seconds);
+  void SwipeFraction(const engine::Vector2& from, const engine::Vector2& to, float seconds);
   // Steers to the named object's zone (its first trigger, else the object itself); false (and
   // an error line) when no live object has that name.
   bool WalkTo(const std::string& objectName);
   // Steers into this object's zone (its first trigger, else the object itself).
   void WalkTo(engine::GameObject& target);
   bool walking() const { return walkTarget_.has_value(); }
-  bool busy() const { return !taps_.empty() || tapHeld_; }
+  bool busy() const { return !taps_.empty() || tapHeld_ || !swipes_.empty() || swipeHeld_; }
 
   // Who the walks steer; the first object tagged "Player" unless set.
   void SetPlayerFinder(std::function<engine::GameObject*()> finder) { playerFinder_ = std::move(finder); }
@@ -62,6 +67,11 @@ class InputDriver {
   void Apply();
 
  private:
+  struct SwipeMove {
+    engine::Vector2 from, to;
+    float seconds = 0;
+    float elapsed = 0;
+  };
   struct WalkTarget {
     std::string name;
     engine::Aabb zone;  // in the ground plane; a point for an object without a trigger
@@ -80,6 +90,8 @@ class InputDriver {
   // Finds a way from the player to the walk's zone around what blocks walkers.
   void PlanWalk(const engine::Vector3& from);
   void MoveFinger();
+  // One frame of the swipe under way; false when none is.
+  bool SlideFinger();
   engine::Vector2 StickAnchor() const;
 
   engine::World& world_;
@@ -89,6 +101,8 @@ class InputDriver {
   engine::GridGraph grid_;
   std::deque<engine::Vector2> taps_;
   std::optional<engine::Vector2> tapHeld_;  // a tap pressed last frame, released this one
+  std::deque<SwipeMove> swipes_;
+  bool swipeHeld_ = false;  // the finger is down for the first queued swipe
   bool fingerOnStick_ = false;
   engine::Vector2 anchor_{0};  // where the stick's finger went down
   bool liftFinger_ = false;

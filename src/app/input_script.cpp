@@ -1,6 +1,7 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -22,6 +23,9 @@ std::optional<engine::Vector2> ReadPair(const json& value) {
   return pair;
 }
 
+// A finger held longer than this is no swipe.
+constexpr float kLongestSwipe = 60;
+
 bool OnScreen(engine::Vector2 fraction) {
   return fraction.x >= 0 && fraction.x <= 1 && fraction.y >= 0 && fraction.y <= 1;
 }
@@ -42,6 +46,23 @@ std::variant<ScriptAction, std::string> ReadAction(const std::string& key, const
     if (!value.is_string() || value.get<std::string>().empty()) return engine::Format("\"{0}\" needs a name", key);
     if (key == "walk_to") return ScriptAction{WalkTo{value.get<std::string>()}};
     return ScriptAction{ClickButton{value.get<std::string>()}};
+  }
+  if (key == "swipe") {
+    std::vector<float> v;
+    if (value.is_array() && value.size() == 5) {
+      for (const json& n : value) {
+        if (!n.is_number() || !std::isfinite(n.get<double>())) break;
+        v.push_back(n.get<float>());
+      }
+    }
+    if (v.size() != 5 || !OnScreen({v[0], v[1]}) || !OnScreen({v[2], v[3]}) || v[4] < 0 || v[4] > kLongestSwipe)
+      return std::string("\"swipe\" needs [x0, y0, x1, y1, seconds] with fractions of the screen");
+    return ScriptAction{SwipeAcross{{v[0], v[1]}, {v[2], v[3]}, v[4]}};
+  }
+  if (key == "enter_minigame") {
+    if (!value.is_string() || value.get<std::string>().empty())
+      return std::string("\"enter_minigame\" needs a scene name");
+    return ScriptAction{EnterMiniGame{value.get<std::string>()}};
   }
   if (key == "key") {
     if (value != "back") return std::string("\"key\" knows only \"back\"");

@@ -1,6 +1,6 @@
 #pragma once
 // InputScript: a timed list of player actions read from JSON lines, so a run can be steered the
-// way a person would (stick, taps, button clicks, the back key). Each line is one object with
+// way a person would (stick, taps, swipes, button clicks, the back key). Each line is one object with
 // "at" (unscaled seconds since start) and exactly one action. The script only describes the
 // actions; the InputDriver performs them. Blank lines and lines starting with '#' are skipped.
 
@@ -26,8 +26,17 @@ struct ClickButton {
   std::string buttonId;
 };
 struct PressBack {};
+struct SwipeAcross {
+  engine::Vector2 from, to;  // 0..1 from the top left
+  float seconds = 0;
+};
+// Leaves the level for a mini-game scene the way its entrance does ("RunnerGame"); until the
+// subway entrance is in the level, scripts go in through this.
+struct EnterMiniGame {
+  std::string sceneName;
+};
 
-using ScriptAction = std::variant<HoldStick, WalkTo, TapAt, ClickButton, PressBack>;
+using ScriptAction = std::variant<HoldStick, WalkTo, TapAt, ClickButton, PressBack, SwipeAcross, EnterMiniGame>;
 
 struct ScriptStep {
   double at = 0;

@@ -1,6 +1,8 @@
 #include "app/script_player.h"
 
+#include "engine/log.h"
 #include "engine/world.h"
+#include "game/minigames/mini_game_switcher.h"
 
 namespace app {
 
@@ -22,6 +24,14 @@ void ScriptPlayer::Perform(const ScriptAction& action) {
                  [&](const TapAt& a) { driver_.TapFraction(a.screenFraction); },
                  [&](const ClickButton& a) { driver_.Click(a.buttonId); },
                  [&](const PressBack&) { driver_.PressBack(); },
+                 [&](const SwipeAcross& a) { driver_.SwipeFraction(a.from, a.to, a.seconds); },
+                 [&](const EnterMiniGame& a) {
+                   if (game::MiniGameSwitcher* switcher = game::MiniGameSwitcher::Instance()) {
+                     switcher->SwitchToMiniGame(a.sceneName);
+                   } else {
+                     engine::Log::Error("Script: no mini-game switcher to enter '{0}'.", a.sceneName);
+                   }
+                 },
              },
              action);
 }

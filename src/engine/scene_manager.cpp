@@ -13,6 +13,10 @@ namespace engine {
 SceneManager::SceneManager(World& world, const ComponentRegistry& registry)
     : world_(world), instantiator_(world, registry) {}
 
+GameObject* SceneManager::Instantiate(std::string_view address, GameObject& parent) {
+  return instantiator_.Instantiate(address, parent);
+}
+
 void SceneManager::LoadScene(std::string sceneAsset, LoadSceneMode mode, LoadSceneCallbacks callbacks,
                              std::any userData) {
   Request request{std::move(sceneAsset),    Stage::Read, mode, std::move(callbacks), {}, std::move(userData),

@@ -44,6 +44,10 @@ class SceneManager {
   void UnloadScene(std::string sceneAsset, UnloadSceneCallbacks callbacks, std::any userData = {});
   // Advances every request made before this frame by one step.
   void Update();
+  // Builds a prefab at once as the last child of `parent`, for content a scene makes while it
+  // runs (a mini-game's map and its crowd); null when it fails
+  // (the instantiator logs why).
+  GameObject* Instantiate(std::string_view address, GameObject& parent);
 
   bool SceneIsLoaded(std::string_view sceneAsset) const;
   bool SceneIsLoading(std::string_view sceneAsset) const;

@@ -417,8 +417,9 @@ void EntityManager::Update(float elapseSeconds, float realElapseSeconds) {
   }
   for (const auto& ref : running_) {
     Entity* entity = ref.get();
-    // An earlier OnUpdate may have hidden it.
-    if (!IsValidEntity(entity)) continue;
+    // An earlier OnUpdate may have hidden it. An entity under an inactive parent (a level kept
+    // hidden behind a mini-game) waits, as its components do.
+    if (!IsValidEntity(entity) || !entity->gameObject().activeInHierarchy()) continue;
     if (EntityLogic* logic = entity->logic()) logic->OnUpdate(elapseSeconds, realElapseSeconds);
   }
 }

@@ -40,6 +40,10 @@ class SceneService {
 
   // Advances every request made before this frame by one step.
   void Update() { scenes_.Update(); }
+  // A prefab built at once under `parent` (see engine::SceneManager::Instantiate).
+  engine::GameObject* Instantiate(std::string_view address, engine::GameObject& parent) {
+    return scenes_.Instantiate(address, parent);
+  }
 
  private:
   engine::World& world_;

@@ -1,5 +1,6 @@
 #include "render/ui_shape_painters.h"
 
+#include <array>
 #include <cmath>
 
 #include "render/shape_distance.h"
@@ -48,6 +49,21 @@ void PaintPanel(SpritePainter& p) {
 
 void PaintCircle(SpritePainter& p) {
   p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.5f}, 0.48f); }, Paint::Solid(Grey(1)));
+}
+
+// The runner's sign shapes: a number hides behind one of these on the gates.
+void PaintTriangle(SpritePainter& p) {
+  const std::array<Vector2, 3> corners = {Vector2(0.5f, 0.08f), Vector2(0.95f, 0.88f), Vector2(0.05f, 0.88f)};
+  p.Fill([&](Vector2 q) { return Polygon(q, corners); }, Paint::Solid(Grey(1)));
+}
+
+void PaintRectangle(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return RoundedBox(q, {0.5f, 0.5f}, {0.44f, 0.36f}, 0.04f); }, Paint::Solid(Grey(1)));
+}
+
+void PaintEqual(SpritePainter& p) {
+  p.Fill([](Vector2 q) { return RoundedBox(q, {0.5f, 0.34f}, {0.36f, 0.08f}, 0.04f); }, Paint::Solid(Grey(1)));
+  p.Fill([](Vector2 q) { return RoundedBox(q, {0.5f, 0.66f}, {0.36f, 0.08f}, 0.04f); }, Paint::Solid(Grey(1)));
 }
 
 void PaintRing(SpritePainter& p) {

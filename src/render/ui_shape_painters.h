@@ -14,6 +14,9 @@ void PaintRoundButton(SpritePainter& p);
 void PaintPanel(SpritePainter& p);
 void PaintCircle(SpritePainter& p);
 void PaintRing(SpritePainter& p);
+void PaintTriangle(SpritePainter& p);
+void PaintRectangle(SpritePainter& p);
+void PaintEqual(SpritePainter& p);
 // A dark, see-through rounded trough with an inner shadow (texels, 64 square).
 void PaintProgressBarBack(SpritePainter& p);
 // A white rounded bar with a gloss along its top (texels, 64 square).

@@ -34,6 +34,8 @@ std::vector<std::string> ListedNames() {
   std::vector<std::string> names = {
       "Gem", "Star", "Lock", "Arrow", "Hand", "AD", "JoystickRing", "JoystickKnob", "RoundButton", "Panel", "Circle",
       "Ring", "ProgressBarBack", "ProgressBarFill", "Zone", "Shine",
+      // The runner's sign shapes (with the circle above) and the sign's equals.
+      "Triangle", "Rectangle", "Equal",
       // One person per act type, named as the members are.
       "Ads", "None", "Master", "HomelessCharacter", "Participant", "Recruiter", "SquidGuard", "TopGuard", "Vip",
       "UpgradeGuard", "HomelessBeggar",

@@ -166,6 +166,28 @@ TEST_F(InputDriverTest, ATapLiftsAHeldStickAndPutsItBackAfterwards) {
   EXPECT_TRUE(seen[4].down);
 }
 
+TEST_F(InputDriverTest, ASwipeSlidesOneFingerAcrossAndLiftsItAtTheEnd) {
+  driver.HoldStick({0, 1});
+  Frames(2);
+  // Half a second across: the held stick is let go for it and taken again after.
+  driver.SwipeFraction({0.5f, 0.5f}, {0.1f, 0.5f}, 0.5f);
+  std::vector<FingerFrame> seen;
+  for (int i = 0; i < 50; ++i) seen.push_back(Frame());
+  EXPECT_TRUE(seen[0].released);
+  EXPECT_TRUE(seen[1].pressed);
+  EXPECT_EQ(seen[1].position, Vector2(270, 480));
+  std::size_t lifted = 2;
+  while (lifted < seen.size() && !seen[lifted].released) {
+    EXPECT_TRUE(seen[lifted].down);
+    EXPECT_LE(seen[lifted].position.x, seen[lifted - 1].position.x);
+    ++lifted;
+  }
+  ASSERT_LT(lifted, seen.size());
+  EXPECT_EQ(seen[lifted].position, Vector2(54, 480));
+  EXPECT_NEAR(static_cast<float>(lifted - 1) * kFrame, 0.5f, 2 * kFrame);
+  EXPECT_TRUE(seen[lifted + 1].pressed);
+}
+
 TEST_F(InputDriverTest, AWalkSteersTowardsTheZoneAndLetsGoInsideIt) {
   driver.SetStickReach(100);
   ASSERT_TRUE(driver.WalkTo("BusStop_1"));

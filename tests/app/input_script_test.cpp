@@ -16,10 +16,12 @@ TEST(InputScriptTest, ReadsEveryActionInTimeOrder) {
       "{\"at\": 0.5, \"joystick\": [1, -0.5]}\n"
       "{\"at\": 2, \"walk_to\": \"BusStop_1\"}\n"
       "{\"at\": 3, \"tap\": [0.5, 0.25]}\n"
-      "{\"at\": 4, \"key\": \"back\"}\n");
+      "{\"at\": 4, \"key\": \"back\"}\n"
+      "{\"at\": 5, \"swipe\": [0.5, 0.7, 0.2, 0.6, 0.4]}\n"
+      "{\"at\": 6, \"enter_minigame\": \"RunnerGame\"}\n");
   ASSERT_TRUE(parsed.steps) << parsed.error;
   const auto& steps = *parsed.steps;
-  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(steps.size(), 7u);
   EXPECT_EQ(steps[0].line, 4);
   EXPECT_EQ(std::get<app::HoldStick>(steps[0].action).direction, engine::Vector2(1, -0.5f));
   // Steps at the same time keep the file's order.
@@ -27,6 +29,11 @@ TEST(InputScriptTest, ReadsEveryActionInTimeOrder) {
   EXPECT_EQ(std::get<app::WalkTo>(steps[2].action).objectName, "BusStop_1");
   EXPECT_EQ(std::get<app::TapAt>(steps[3].action).screenFraction, engine::Vector2(0.5f, 0.25f));
   EXPECT_TRUE(std::holds_alternative<app::PressBack>(steps[4].action));
+  const auto& swipe = std::get<app::SwipeAcross>(steps[5].action);
+  EXPECT_EQ(swipe.from, engine::Vector2(0.5f, 0.7f));
+  EXPECT_EQ(swipe.to, engine::Vector2(0.2f, 0.6f));
+  EXPECT_FLOAT_EQ(swipe.seconds, 0.4f);
+  EXPECT_EQ(std::get<app::EnterMiniGame>(steps[6].action).sceneName, "RunnerGame");
 }
 
 TEST(InputScriptTest, StickValuesAreClampedToTheStickRange) {
@@ -62,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "script line 2: \"tap\" needs [x, y] as fractions of the screen"},
         BadLine{"EmptyName", "{\"at\": 1, \"click\": \"\"}", "script line 2: \"click\" needs a name"},
         BadLine{"UnknownKey", "{\"at\": 1, \"key\": \"home\"}", "script line 2: \"key\" knows only \"back\""},
+        BadLine{"SwipeTooShort", "{\"at\": 1, \"swipe\": [0.5, 0.5, 0.2, 0.5]}",
+                "script line 2: \"swipe\" needs [x0, y0, x1, y1, seconds] with fractions of the screen"},
+        BadLine{"SwipeOffScreen", "{\"at\": 1, \"swipe\": [0.5, 0.5, 1.4, 0.5, 0.3]}",
+                "script line 2: \"swipe\" needs [x0, y0, x1, y1, seconds] with fractions of the screen"},
+        BadLine{"SwipeBackInTime", "{\"at\": 1, \"swipe\": [0.5, 0.5, 0.2, 0.5, -1]}",
+                "script line 2: \"swipe\" needs [x0, y0, x1, y1, seconds] with fractions of the screen"},
+        BadLine{"NoSceneToEnter", "{\"at\": 1, \"enter_minigame\": 3}",
+                "script line 2: \"enter_minigame\" needs a scene name"},
         BadLine{"TwoActions", "{\"at\": 1, \"key\": \"back\", \"tap\": [0, 0]}",
                 "script line 2: each line holds \"at\" and exactly one action"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });

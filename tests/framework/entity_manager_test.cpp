@@ -350,6 +350,22 @@ TEST_F(EntityManagerTest, ShownEntitiesHearOnUpdateWithGameTime) {
   EXPECT_EQ(second->updateCount, 2) << "hidden entities are not updated";
 }
 
+TEST_F(EntityManagerTest, EntitiesUnderAnInactiveParentWaitForItToBeShownAgain) {
+  ShowCar(1);
+  Frame();
+  ASSERT_EQ(Logic(1)->updateCount, 1);
+  // The entities' container hidden, as the level is behind a mini-game.
+  engine::Transform* container = Logic(1)->gameObject().transform().parent();
+  ASSERT_NE(container, nullptr);
+  container->gameObject().SetActive(false);
+  Frame();
+  Frame();
+  EXPECT_EQ(Logic(1)->updateCount, 1);
+  container->gameObject().SetActive(true);
+  Frame();
+  EXPECT_EQ(Logic(1)->updateCount, 2);
+}
+
 TEST_F(EntityManagerTest, ThePoolKeepsItsCapacityAndLetsIdleInstancesExpire) {
   InstancePool& pool = entities().GetEntityGroup("Car")->instancePool();
   pool.SetCapacity(1);

@@ -6,11 +6,11 @@
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "framework/user_data.h"
+#include "game/minigames/runner/runner_rules.h"
 #include "game/world/candy_frags.h"
 #include "game/world/common_unlock_item.h"
 #include "game/world/glass_quad.h"
 #include "game/world/particle_entity.h"
-#include "game/world/sign_zone_script.h"
 #include "level_world_fixture.h"
 
 namespace level_world_test {
@@ -56,8 +56,10 @@ TEST_F(LevelPropsTest, BrokenGlassMendsItselfAfterItsResetTime) {
 }
 
 TEST_F(LevelPropsTest, ANumberSignShowsItsShapeAndNumber) {
-  EXPECT_EQ(game::SignZoneScript::SignText(1, 4), "<size=50><sprite name=Triangle><sprite name=Equal></size>4");
-  EXPECT_EQ(game::SignZoneScript::SignText(7, 2), "<size=50><sprite name=><sprite name=Equal></size>2");
+  using game::MiniGame_RunnerGame::SignBoardText;
+  using game::MiniGame_RunnerGame::ZoneSignType;
+  EXPECT_EQ(SignBoardText(ZoneSignType::Triangle, 4), "<size=50><sprite name=Triangle><sprite name=Equal></size>4");
+  EXPECT_EQ(SignBoardText(static_cast<ZoneSignType>(7), 2), "<size=50><sprite name=><sprite name=Equal></size>2");
 }
 
 TEST_F(LevelPropsTest, AParticleEntityShownWithNoLifeTimeStaysUntilHidden) {

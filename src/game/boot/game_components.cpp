@@ -21,6 +21,15 @@
 #include "game/minigames/game_mode_a.h"
 #include "game/minigames/game_mode_b.h"
 #include "game/minigames/game_mode_d.h"
+#include "game/minigames/mini_game_switcher.h"
+#include "game/minigames/runner/door_zone_script.h"
+#include "game/minigames/runner/human_control.h"
+#include "game/minigames/runner/idle_human_control.h"
+#include "game/minigames/runner/main_game_controller.h"
+#include "game/minigames/runner/my_player_control.h"
+#include "game/minigames/runner/runner_camera_follow.h"
+#include "game/minigames/runner/sign_zone_script.h"
+#include "game/minigames/runner/title_cursor_script.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/debug_dialog.h"
@@ -70,7 +79,6 @@
 #include "game/world/outside_follower_point.h"
 #include "game/world/particle_entity.h"
 #include "game/world/sample_entity.h"
-#include "game/world/sign_zone_script.h"
 #include "game/world/status.h"
 #include "game/world/subway_entrance.h"
 #include "game/world/subway_entrance_ads.h"
@@ -114,7 +122,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<OutDestroyer>(registry);
   Register<CandyFrags>(registry);
   Register<GlassQuad>(registry);
-  Register<SignZoneScript>(registry);
   Register<NpcEntity>(registry);
   Register<BeggarEntity>(registry);
   Register<SubwayEntrance>(registry);
@@ -124,6 +131,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<ChangeLevelArea>(registry);
   Register<GameModeB>(registry);
   Register<GameModeD>(registry);
+  Register<MiniGameSwitcher>(registry);
+  Register<MiniGame_RunnerGame::MainGameController>(registry);
+  Register<MiniGame_RunnerGame::MyPlayerControl>(registry);
+  Register<MiniGame_RunnerGame::HumanControl>(registry);
+  Register<MiniGame_RunnerGame::IdleHumanControl>(registry);
+  Register<MiniGame_RunnerGame::DoorZoneScript>(registry);
+  Register<MiniGame_RunnerGame::SignZoneScript>(registry);
+  Register<MiniGame_RunnerGame::TitleCursorScript>(registry);
+  Register<MiniGame_RunnerGame::RunnerCameraFollow>(registry);
   Register<MenuUIForm>(registry);
   Register<GameUIForm>(registry);
   Register<LevelUpDialog>(registry);

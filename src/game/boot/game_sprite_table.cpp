@@ -63,6 +63,10 @@ std::vector<GameSprite> GameSpriteTable() {
   sprites.push_back({"JoystickKnob", "joystick_knob"});
   sprites.push_back({"Circle", "circle"});
   sprites.push_back({"Ring", "ring"});
+  // The runner's sign shapes (Circle above is the third).
+  sprites.push_back({"Triangle", "triangle"});
+  sprites.push_back({"Rectangle", "rectangle"});
+  sprites.push_back({"Equal", "equal"});
   sprites.push_back({"RoundButton", "round_button"});
   sprites.push_back({"Panel", "panel"});
   sprites.push_back({"Zone", "dashed_zone"});

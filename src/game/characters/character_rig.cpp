@@ -79,6 +79,17 @@ bool CharacterRig::WearCloth(int clothType) {
   return true;
 }
 
+void CharacterRig::DressAs(const CharacterRig& other) {
+  skinColor = other.skinColor;
+  headColor = other.headColor;
+  clothColor = other.clothColor;
+  pantsColor = other.pantsColor;
+  hairColor = other.hairColor;
+  eyeColor = other.eyeColor;
+  handColor = other.handColor;
+  Paint();
+}
+
 void CharacterRig::Fall(const engine::Vector3& force) {
   fallen_ = true;
   engine::Vector3 local = transform().InverseTransformDirection(force);

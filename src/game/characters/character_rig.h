@@ -38,6 +38,8 @@ class CharacterRig : public engine::Component {
   // Recolours the clothes from `clothColors`; false when the rig has no such colour, so the
   // caller may dress the character another way.
   bool WearCloth(int clothType);
+  // Takes every colour of `other` (the runner dressed as the player).
+  void DressAs(const CharacterRig& other);
   // Lies down limp, tipped away from `force`, until Recover().
   void Fall(const engine::Vector3& force);
   void Recover();

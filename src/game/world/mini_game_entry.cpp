@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/characters/player_entity.h"
+#include "game/minigames/mini_game_switcher.h"
 #include "game/world/level_entity.h"
 #include "game/world/level_hud.h"
 
@@ -21,7 +22,13 @@ void PlacePlayerAtExit(const engine::Ref<engine::Transform>& exitPoint) {
 }  // namespace
 
 void MiniGameEntry::SwitchToMiniGame(std::string_view name) {
-  engine::Log::Info("Mini-game '{0}' is not part of this build; the player comes back at once.", std::string(name));
+  MiniGameSwitcher* switcher = MiniGameSwitcher::Instance();
+  if (switcher && !switcher->busy()) {
+    switcher->SwitchToMiniGame(name);
+    return;
+  }
+  // No way into the mini-game now: the player must not stand there without input.
+  engine::Log::Warning("No mini-game switcher takes '{0}' now; the player comes back at once.", std::string(name));
   if (LevelHud* hud = LevelHud::Open()) hud->ReturnBackFromSubway();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // MiniGameEntry: the door from a level into a mini-game behind it (the runner behind the
-// subway entrance) and back. It takes the player out of play while the mini-game runs and puts
-// him back at the entrance's exit point when it ends. It does not open or close the entrance:
-// the entrance decides when the door is open and what closing it means.
+// subway entrance) and back. It hands the switch to the MiniGameSwitcher, takes the player out
+// of play while the mini-game runs and puts him back at the entrance's exit point when it ends.
+// It does not open or close the entrance: the entrance decides when the door is open and what
+// closing it means.
 
 #include <string_view>
 
@@ -23,9 +24,9 @@ class MiniGameEntry {
   static constexpr float kPlaceAfterEnterSeconds = 1.5f;
   static constexpr float kReleaseAfterReturnSeconds = 0.2f;
 
-  // Switches to the mini-game of that name. The runner scene is not part of this build yet, so
-  // the switch says so in the log and brings the player back at once: the entrance closes
-  // again and its countdown starts over.
+  // Switches to the mini-game of that name; the HUD hears the player is back when it ends (or
+  // fails to load). Without a switcher free to take it, the log says so and the player comes
+  // back at once: the entrance closes again and its countdown starts over.
   static void SwitchToMiniGame(std::string_view name);
   // The player stops taking input and is put at `exitPoint` once the switch has happened; a
   // return before then cancels the placing through the handle.
