@@ -14,6 +14,7 @@
 #include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/characters/player_entity.h"
+#include "game/minigames/mini_game_switcher.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/subway_timer.h"
@@ -83,6 +84,19 @@ class SubwayEntranceScenarioTest : public ::testing::Test {
     return entrance->isAvailable && !Shown(entrance->timeBarrier) && !Shown(entrance->adsZone) &&
            Shown(entrance->availableStuff);
   }
+  // Walks into `door`, waits for the runner to be played, ends it the way the runner does and
+  // waits until the player is back on the level.
+  bool RunTheRunnerThrough(const engine::Transform& door) {
+    StandOn(door);
+    game::MiniGameSwitcher* switcher = game::MiniGameSwitcher::Instance();
+    if (!switcher) return false;
+    for (int i = 0; i < 10 * 60 && !switcher->inMiniGame(); ++i) host->Frame(kDt);
+    if (!switcher->inMiniGame()) return false;
+    runnerScene = switcher->MiniGameScene;
+    switcher->SwitchToMainGame();
+    for (int i = 0; i < 10 * 60 && switcher->busy(); ++i) host->Frame(kDt);
+    return !switcher->busy();
+  }
   // The HUD's countdown with `seconds` stored, as a later start of the same HUD reads it.
   void CountFrom(int seconds) {
     game::GF::Setting->SetInt(game::SubwayTimer::kPrefsKey, seconds);
@@ -97,6 +111,7 @@ class SubwayEntranceScenarioTest : public ::testing::Test {
   game::GameUIForm* hud = nullptr;
   std::vector<game::ADTriggerPoint> askedAds;
   bool rewardAds = true;
+  std::string runnerScene;
 };
 
 TEST_F(SubwayEntranceScenarioTest, TheCountdownShowsOnTheEntranceAndOpensItWhenItRunsOut) {
@@ -135,14 +150,14 @@ TEST_F(SubwayEntranceScenarioTest, AnEntranceShownAfterTheCountdownRanOutOpensAt
   EXPECT_TRUE(Open());
 }
 
-// The runner is not part of this build: walking in logs so and brings the player back at
-// once, and coming back closes the entrance and starts the countdown over.
-TEST_F(SubwayEntranceScenarioTest, WalkingIntoTheOpenEntranceComesBackToAClosedEntranceAndAFreshCountdown) {
+// Walking into the open entrance plays the runner; coming back closes the entrance, starts the
+// countdown over and puts the player at the exit point.
+TEST_F(SubwayEntranceScenarioTest, TheOpenEntranceLeadsToTheRunnerAndComesBackToAClosedEntranceAndAFreshCountdown) {
   CountFrom(1);
   Run(1.05f);
   ASSERT_TRUE(Open());
-  StandOn(entrance->entranceTrigger->transform());
-  Run(0.1f);
+  ASSERT_TRUE(RunTheRunnerThrough(entrance->entranceTrigger->transform()));
+  EXPECT_EQ(runnerScene, game::SubwayEntrance::kMiniGameName);
   EXPECT_TRUE(Closed()) << "back from the runner, the entrance is closed again";
   EXPECT_EQ(EntranceLabel(), "05:00");
   EXPECT_EQ(hud->subwayTimer().secondsLeft(), game::SubwayTimer::kFullSeconds);
@@ -167,7 +182,7 @@ TEST_F(SubwayEntranceScenarioTest, AReturnDuringTheStarterOfferLeavesTheStarterB
   ASSERT_GT(hud->temp_StarterBonusKeeper_Time, 0);
   CountFrom(1);
   Run(1.05f);
-  StandOn(entrance->entranceTrigger->transform());
+  ASSERT_TRUE(RunTheRunnerThrough(entrance->entranceTrigger->transform()));
   Run(0.5f);
   ASSERT_TRUE(Closed()) << "came back";
   WalkAway();
@@ -288,9 +303,9 @@ TEST_F(SubwayEntranceAdsScenarioTest, APaidEntranceOpensAgainAfterAReturnWithNoN
   StandOn(pad->transform());
   Run(1);
   ASSERT_TRUE(PaidOpen());
-  StandOn(door->transform());
-  Run(0.1f);
-  EXPECT_FALSE(paid->isAvailable) << "in the runner, and back at once";
+  ASSERT_TRUE(RunTheRunnerThrough(door->transform()));
+  EXPECT_EQ(runnerScene, game::SubwayEntranceAds::kMiniGameName);
+  EXPECT_FALSE(paid->isAvailable) << "back from the runner, it opens again a little later";
   Run(0.3f);
   EXPECT_TRUE(player->Ctrlable());
   EXPECT_LT(engine::Distance(player->transform().position(), paid->exitPoint->position()), 0.1f);
