@@ -5,6 +5,7 @@
 #include "game/characters/player_entity.h"
 #include "game/util/enum_names.h"
 #include "game/world/game_blocks_manager.h"
+#include "game/world/game_room_base.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "game/world/top_guard_platform.h"
@@ -50,6 +51,9 @@ void SummarizeLevel(RunReport& report) {
     }
   }
   SummarizeWorkers(*level, report);
+  for (game::GameRoomBase* room : level->gameObject().GetComponentsInChildren<game::GameRoomBase>(true)) {
+    if (room->eliminations > 0) report.eliminations[std::string(room->ModeLetter())] += room->eliminations;
+  }
   if (game::PlayerEntity* player = level->player()) {
     for (const auto& [actType, count] : player->followerCounter()) {
       if (count > 0) report.followers[std::string(engine::EnumName(actType))] = count;

@@ -22,6 +22,7 @@ nlohmann::json RunReport::ToJson() const {
                       {"upgrades", upgrades},
                       {"ai_workers", ai_workers},
                       {"worker_deliveries", worker_deliveries},
+                      {"eliminations", eliminations},
                       {"analytics_events", analytics_events},
                       {"errors", errors}};
   if (draw_calls) j["draw_calls"] = *draw_calls;

@@ -37,6 +37,8 @@ struct RunReport {
   std::map<std::string, int> ai_workers;  // the level's workers by act type name, top guards too
   // Followers the workers took from bus stops and handed to dorms and game rooms.
   std::map<std::string, int> worker_deliveries;
+  // Participants eliminated by the shown level's rooms, by game mode letter ("A" … "F").
+  std::map<std::string, int> eliminations;
   std::map<std::string, int> analytics_events;
   std::vector<std::string> errors;
   std::optional<int> draw_calls;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kMenuFrame = 1.0f / 60;
 // Until the boot splash has gone it takes every tap.
 constexpr int kBootFrames = 90;
 
@@ -39,7 +39,7 @@ class MenuFormTest : public ::testing::Test {
     ASSERT_NE(menu, nullptr);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) host->Frame(kFrame);
+    for (int i = 0; i < n; ++i) host->Frame(kMenuFrame);
   }
   static std::string TextOf(const engine::Ref<engine::ui::Text>& label) { return label ? label->text : "<none>"; }
   game::MenuUIForm* CurrentMenu() const {

@@ -20,7 +20,11 @@
 #include "game/input/virtual_camera.h"
 #include "game/minigames/game_mode_a.h"
 #include "game/minigames/game_mode_b.h"
+#include "game/minigames/game_mode_c.h"
 #include "game/minigames/game_mode_d.h"
+#include "game/minigames/game_mode_e.h"
+#include "game/minigames/game_mode_f.h"
+#include "game/minigames/tug_rope.h"
 #include "game/minigames/mini_game_switcher.h"
 #include "game/minigames/runner/door_zone_script.h"
 #include "game/minigames/runner/human_control.h"
@@ -131,6 +135,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<ChangeLevelArea>(registry);
   Register<GameModeB>(registry);
   Register<GameModeD>(registry);
+  Register<GameModeC>(registry);
+  Register<GameModeE>(registry);
+  Register<GameModeF>(registry);
+  Register<TugRope>(registry);
   Register<MiniGameSwitcher>(registry);
   Register<MiniGame_RunnerGame::MainGameController>(registry);
   Register<MiniGame_RunnerGame::MyPlayerControl>(registry);

@@ -194,6 +194,62 @@ CharacterPose Fallen() {
   return p;
 }
 
+CharacterPose Guard(float time) {
+  CharacterPose p = Breathing(time, 0.8f);
+  float bounce = std::sin(time * 7);
+  p.hipLift = -0.06f + 0.03f * bounce;
+  p.body = {10, 0, 0};
+  p.head = {-6, 0, 0};
+  p.armL = {-75, 0, -18};
+  p.armR = {-60, 0, 18};
+  p.legL = {-18, 0, -8};
+  p.legR = {14, 0, 8};
+  return p;
+}
+
+CharacterPose Punch(float time, float progress) {
+  CharacterPose p = Guard(time);
+  float k = std::sin(progress * 3.1415927f);
+  p.body = {14, -25 * k, 0};
+  p.armR = {-60 - 35 * k, 0, 18 - 18 * k};
+  return p;
+}
+
+CharacterPose Recoil(float time, float progress) {
+  CharacterPose p = Guard(time);
+  float k = std::sin(progress * 3.1415927f);
+  p.body = {10 - 38 * k, 0, 0};
+  p.head = {-6 - 25 * k, 0, 0};
+  p.armL = {-75 + 45 * k, 0, -18 - 40 * k};
+  p.armR = {-60 + 30 * k, 0, 18 + 40 * k};
+  return p;
+}
+
+CharacterPose Cheer(float time) {
+  float up = std::fabs(std::sin(time * 6));
+  CharacterPose p;
+  p.hipLift = 0.25f * up;
+  p.head = {-15, 0, 0};
+  p.armL = {-165, 0, -25 - 10 * up};
+  p.armR = {-165, 0, 25 + 10 * up};
+  p.legL = {-10 * up, 0, -4};
+  p.legR = {-10 * up, 0, 4};
+  return p;
+}
+
+CharacterPose Pulling(float time) {
+  float heave = std::sin(time * 5);
+  CharacterPose p;
+  p.hipLift = -0.18f;
+  p.body = {-24 - 6 * heave, 0, 0};
+  p.head = {14, 0, 0};
+  p.armL = {-95 + 8 * heave, 0, -6};
+  p.armR = {-95 + 8 * heave, 0, 6};
+  p.legL = {-38, 0, -6};
+  p.legR = {22, 0, 6};
+  return p;
+}
+
 // Along the shorter way round, so a spin that wraps from 359 to 0 degrees keeps turning forward.
 Vector3 Blend(const Vector3& a, const Vector3& b, float t) {
   return {a.x + engine::DeltaAngle(a.x, b.x) * t, a.y + engine::DeltaAngle(a.y, b.y) * t,
@@ -202,9 +258,23 @@ Vector3 Blend(const Vector3& a, const Vector3& b, float t) {
 
 }  // namespace
 
+PoseSet PoseSetOf(std::string_view controller) {
+  if (controller == kDuelController) return PoseSet::Duel;
+  if (controller == kTugController) return PoseSet::Tug;
+  return PoseSet::Default;
+}
+
 CharacterPose ComputePose(const PoseInput& in) {
   if (in.fallen) return Fallen();
+  if (in.set == PoseSet::Duel && in.move >= kSpecialMoveThreshold && in.animType == kDuelCheerAnimType)
+    return Cheer(in.time);
   if (in.move >= kSpecialMoveThreshold) return Special(in);
+  if (in.set == PoseSet::Duel) {
+    if (in.strike >= 0) return Punch(in.time, in.strike);
+    if (in.recoil >= 0) return Recoil(in.time, in.recoil);
+    if (in.acting) return Guard(in.time);
+  }
+  if (in.set == PoseSet::Tug && in.pulling) return Pulling(in.time);
   float walk = engine::Clamp01(in.move);
   return BlendPose(Idle(in), Walking(in), walk);
 }

@@ -113,6 +113,11 @@ PoseInput CharacterRig::ReadInput() const {
   in.idleType = static_cast<int>(std::lround(animator_->GetFloat(ActControllerBase::IDLE_TYPE_KEY)));
   in.animType = static_cast<int>(std::lround(animator_->GetFloat(ActControllerBase::OTHER_TYPE_KEY)));
   in.beggarPose = static_cast<int>(std::lround(animator_->GetFloat(kBeggarPoseKey)));
+  in.set = PoseSetOf(animator_->controller());
+  in.acting = animator_->GetBool(kActingKey);
+  in.pulling = animator_->GetBool(kPullingKey);
+  in.strike = strikeClock_ >= 0 ? strikeClock_ / kStrikeSeconds : -1;
+  in.recoil = recoilClock_ >= 0 ? recoilClock_ / kRecoilSeconds : -1;
   return in;
 }
 
@@ -120,6 +125,7 @@ void CharacterRig::LateUpdate() {
   if (!world().drawn()) return;
   float dt = world().time().deltaTime;
   clock_ += dt;
+  PlayTriggers(dt);
   PoseInput in = ReadInput();
   // Steps keep pace with the walk: a half-speed walk takes half-speed steps.
   if (in.move < kSpecialMoveThreshold)
@@ -128,6 +134,19 @@ void CharacterRig::LateUpdate() {
   if (fallen_) target.body.y = fallYaw_;
   current_ = BlendPose(current_, target, 1 - std::exp(-kPoseEase * dt));
   Apply(current_);
+}
+
+void CharacterRig::PlayTriggers(float dt) {
+  if (strikeClock_ >= 0 && (strikeClock_ += dt) >= kStrikeSeconds) strikeClock_ = -1;
+  if (recoilClock_ >= 0 && (recoilClock_ += dt) >= kRecoilSeconds) recoilClock_ = -1;
+  if (!animator_) return;
+  if (animator_->playCount() != seenPlays_) {
+    // A jump to a state ends the move that was playing.
+    seenPlays_ = animator_->playCount();
+    strikeClock_ = recoilClock_ = -1;
+  }
+  if (animator_->ConsumeTrigger(kHitTrigger)) strikeClock_ = 0;
+  if (animator_->ConsumeTrigger(kBeHitTrigger)) recoilClock_ = 0;
 }
 
 void CharacterRig::SnapToPose() {

@@ -30,6 +30,11 @@ class CharacterRig : public engine::Component {
   // How quickly one pose eases into the next, per second.
   static constexpr float kPoseEase = 12;
   static constexpr std::string_view kBeggarPoseKey = "BeggerAnimType";
+  // The duel's and the tug's flags and triggers.
+  static constexpr std::string_view kActingKey = "IsActing";
+  static constexpr std::string_view kPullingKey = "IsPulling";
+  static constexpr std::string_view kHitTrigger = "Hit";
+  static constexpr std::string_view kBeHitTrigger = "BeHitted";
 
   void Awake() override;
   void LateUpdate() override;
@@ -61,6 +66,8 @@ class CharacterRig : public engine::Component {
 
  private:
   PoseInput ReadInput() const;
+  // Starts the one-off moves whose triggers were set and ages those playing.
+  void PlayTriggers(float dt);
   void Apply(const CharacterPose& pose);
   void Paint();
   void PaintPart(std::string_view name, const engine::Color& color);
@@ -72,7 +79,10 @@ class CharacterRig : public engine::Component {
   float walkPhase_ = 0;
   float clock_ = 0;
   bool fallen_ = false;
-  float fallYaw_ = 0;  // turns the fallen body so it lies the way it was pushed
+  float fallYaw_ = 0;       // turns the fallen body so it lies the way it was pushed
+  float strikeClock_ = -1;  // seconds into a punch; below 0 when none plays
+  float recoilClock_ = -1;
+  int seenPlays_ = 0;
 };
 
 }  // namespace game

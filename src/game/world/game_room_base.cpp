@@ -260,7 +260,10 @@ void GameRoomBase::SetBonusMulti(float v) {
   RefreshMoneyStackText();
 }
 
+std::string_view GameRoomBase::ModeLetter() const { return engine::EnumName(GameType()); }
+
 void GameRoomBase::OnKillPlayer() {
+  ++eliminations;
   if (showMoneyDelay <= 0) {
     AddMoney();
     return;
@@ -378,18 +381,86 @@ FollowerEntity* GameRoomBase::GetAvailableFollower(const FollowerCells& cells, i
 // --- the arena ---
 
 void GameRoomBase::AppendFollowerToArena(int freeIdx, FollowerEntity& follower) {
+  WalkIntoArena(freeIdx, follower, {}, nullptr);
+}
+
+engine::Vector3 GameRoomBase::ArenaForward() const {
+  return GroundPlane::Direction(areanQueueNode ? areanQueueNode->forward() : transform().forward(),
+                                transform().forward());
+}
+
+void GameRoomBase::WalkIntoArena(int freeIdx, FollowerEntity& follower, std::vector<engine::Vector3> via,
+                                 std::function<void()> onArrived) {
   lastFollowerInfo = freeIdx;
   std::vector<engine::Vector3> path{follower.transform().position()};
   if (enterDoor) path.push_back(GroundPlane::Point(enterDoor->position() - transform().right() * kDoorSideOffset));
-  const engine::Vector3 look = areanQueueNode ? areanQueueNode->forward() : transform().forward();
+  path.insert(path.end(), via.begin(), via.end());
   engine::Ref<GameRoomBase> self(this);
   engine::Ref<FollowerEntity> walker(&follower);
-  AppendFollower(freeIdx, arenaZoneFollowerCells, follower, look, std::move(path), [self, walker, freeIdx] {
-    if (!self) return;
-    self->CheckAndCloseDoor();
-    if (walker) self->OnFollowerArrivedArena(freeIdx, *walker);
-  });
+  AppendFollower(
+      freeIdx, arenaZoneFollowerCells, follower, ArenaForward(), std::move(path),
+      [self, walker, freeIdx, onArrived = std::move(onArrived)] {
+        if (!self) return;
+        self->CheckAndCloseDoor();
+        if (onArrived) onArrived();
+        if (walker) self->OnFollowerArrivedArena(freeIdx, *walker);
+      },
+      kArenaWalkSpeed);
   OpenDoors();
+}
+
+void GameRoomBase::ClimbIntoArena(int freeIdx, FollowerEntity& follower, std::vector<engine::Vector3> via,
+                                  const engine::Vector3& climbTop, float climbSpeed, std::function<void()> onArrived) {
+  if (freeIdx < 0 || freeIdx >= static_cast<int>(arenaZoneFollowerCells.size())) return;
+  lastFollowerInfo = freeIdx;
+  const int entityId =
+      arenaZoneFollowerCells
+          .Occupy(freeIdx, follower.Id(), static_cast<int>(follower.RoleType()), follower.skinColorType)
+          .EntityId;
+  std::vector<engine::Vector3> path{follower.transform().position()};
+  if (enterDoor) path.push_back(GroundPlane::Point(enterDoor->position() - transform().right() * kDoorSideOffset));
+  path.insert(path.end(), via.begin(), via.end());
+  engine::Ref<GameRoomBase> self(this);
+  engine::Ref<FollowerEntity> walker(&follower);
+  // Each leg goes on only while the cell still waits for this follower: one the game has
+  // emptied meanwhile is somebody else's now.
+  auto stillComing = [self, walker, freeIdx, entityId] {
+    return self && walker && walker->Id() == entityId &&
+           self->arenaZoneFollowerCells[static_cast<std::size_t>(freeIdx)].EntityId == entityId;
+  };
+  auto reachCell = [self, walker, freeIdx, entityId, stillComing, onArrived = std::move(onArrived)] {
+    if (!stillComing()) return;
+    walker->MoveTo(
+        self->arenaZoneFollowerCells[static_cast<std::size_t>(freeIdx)].CellPosition, self->ArenaForward(),
+        [self, walker, freeIdx, entityId, onArrived] {
+          if (!self || !self->arenaZoneFollowerCells.Settle(freeIdx, entityId)) return;
+          self->CheckAndCloseDoor();
+          if (onArrived) onArrived();
+          if (walker) self->OnFollowerArrivedArena(freeIdx, *walker);
+        },
+        kArenaWalkSpeed);
+  };
+  auto climb = [self, walker, climbTop, climbSpeed, stillComing, reachCell] {
+    if (!stillComing()) return;
+    engine::Transform& body = walker->transform();
+    const float seconds = climbSpeed > 0 ? glm::distance(body.position(), climbTop) / climbSpeed : 0;
+    walker->SetMove(ActControllerBase::kOtherAnimMove);
+    walker->SetOtherAnimType(static_cast<float>(ActAnimType::Climb));
+    self->world()
+        .tweens()
+        .Move(body, climbTop, seconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(walker->gameObject())
+        .OnComplete(reachCell);
+  };
+  follower.MoveTo(path, ArenaForward(), climb, kArenaWalkSpeed);
+  OpenDoors();
+}
+
+void GameRoomBase::FreeArenaCell(int cellIdx, int entityId) {
+  if (cellIdx < 0 || cellIdx >= static_cast<int>(arenaZoneFollowerCells.size())) return;
+  FollowerCellInfo& cell = arenaZoneFollowerCells[static_cast<std::size_t>(cellIdx)];
+  if (cell.EntityId == entityId) cell.Reset();
 }
 
 // --- the door ---

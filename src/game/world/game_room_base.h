@@ -14,6 +14,7 @@
 // the game mode's business (GameModeA ...). Followers in the queue or the arena, the VIPs and an
 // open capacity offer are not saved; VIPs are re-seated from the upgrade levels at load.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,8 @@ class GameRoomBase : public MoneyTableFacility {
   // Index into arenaZoneFollowerCells of the cell last given a follower; -1 before the first.
   int lastFollowerInfo = -1;
   std::vector<int> vipEntityIdList;
+  // Eliminations since the room was built, for the run report; not saved.
+  int eliminations = 0;
 
   // --- derived values ---
   int RevenueMultiNum() const { return mRevenueMultiNum_; }
@@ -101,6 +104,9 @@ class GameRoomBase : public MoneyTableFacility {
 
   // --- the game mode's part ---
   virtual GameRoomType GameType() const = 0;
+  // The game's letter as reports name it: the room type's, except for a mode that plays under
+  // another room type (the tug of war counts as E for buffs).
+  virtual std::string_view ModeLetter() const;
   // The game mode's per-frame logic; runs after followers were let into the arena.
   virtual void ControllerUpdate() {}
   // Called by the game mode on every elimination: the VIPs pay after showMoneyDelay.
@@ -144,6 +150,24 @@ class GameRoomBase : public MoneyTableFacility {
   void Reflect(engine::FieldVisitor& v) override;
 
  protected:
+  // The speed followers walk into the arena at.
+  static constexpr float kArenaWalkSpeed = 10;
+
+  // Sends `follower` into arena cell `freeIdx`: from where it stands past the door (1.2 to its
+  // left), along `via`, to the cell, turning along the arena's forward. The door opens now; on
+  // arrival the cell settles, the door may close and `onArrived` runs.
+  void WalkIntoArena(int freeIdx, FollowerEntity& follower, std::vector<engine::Vector3> via,
+                     std::function<void()> onArrived);
+  // The entry of the games played up high: like WalkIntoArena, but at the end of `via` the
+  // follower climbs straight to `climbTop` at `climbSpeed` in the climbing pose before it walks
+  // to its cell. `afterClimb` may be empty (no further points).
+  void ClimbIntoArena(int freeIdx, FollowerEntity& follower, std::vector<engine::Vector3> via,
+                      const engine::Vector3& climbTop, float climbSpeed, std::function<void()> onArrived);
+  // The arena anchor's forward laid flat (the room's without an anchor): where players face.
+  engine::Vector3 ArenaForward() const;
+  // Empties the arena cell that still holds entity `entityId`; other cells are left alone.
+  void FreeArenaCell(int cellIdx, int entityId);
+
   void InitCells() override;
   std::string_view MoneyStackKey() const override { return "MoneyStack"; }
   // Stepping onto the table is one of the moments an interstitial may come.
