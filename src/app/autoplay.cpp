@@ -167,6 +167,7 @@ bool Autoplay::AnswerDialog() {
   // A dialog still fading in takes no press yet; the back key would refuse it unread.
   const auto* form = dynamic_cast<const game::UIFormBase*>(top->logic());
   if (form && !form->Interactable()) return true;
+  if (AnswerShop()) return true;
   const bool adReady = game::HudAds::IsRewardedAdReady();
   for (const DialogAnswer& answer : kDialogAnswers) {
     if ((!answer.watchesAd || adReady) && driver_.CanClick(answer.buttonId)) {
@@ -247,6 +248,7 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
     if (engine::GameObject* kiosk = KioskWithAffordableWorker(level, ceiling)) return kiosk;
+    if (engine::GameObject* shop = ShopWorthVisiting(level, ceiling)) return shop;
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
   if (engine::GameObject* platform = IdleTopGuardPlatform(level, player)) return platform;

@@ -15,7 +15,8 @@
 // does not need. Dialogs are answered with the ad offer when an ad is ready, and the HUD's bonus
 // banners taken the same way. A full-screen ad is watched to its end and closed once the screen says it is
 // complete, so rewarded ads pay. It records when each item was bought, when the first
-// participant entered a room and how much money it collected.
+// participant entered a room and how much money it collected. Once its spare money pays one,
+// it buys one item in the item shop and one pet in the pet shop (autoplay_shopping.cpp).
 
 #include <deque>
 #include <map>
@@ -105,6 +106,12 @@ class Autoplay {
   // With the kiosk's hire panel open: hires the first offer the spare money pays; true when it
   // pressed one.
   bool HireOnPanel(game::LevelEntity& level);
+  // The zone of a bought shop kiosk the player has bought nothing from yet, while the spare
+  // money `ceiling` pays the cheapest money item its dialog opens on.
+  engine::GameObject* ShopWorthVisiting(game::LevelEntity& level, int ceiling);
+  // With a shop dialog on top: buys its cheapest money item the spare money pays, once per shop,
+  // and otherwise closes it; false when no shop dialog is on top.
+  bool AnswerShop();
   // The money still missing for the cheapest facility on sale for money; empty when none is.
   std::optional<int> NextFacilityPrice() const;
   // What buying `item` takes in money: its price, or the guards still to hire for it; empty
@@ -168,6 +175,7 @@ class Autoplay {
   engine::Vector3 progressFrom_{0};
   double progressTime_ = 0;
   std::map<const engine::GameObject*, double> givenUp_;  // target → game time it may be tried again
+  std::set<int> shoppedIn_;                              // the shops (ShopKind) bought from in this run
 };
 
 }  // namespace app

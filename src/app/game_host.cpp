@@ -277,6 +277,7 @@ RunReport GameHost::Report() const {
   }
   if (game::GF::AD) r.analytics_events = game::GF::AD->sentEventCounts();
   SummarizeLevel(r);
+  if (game::GF::Setting) r.worn = WornItems();
   if (autoplay_) {
     r.unlock_times = autoplay_->unlockTimes();
     r.earned = autoplay_->earned();

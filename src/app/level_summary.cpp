@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "game/characters/ai_player_entity.h"
 #include "game/characters/player_entity.h"
+#include "game/shops/shop_shelf.h"
 #include "game/util/enum_names.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
@@ -59,6 +60,19 @@ void SummarizeLevel(RunReport& report) {
       if (count > 0) report.followers[std::string(engine::EnumName(actType))] = count;
     }
   }
+}
+
+std::map<std::string, int> WornItems() {
+  std::map<std::string, int> worn;
+  const std::pair<const char*, game::ShelfKeys> slots[] = {{"vehicle", game::ShelfKeys::ItemCategory(1)},
+                                                           {"outfit", game::ShelfKeys::ItemCategory(2)},
+                                                           {"hat", game::ShelfKeys::ItemCategory(3)},
+                                                           {"pet", game::ShelfKeys::Pets()}};
+  for (const auto& [slot, keys] : slots) {
+    const int id = game::ShopShelf(keys, {}).Selected();
+    if (id != game::ShopShelf::kNone) worn[slot] = id;
+  }
+  return worn;
 }
 
 }  // namespace app

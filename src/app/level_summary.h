@@ -4,6 +4,9 @@
 // queue by act type, and where the level's guide stands. It reads the level;
 // it never changes it.
 
+#include <map>
+#include <string>
+
 #include "app/run_report.h"
 
 namespace app {
@@ -11,5 +14,7 @@ namespace app {
 // Fills `unlocked`, `locked`, `upgrades`, `followers`, `ai_workers`, `worker_deliveries` and, on a level with a
 // guide, `guide_step`; leaves them empty without a level.
 void SummarizeLevel(RunReport& report);
+// What the shops' selections dress the player in, by slot name; the report's `worn`.
+std::map<std::string, int> WornItems();
 
 }  // namespace app

@@ -24,6 +24,7 @@ nlohmann::json RunReport::ToJson() const {
                       {"worker_deliveries", worker_deliveries},
                       {"eliminations", eliminations},
                       {"analytics_events", analytics_events},
+                      {"worn", worn},
                       {"errors", errors}};
   if (draw_calls) j["draw_calls"] = *draw_calls;
   if (unlock_times) j["unlock_times"] = *unlock_times;

@@ -40,6 +40,9 @@ struct RunReport {
   // Participants eliminated by the shown level's rooms, by game mode letter ("A" … "F").
   std::map<std::string, int> eliminations;
   std::map<std::string, int> analytics_events;
+  // What the player wears from the shops: "vehicle", "outfit", "hat" and "pet" → item id, only
+  // the slots that hold something.
+  std::map<std::string, int> worn;
   std::vector<std::string> errors;
   std::optional<int> draw_calls;
   // On a level with a guide: the step it stands at, or "done"; and the game seconds at which it

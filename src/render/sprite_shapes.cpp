@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "render/icon_painters.h"
+#include "render/shop_icon_painters.h"
 #include "render/ui_shape_painters.h"
 #include "render/upgrade_icon_painters.h"
 
@@ -90,6 +91,35 @@ const std::vector<Shape>& Shapes() {
       Icon("arrow_down", icons::PaintArrow),
       Icon("pointing_hand", icons::PaintHand),
       Icon("video_ad", icons::PaintVideoAd),
+      Icon("shop_skate_blue", [](SpritePainter& p) { shop_icons::PaintBoard(p, Hex(0x1E88E5), Hex(0xFFD54F)); }),
+      Icon("shop_skate_red", [](SpritePainter& p) { shop_icons::PaintBoard(p, Hex(0xE53935), Hex(0xFFFFFF)); }),
+      Icon("shop_scooter", shop_icons::PaintScooter),
+      Icon("shop_hoverboard", shop_icons::PaintHoverboard),
+      Icon("shop_outfit_tracksuit",
+           [](SpritePainter& p) {
+             shop_icons::PaintOutfit(p, Hex(0x1FA58F), Hex(0x17806F), shop_icons::OutfitDetail::Stripes);
+           }),
+      Icon("shop_outfit_guard",
+           [](SpritePainter& p) {
+             shop_icons::PaintOutfit(p, Hex(0xE0457B), Hex(0xC2366A), shop_icons::OutfitDetail::Belt);
+           }),
+      Icon("shop_outfit_suit",
+           [](SpritePainter& p) {
+             shop_icons::PaintOutfit(p, Hex(0xF2B705), Hex(0x24262B), shop_icons::OutfitDetail::BowTie);
+           }),
+      Icon("shop_outfit_chef",
+           [](SpritePainter& p) {
+             shop_icons::PaintOutfit(p, Hex(0xF7F7F7), Hex(0x4A5563), shop_icons::OutfitDetail::Buttons);
+           }),
+      Icon("shop_hat_cap", [](SpritePainter& p) { shop_icons::PaintHat(p, shop_icons::Hat::Cap); }),
+      Icon("shop_hat_cowboy", [](SpritePainter& p) { shop_icons::PaintHat(p, shop_icons::Hat::Cowboy); }),
+      Icon("shop_hat_crown", [](SpritePainter& p) { shop_icons::PaintHat(p, shop_icons::Hat::Crown); }),
+      Icon("shop_hat_mask", [](SpritePainter& p) { shop_icons::PaintHat(p, shop_icons::Hat::Mask); }),
+      Icon("shop_pet_dog", [](SpritePainter& p) { shop_icons::PaintPet(p, shop_icons::Pet::Dog); }),
+      Icon("shop_pet_cat", [](SpritePainter& p) { shop_icons::PaintPet(p, shop_icons::Pet::Cat); }),
+      Icon("shop_pet_pig", [](SpritePainter& p) { shop_icons::PaintPet(p, shop_icons::Pet::Pig); }),
+      Icon("shop_pet_penguin", [](SpritePainter& p) { shop_icons::PaintPet(p, shop_icons::Pet::Penguin); }),
+      Icon("shop_pet_dragon", [](SpritePainter& p) { shop_icons::PaintPet(p, shop_icons::Pet::Dragon); }),
       Icon("joystick_knob", ui_shapes::PaintJoystickKnob),
       Icon("circle", ui_shapes::PaintCircle),
       Icon("ring", ui_shapes::PaintRing),

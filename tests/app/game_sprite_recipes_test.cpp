@@ -42,7 +42,11 @@ std::vector<std::string> ListedNames() {
       // The upgrade rows' icons, as the upgrade table names them.
       "Icon_Bed", "Icon_Car", "Icon_Queue", "Icon_Speed", "Icon_Capacity", "Icon_Vip", "Icon_Money",
       // The loading view and the ad overlay.
-      "LoadingTrack", "LoadingBar", "LoadingGlow", "AdBreakCard", "RoundedCard", "SplashSky", "SkyFade"};
+      "LoadingTrack", "LoadingBar", "LoadingGlow", "AdBreakCard", "RoundedCard", "SplashSky", "SkyFade",
+      // The shops' item pictures, as the shop tables name them.
+      "Skate_Blue", "Skate_Red", "Scooter", "Hoverboard", "Outfit_Tracksuit", "Outfit_Guard", "Outfit_Suit",
+      "Outfit_Chef", "Hat_Cap", "Hat_Cowboy", "Hat_Crown", "Hat_Mask", "Pet_Dog", "Pet_Cat", "Pet_Pig", "Pet_Penguin",
+      "Pet_Dragon"};
   for (int n = 1; n <= 4; ++n) {
     names.push_back("USD_" + std::to_string(n));
     names.push_back("CashStack_" + std::to_string(n));

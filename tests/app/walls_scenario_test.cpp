@@ -17,7 +17,9 @@
 #include "game/characters/player_entity.h"
 #include "game/ui/game_ui_form.h"
 #include "game/ui/ui_extension.h"
+#include "game/world/items_shop.h"
 #include "game/world/level_entity.h"
+#include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 #include "level_one_host.h"
 
@@ -153,6 +155,10 @@ TEST_F(WallsScenarioTest, PushedAtEachBuiltFacilityThePlayerAndHisQueueStayOutsi
     auto* item = go->GetComponent<game::UnlockableItem>();
     ASSERT_NE(item, nullptr) << approach.facility;
     if (!item->IsUnlocked()) item->SetUnlockRemainCount(0, true, false, false);
+    // A shop's zone in front stops the player to shop; here only its walls count.
+    if (auto* shop = dynamic_cast<game::ItemsShop*>(item); shop && shop->shopTrigger) {
+      shop->shopTrigger->gameObject().SetActive(false);
+    }
   }
   game_test::Frames(*host, 2);
 

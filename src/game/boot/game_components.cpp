@@ -7,8 +7,12 @@
 #include "game/characters/ai_player_entity.h"
 #include "game/characters/animator.h"
 #include "game/characters/character_rig.h"
+#include "game/characters/cloth_changer.h"
 #include "game/characters/follower_entity.h"
+#include "game/characters/pet_item_manager.h"
+#include "game/characters/pet_mover.h"
 #include "game/characters/player_entity.h"
+#include "game/characters/player_item_switcher.h"
 #include "game/characters/staff_cap.h"
 #include "game/input/camera_follower.h"
 #include "game/input/camera_rig.h"
@@ -42,6 +46,8 @@
 #include "game/ui/game_ui_form.h"
 #include "game/ui/guard_hire_dialog.h"
 #include "game/ui/hud_keep_out_tracker.h"
+#include "game/ui/items_pet_shop_dialog.h"
+#include "game/ui/items_shop_dialog.h"
 #include "game/ui/level_up_dialog.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/localization_key.h"
@@ -49,6 +55,7 @@
 #include "game/ui/menu_ui_form.h"
 #include "game/ui/money_effect_entity.h"
 #include "game/ui/offline_bonus_dialog.h"
+#include "game/ui/pet_found_popup.h"
 #include "game/ui/privacy_dialog.h"
 #include "game/ui/ratings_dialog.h"
 #include "game/ui/room_upgrade_ads_dialog.h"
@@ -76,6 +83,7 @@
 #include "game/world/guide_line.h"
 #include "game/world/guide_manager.h"
 #include "game/world/guide_step.h"
+#include "game/world/items_shop.h"
 #include "game/world/level_entity.h"
 #include "game/world/npc_entity.h"
 #include "game/world/out_destroyer.h"
@@ -155,6 +163,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<EarnCashDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
   Register<GuardHireDialog>(registry);
+  Register<ItemsShopDialog>(registry);
+  Register<ItemsPetShopDialog>(registry);
+  Register<PetFoundPopup>(registry);
   Register<TopGuardHireDialog>(registry);
   Register<AdsGuardEntity>(registry);
   Register<SettingDialog>(registry);
@@ -175,10 +186,16 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<PlayerEntity>(registry);
   Register<AIPlayerEntity>(registry);
   Register<StaffCap>(registry);
+  Register<ClothChanger>(registry);
+  Register<PetItemManager>(registry);
+  Register<PetMover>(registry);
+  Register<PlayerItemSwitcher>(registry);
   Register<AISleepZone>(registry);
   Register<AIWorkersArea>(registry);
   Register<TopGuardPlatform>(registry);
   Register<EmployeesShop>(registry);
+  Register<ItemsShop>(registry);
+  Register<ItemPetShop>(registry);
   Register<FollowerEntity>(registry);
   Register<Animator>(registry);
   Register<CharacterRig>(registry);

@@ -35,6 +35,26 @@ constexpr PersonShape kPeople[] = {
     {ActType::HomelessBeggar, "person_beanie_bowl"},
 };
 
+const GameSprite kShopItems[] = {
+    {"Skate_Blue", "shop_skate_blue"},
+    {"Skate_Red", "shop_skate_red"},
+    {"Scooter", "shop_scooter"},
+    {"Hoverboard", "shop_hoverboard"},
+    {"Outfit_Tracksuit", "shop_outfit_tracksuit"},
+    {"Outfit_Guard", "shop_outfit_guard"},
+    {"Outfit_Suit", "shop_outfit_suit"},
+    {"Outfit_Chef", "shop_outfit_chef"},
+    {"Hat_Cap", "shop_hat_cap"},
+    {"Hat_Cowboy", "shop_hat_cowboy"},
+    {"Hat_Crown", "shop_hat_crown"},
+    {"Hat_Mask", "shop_hat_mask"},
+    {"Pet_Dog", "shop_pet_dog"},
+    {"Pet_Cat", "shop_pet_cat"},
+    {"Pet_Pig", "shop_pet_pig"},
+    {"Pet_Penguin", "shop_pet_penguin"},
+    {"Pet_Dragon", "shop_pet_dragon"},
+};
+
 }  // namespace
 
 std::vector<GameSprite> GameSpriteTable() {
@@ -60,6 +80,8 @@ std::vector<GameSprite> GameSpriteTable() {
   sprites.push_back({"Hand", "pointing_hand"});
   // Beside an offer paid by watching an ad.
   sprites.push_back({"AD", "video_ad"});
+  // The shops' item pictures, under the names the shop tables give (ItemIcon).
+  for (const GameSprite& item : kShopItems) sprites.push_back(item);
   sprites.push_back({"JoystickKnob", "joystick_knob"});
   sprites.push_back({"Circle", "circle"});
   sprites.push_back({"Ring", "ring"});

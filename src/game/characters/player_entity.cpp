@@ -92,6 +92,10 @@ void PlayerEntity::OnShow(const framework::UserData& userData) {
   followerCounter_.clear();
   if (auto* saved = EntityParms().Find(Params::Followers)) InitFollowers(*saved);
   ShowMoneyStack();
+  if (!IsAIPlayer()) {
+    InitPlayerWithShopItem();
+    InitPet();
+  }
 }
 
 void PlayerEntity::OnHide(bool isShutdown, const framework::UserData& userData) {
@@ -99,6 +103,7 @@ void PlayerEntity::OnHide(bool isShutdown, const framework::UserData& userData) 
   GF::Event->Unsubscribe(entityShown_);
   // AI workers never listen to the shops.
   if (playerEvents_) GF::Event->Unsubscribe(playerEvents_);
+  if (!IsAIPlayer()) HidePet();
   ActControllerBase::OnHide(isShutdown, userData);
 }
 

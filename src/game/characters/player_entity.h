@@ -8,8 +8,9 @@
 // AI workers derive from it and override the steering and the capacity rule. The user's
 // character also carries a pile of notes on its back that follows the money (when the config
 // turns it on), buys followers and employees from shops and takes in the people a mini-game
-// brings back; those live in player_money_stack.cpp and player_purchases.cpp. Worn shop items
-// and pets are not handled here.
+// brings back; those live in player_money_stack.cpp and player_purchases.cpp. The user's
+// character also wears what the shops sell and leads its pet (player_worn_items.cpp); the looks
+// are PlayerItemSwitcher's and PetItemManager's.
 
 #include <functional>
 #include <initializer_list>
@@ -33,7 +34,9 @@ namespace game {
 
 class FollowerEntity;
 class FollowerShop;
+class PetItemManager;
 class PlayerEventArgs;
+class PlayerItemSwitcher;
 
 class PlayerEntity : public ActControllerBase, public GuidePlayer {
  public:
@@ -116,6 +119,25 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
   void CreateFollowerFromMiniGame(const engine::Vector3& pos, const engine::Vector3& eulerAngles,
                                   std::string_view followerName);
 
+  // --- worn shop items and the pet (the user's character only) ---
+  // Puts on item `itemId` of the item shop in its category's slot; a board also sets the riding
+  // speed, steps the queue back and pulls the camera back. Unknown ids do nothing.
+  void ChangeShopItem(int itemId);
+  // Takes off the item of category `cateId` (1 board, 2 outfit, 3 hat).
+  void RemoveShopItem(int cateId);
+  // Puts on what the shop has selected in every category; without a selected board, none.
+  void InitPlayerWithShopItem();
+  void ChangePetShopItem(int itemId, bool firstInit);
+  void RemovePetShopItem();
+  void InitPet();
+  void HidePet();
+  void ShowPet(bool flag);
+  // The pet's platform, or the character itself without a pet.
+  engine::Transform& GetPetTrans();
+  // Null until first used.
+  PlayerItemSwitcher* itemSwitcher() const { return itemSwitcher_.get(); }
+  PetItemManager* petManager() const { return petManager_.get(); }
+
   // Where steering comes from. Unset, the user's character reads the on-screen joystick of the
   // built-in view; tests and bots put their own stick here.
   void SetStickSource(std::function<StickInput()> source) { stickSource_ = std::move(source); }
@@ -171,6 +193,11 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
   void ShowMoneyStack();
   void HideMoneyStack();
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
+  // True when `e` was one of the shops' wear events, now applied.
+  bool OnWornItemEvent(const PlayerEventArgs& e);
+  PlayerItemSwitcher& ItemSwitcher();
+  PetItemManager& PetManager();
+  void SetRidingBoard(bool riding, float speed);
   // Shows one follower of `actRow`'s kind at `pos` and gives it the next free slot.
   void RequestFollower(const CharacterTable& actRow, const engine::Vector3& pos, const engine::Vector3& eulerAngles,
                        bool playSoundFx);
@@ -188,6 +215,8 @@ class PlayerEntity : public ActControllerBase, public GuidePlayer {
   FollowerFormation formation_;
   std::function<StickInput()> stickSource_;
   framework::EventSubscription entityShown_, playerEvents_, moneyChanged_;
+  engine::Ref<PlayerItemSwitcher> itemSwitcher_;
+  engine::Ref<PetItemManager> petManager_;
 };
 
 }  // namespace game

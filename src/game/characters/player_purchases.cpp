@@ -58,7 +58,7 @@ void AwardHireExp(int shopItmId) {
 }  // namespace
 
 void PlayerEntity::OnPlayerEvent(const void* sender, const PlayerEventArgs& e) {
-  if (!e.Is(PlayerEventType::BuyFollower)) return;
+  if (OnWornItemEvent(e) || !e.Is(PlayerEventType::BuyFollower)) return;
   const int* shopItmId = e.Data<int>();
   const FollowerShop* shop = FollowerShop::FromSender(sender);
   if (!shop || !shopItmId) {
