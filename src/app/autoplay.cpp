@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "framework/entity_manager.h"
 #include "framework/procedure_manager.h"
 #include "framework/ui_form.h"
 #include "framework/ui_group.h"
@@ -23,13 +24,16 @@
 #include "game/characters/player_entity.h"
 #include "game/data/upgrade_shop_table.h"
 #include "game/progress/user_data_component.h"
+#include "game/ui/buff_dialog.h"
 #include "game/ui/ratings_dialog.h"
 #include "game/ui/setting_dialog.h"
 #include "game/ui/ui_extension.h"
 #include "game/ui/ui_form_base.h"
+#include "game/world/buff_entity_base.h"
 #include "game/world/bus_stop.h"
 #include "game/world/dorm.h"
 #include "game/world/employees_shop.h"
+#include "game/world/game_block.h"
 #include "game/world/game_blocks_manager.h"
 #include "game/world/game_room_base.h"
 #include "game/world/guide_line.h"
@@ -53,6 +57,8 @@ constexpr double kMenuRetrySeconds = 1.0;
 constexpr float kStuckDistance = 0.5f;
 constexpr double kStuckSeconds = 5.0;
 constexpr double kGiveUpSeconds = 30.0;
+// How far from the player a buff pickup an ad pays for is still worth the walk.
+constexpr float kAdBuffReach = 10;
 // The upgrade panel slides in after the player steps on a pad; a pad whose panel offers nothing
 // payable after this long is left.
 constexpr double kPanelWaitSeconds = 1.5;
@@ -169,6 +175,15 @@ bool Autoplay::AnswerDialog() {
   if (form && !form->Interactable()) return true;
   if (AnswerShop()) return true;
   const bool adReady = game::HudAds::IsRewardedAdReady();
+  // A buff is taken when it is free or an ad is ready to pay for it, refused otherwise.
+  if (const auto* buff = dynamic_cast<const game::BuffDialog*>(form)) {
+    const std::string answer(buff->IsFree() || adReady ? game::BuffDialog::kClaim : game::BuffDialog::kClose);
+    if (driver_.CanClick(answer)) {
+      driver_.HoldStick({0, 0});
+      driver_.Click(answer);
+    }
+    return true;
+  }
   for (const DialogAnswer& answer : kDialogAnswers) {
     if ((!answer.watchesAd || adReady) && driver_.CanClick(answer.buttonId)) {
       driver_.HoldStick({0, 0});
@@ -243,6 +258,7 @@ void Autoplay::PlayLevel(game::LevelEntity& level, game::PlayerEntity& player) {
 engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::PlayerEntity& player) {
   if (engine::GameObject* guided = GuideTarget(level)) return guided;
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
+  if (engine::GameObject* pickup = BuffPickup(level, player)) return pickup;
   if (engine::GameObject* onward = TravelTarget(level)) return onward;
   if (engine::GameObject* kiosk = KioskForGuards(level, player)) return kiosk;
   const int ceiling = SpareMoney();
@@ -254,6 +270,24 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   if (engine::GameObject* platform = IdleTopGuardPlatform(level, player)) return platform;
   if (engine::GameObject* beggar = BeggarTarget(level, player)) return beggar;
   return NextLoopStep(level, player);
+}
+
+engine::GameObject* Autoplay::BuffPickup(game::LevelEntity& level, const game::PlayerEntity& player) {
+  game::GameBlocksManager* blocks = level.BlocksManager();
+  if (!blocks) return nullptr;
+  const bool adReady = game::HudAds::IsRewardedAdReady();
+  const engine::Vector3 at = player.transform().position();
+  for (const game::GameBlock* block : blocks->gameBlocks) {
+    for (int id : block->buffEntityIds) {
+      const framework::Entity* entity = game::GF::Entity->GetEntity(id);
+      const auto* pickup = entity ? dynamic_cast<const game::BuffEntityBase*>(entity->logic()) : nullptr;
+      if (!pickup || pickup->InUse() || GaveUpOn(&pickup->gameObject())) continue;
+      // A free buff is worth any walk; one an ad pays for only a short detour from the loop.
+      const bool inReach = engine::Distance(pickup->transform().position(), at) <= kAdBuffReach;
+      if (pickup->isFirstFree || (adReady && inReach)) return &pickup->gameObject();
+    }
+  }
+  return nullptr;
 }
 
 engine::GameObject* Autoplay::GuideTarget(game::LevelEntity& level) {

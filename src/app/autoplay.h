@@ -12,7 +12,8 @@
 // rooms, the rooms' money off their tables. Money goes to the next facility first: it saves for
 // one its income will pay soon and buys upgrades on the facilities' pads (through the upgrade
 // panel's buttons) and hires workers on the employee kiosk's panel with what the next facility
-// does not need. Dialogs are answered with the ad offer when an ad is ready, and the HUD's bonus
+// does not need. It walks into buff pickups that are free, or near and paid by a ready ad. Dialogs
+// are answered with the ad offer when an ad is ready, and the HUD's bonus
 // banners taken the same way. A full-screen ad is watched to its end and closed once the screen says it is
 // complete, so rewarded ads pay. It records when each item was bought, when the first
 // participant entered a room and how much money it collected. Once its spare money pays one,
@@ -95,6 +96,9 @@ class Autoplay {
   // The zone of a top guard platform whose guard waits to be hired, while an ad is ready to pay
   // for him: stepping on it brings the offer, which the dialog answers take with the ad.
   engine::GameObject* IdleTopGuardPlatform(game::LevelEntity& level, game::PlayerEntity& player);
+  // A free buff pickup on the map, or one near the player that a ready ad pays for; null
+  // otherwise.
+  engine::GameObject* BuffPickup(game::LevelEntity& level, const game::PlayerEntity& player);
   // The upgrade pad of a bought facility whose next level costs at most `ceiling`, cheapest
   // first.
   engine::GameObject* AffordableUpgrade(int ceiling);

@@ -23,6 +23,7 @@
 #include "game/characters/player_entity.h"
 #include "game/progress/user_data_component.h"
 #include "game/util/asset_path.h"
+#include "game/world/game_blocks_manager.h"
 #include "game/world/guide_manager.h"
 #include "game/world/level_entity.h"
 #include "platform/sdl/gles_backend.h"
@@ -282,6 +283,8 @@ RunReport GameHost::Report() const {
     r.unlock_times = autoplay_->unlockTimes();
     r.earned = autoplay_->earned();
     r.first_room_entry = autoplay_->firstRoomEntry();
+    const game::LevelEntity* level = game::LevelEntity::Instance;
+    if (level && level->BlocksManager()) r.buffs_taken = level->BlocksManager()->BuffsTaken();
     r.maps = autoplay_->maps();
   }
   r.guide_done_at = guideDoneAt_;

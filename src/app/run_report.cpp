@@ -30,6 +30,7 @@ nlohmann::json RunReport::ToJson() const {
   if (unlock_times) j["unlock_times"] = *unlock_times;
   if (earned) j["earned"] = *earned;
   if (first_room_entry) j["first_room_entry"] = *first_room_entry;
+  if (buffs_taken) j["buffs_taken"] = *buffs_taken;
   if (maps) {
     nlohmann::json byMap = nlohmann::json::object();
     for (const auto& [id, map] : *maps) {

@@ -54,6 +54,9 @@ struct RunReport {
   std::optional<std::map<std::string, double>> unlock_times;
   std::optional<long long> earned;
   std::optional<double> first_room_entry;
+  // Autoplay runs only: the buff pickups taken while the level was last shown, by kind (the
+  // pickup's asset name, "CarCapacity", "RevenueA" ...).
+  std::optional<std::map<std::string, int>> buffs_taken;
   // Autoplay runs only: per map played in the run, by its level-table id.
   std::optional<std::map<int, MapReport>> maps;
 

@@ -41,6 +41,8 @@ std::vector<std::string> ListedNames() {
       "UpgradeGuard", "HomelessBeggar",
       // The upgrade rows' icons, as the upgrade table names them.
       "Icon_Bed", "Icon_Car", "Icon_Queue", "Icon_Speed", "Icon_Capacity", "Icon_Vip", "Icon_Money",
+      // The buffs' icons, as the buff table names them.
+      "Buff_Piggy", "Buff_Revenue", "Buff_Car",
       // The loading view and the ad overlay.
       "LoadingTrack", "LoadingBar", "LoadingGlow", "AdBreakCard", "RoundedCard", "SplashSky", "SkyFade",
       // The shops' item pictures, as the shop tables name them.

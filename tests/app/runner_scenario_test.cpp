@@ -14,11 +14,14 @@
 #include "framework/temp_folder.h"
 #include "game/ads/analytics_event_log.h"
 #include "game/boot/gf.h"
+#include "game/characters/cloth_changer.h"
 #include "game/characters/player_entity.h"
 #include "game/minigames/mini_game_switcher.h"
 #include "game/minigames/runner/main_game_controller.h"
 #include "game/minigames/runner/my_player_control.h"
 #include "game/minigames/runner/runner_prefs.h"
+#include "game/progress/user_data_component.h"
+#include "game/shops/shop_counter.h"
 #include "game/world/level_entity.h"
 #include "level_one_host.h"
 
@@ -88,6 +91,27 @@ TEST_F(RunnerScenarioTest, ASwipedRunReachesTheFinishAndBringsItsCrowdBack) {
     ASSERT_TRUE(runnerEvents.contains(name)) << name;
     EXPECT_NE(runnerEvents[name].find("\"levelID\":\"3\""), std::string::npos) << runnerEvents[name];
   }
+}
+
+TEST_F(RunnerScenarioTest, TheRunnerWearsTheOutfitThePlayerBought) {
+  constexpr int kTracksuitOutfit = 5;  // 500 money
+  app::GameHost host(game_test::LevelOneOptions(save));
+  ASSERT_TRUE(game_test::StartGame(host));
+  game::GF::UserData->SetMONEY(500);
+  game::ShopCounter outfits(game::ShopKind::Items, game::ShopShelf::ItemCategory(2));
+  ASSERT_EQ(outfits.Tap(kTracksuitOutfit), game::ShopCounter::TapResult::Bought);
+
+  game::MiniGameSwitcher* switcher = game::MiniGameSwitcher::Instance();
+  ASSERT_NE(switcher, nullptr);
+  switcher->SwitchToMiniGame(game::MiniGameSwitcher::kRunnerScene);
+  for (int i = 0; i < 300 && !switcher->inMiniGame(); ++i) game_test::Frames(host, 1);
+  ASSERT_TRUE(switcher->inMiniGame());
+  game_test::Frames(host, 2);
+  ASSERT_NE(runner::MainGameController::Instance, nullptr);
+  engine::GameObject& runnerObject = runner::MainGameController::Instance->myPlayerControl->gameObject();
+  auto* changer = runnerObject.GetComponentInChildren<game::ClothChanger>(true);
+  ASSERT_NE(changer, nullptr) << "the runner is dressed by a cloth changer";
+  EXPECT_TRUE(changer->IsDressed());
 }
 
 TEST_F(RunnerScenarioTest, ThreeParticipantsComeBackAndTheirKindIsCleared) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/buff_data.h"
 #include "game/world/level_hud.h"
 
 namespace game_test {
@@ -37,6 +38,11 @@ class FakeLevelHud : public game::LevelHud {
   int subwayButtonShows = 0;
   bool upgradePanelShown = false;
   int panelCloses = 0;
+  // The dialogs asked for that are still on their way.
+  std::set<game::UIViews> loadingDialogs;
+  // The buff list as the slots last showed it, and how often the slots were laid out.
+  std::vector<game::BuffData> buffSlots;
+  int buffSlotLayouts = 0;
   int subwayTimerStops = 0;
   int subwayReturns = 0;
   // What the subway entrance handed over to run when the player comes back.
@@ -58,6 +64,12 @@ class FakeLevelHud : public game::LevelHud {
     shownDialogs.push_back({viewId, std::move(parms)});
     return static_cast<int>(shownDialogs.size());
   }
+  bool IsDialogLoading(game::UIViews viewId) const override { return loadingDialogs.contains(viewId); }
+  void RefreshBuffItems(const std::vector<game::BuffData>& buffs) override {
+    buffSlots = buffs;
+    ++buffSlotLayouts;
+  }
+  void RefreshBuffItemsData(const std::vector<game::BuffData>& buffs) override { buffSlots = buffs; }
   void ShowGuideText(const std::string& text) override { guideText = text; }
   void HideGuideText() override { guideText.reset(); }
   void ShowStarterBonus() override { ++starterBonusShows; }

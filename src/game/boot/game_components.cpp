@@ -38,6 +38,7 @@
 #include "game/minigames/runner/runner_camera_follow.h"
 #include "game/minigames/runner/sign_zone_script.h"
 #include "game/minigames/runner/title_cursor_script.h"
+#include "game/ui/buff_dialog.h"
 #include "game/ui/common_dialog.h"
 #include "game/ui/custom_ui_group_helper.h"
 #include "game/ui/debug_dialog.h"
@@ -67,6 +68,7 @@
 #include "game/world/ai_workers_area.h"
 #include "game/world/beggar_entity.h"
 #include "game/world/billboard_entity.h"
+#include "game/world/buff_entities.h"
 #include "game/world/bus_stop.h"
 #include "game/world/bus_stop_manager.h"
 #include "game/world/candy_frags.h"
@@ -128,6 +130,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<BusStop>(registry);
   Register<BusStopManager>(registry);
   Register<CarEntity>(registry);
+  Register<GameBonusBuffEntity>(registry);
+  Register<BusStopBuffEntity>(registry);
+  Register<PiggyBankBuffEntity>(registry);
   Register<SampleEntity>(registry);
   Register<BillboardEntity>(registry);
   Register<ParticleEntity>(registry);
@@ -161,6 +166,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<LevelUpDialog>(registry);
   Register<OfflineBonusDialog>(registry);
   Register<EarnCashDialog>(registry);
+  Register<BuffDialog>(registry);
   Register<RoomUpgradeAdsDialog>(registry);
   Register<GuardHireDialog>(registry);
   Register<ItemsShopDialog>(registry);

@@ -74,6 +74,10 @@ std::vector<GameSprite> GameSpriteTable() {
   sprites.push_back({"Icon_Capacity", "capacity"});
   sprites.push_back({"Icon_Vip", "person_gold_mask_suit"});
   sprites.push_back({"Icon_Money", "cash_gold"});
+  // The buffs' icons on the HUD's slots and in the buff dialog, as the buff table names them.
+  sprites.push_back({"Buff_Piggy", "cash_gold"});
+  sprites.push_back({"Buff_Revenue", "coin_gold"});
+  sprites.push_back({"Buff_Car", "car"});
   sprites.push_back({"Star", "star"});
   sprites.push_back({"Lock", "lock"});
   sprites.push_back({"Arrow", "arrow_down"});

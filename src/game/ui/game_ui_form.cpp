@@ -185,6 +185,7 @@ std::map<ActType, int> GameUIForm::PlayerFollowerCounts() const {
 
 void GameUIForm::HideBuffItems() {
   engine::RectTransform* panel = buffPanel.get();
+  shownBuffSlots_ = 0;
   if (!panel) return;
   for (int i = 0; i < panel->childCount(); ++i) panel->GetChild(i)->gameObject().SetActive(false);
 }

@@ -156,6 +156,11 @@ class GameUIForm : public UIFormBase, public LevelHud {
   std::map<ActType, int> PlayerFollowerCounts() const;
   // Buff slots arrive with the buffs; until then every slot stays hidden.
   void HideBuffItems();
+  // --- buff slots (game_ui_form_buffs.cpp) ---
+  // Slot i shows buff i: its icon, "X" and its Amount, the share of time left and the seconds.
+  void RefreshBuffItems(const std::vector<BuffData>& buffs) override;
+  void RefreshBuffItemsData(const std::vector<BuffData>& buffs) override;
+  bool IsDialogLoading(UIViews viewId) const override;
 
   // --- panels ---
   void ShowShopPanel();
@@ -256,6 +261,10 @@ class GameUIForm : public UIFormBase, public LevelHud {
   engine::DelayedCallHandle incomeOfferCall_;
   // The upgrade line icon each row last asked for, by the row's instance id.
   std::map<int, std::string> rowIcons_;
+  // The whole seconds each buff slot shows, so a slot's label changes once a second.
+  std::vector<int> buffSlotSeconds_;
+  int shownBuffSlots_ = 0;
+  void FillBuffSlotTime(engine::Transform& slot, std::size_t index, const BuffData& buff);
 };
 
 }  // namespace game

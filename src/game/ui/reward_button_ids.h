@@ -1,6 +1,6 @@
 #pragma once
 // RewardButtonIds: the button ids the reward dialogs share (offline bonus, cash top-up, capacity
-// offer, and the buff pickup to come): the rewarded-ad offer, the gem offer and the refusal.
+// offer, buff pickup): the rewarded-ad offer, the gem offer and the refusal.
 // Only names; each dialog decides what its buttons do.
 
 #include <string_view>

@@ -14,6 +14,7 @@ void GameBlock::Reflect(engine::FieldVisitor& v) {
   v.Field("buffSpawnIntervalRange", buffSpawnIntervalRange);
   v.Field("spawnBuffCount", spawnBuffCount);
   v.Field("firstBuffType", firstBuffType);
+  v.Field("buffSpawnData", buffSpawnData);
   v.Field("buffPreconditionItem", buffPreconditionItem);
   v.Field("outBridge", outBridge);
   v.Field("adsHireBlds", adsHireBlds);

@@ -63,11 +63,13 @@ void GameBlocksManager::OnAwake() {
 void GameBlocksManager::OnStart() {
   ManagerBase::OnStart();
   ReadPurchases();
+  ClearBuffs();
 }
 
 void GameBlocksManager::ReloadFromRecord() {
   ManagerBase::ReloadFromRecord();
   ReadPurchases();
+  ClearBuffs();
 }
 
 void GameBlocksManager::ReadPurchases() {

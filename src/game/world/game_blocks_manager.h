@@ -2,9 +2,10 @@
 // GameBlocksManager: the level's switchboard, one on the level's own object. It knows every
 // block, prices and counts the employees-shop purchases, counts the player's bus-stop-to-dorm
 // trips that open the items gated by trips and send the ads guard after the player, times the
-// capacity ad offers, sets the income bonus of every game room, finds work for AI workers on the
-// level's path grid, and assembles the blocks' part of the level record. Buffs are not here; the
-// HUD times the bonus.
+// capacity ad offers, sets the income bonus of every game room, runs the buffs the player took
+// (car loads and room revenue, counted down and shown on the HUD), finds work for AI workers on
+// the level's path grid, and assembles the blocks' part of the level record. The HUD times the
+// income bonus; the blocks put the buff pickups on the map.
 
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/object.h"
 #include "game/characters/ai_task_choice.h"
 #include "game/data/enums.h"
+#include "game/world/buff_data.h"
 #include "game/world/manager_base.h"
 #include "game/world/worker_deliveries.h"
 
@@ -99,6 +101,20 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   void AddGlobalBonus(float v);
   void RemoveGlobalBonus();
 
+  // --- buffs ---
+  // The timed effects running now, in the order they were taken; not saved.
+  std::vector<BuffData> buffList;
+  // A buff already running starts its full time again; a new one joins the list and takes effect.
+  void AddGlobalBuff(const BuffTable& row);
+  // Takes the first buff of `id` off; another buff of the same effect still running applies again.
+  void RemoveGlobalBuff(int id);
+  const BuffData* GetBuff(int id) const;
+  // Counts every active buff down by `deltaTime`, last to first, and ends those run out.
+  void TickBuffs(float deltaTime);
+  // The pickups taken while the level has been shown, by the pickup's asset.
+  const std::map<std::string, int>& BuffsTaken() const { return buffsTaken_; }
+  void NoteBuffTaken(const BuffTable& row);
+
   // --- AI workers ---
   std::vector<BusStopManager*> busStopManagers;
   WorkerDeliveries workerDeliveries;
@@ -133,9 +149,15 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   void OnAwake() override;
   void OnStart() override;
   void ReloadFromRecord() override;
+  void OnUpdate() override;
   void Reflect(engine::FieldVisitor& v) override;
 
  private:
+  // Sets the multiplier `buff` changes to `multi` on every stop manager or room it concerns.
+  void SetBuffEffect(const BuffData& buff, int multi);
+  // A level shown again starts with no buff running.
+  void ClearBuffs();
+  void RefreshHudBuffs() const;
   static std::string XUnlockKey();
   void SetEveryRoomBonus(float v);
   bool AdsGuardRefusedTooOften() const;
@@ -151,6 +173,7 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   engine::Ref<SubwayEntrance> subwayEntrance_;
   bool subwayEntranceSought_ = false;
   int adsGuardEntityId_ = 0;
+  std::map<std::string, int> buffsTaken_;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // LevelHud: the one door through which the level (its facilities, the player and the guide)
 // reaches the heads-up display: experience dots flying into its bar, the points of its panels
-// they fly from, the dialogs a facility opens, the guide's hint and the offers the guide's end
-// brings. The HUD registers itself while it is open; before it
+// they fly from, the dialogs a facility or a buff pickup opens, the buff slots, the guide's hint
+// and the offers the guide's end brings. The HUD registers itself while it is open; before it
 // opens and after it closes there is none, and nothing flies or opens.
 //
 // It decides nothing and keeps nothing of the level: the facilities decide what to award and
@@ -12,12 +12,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "game/data/enums.h"
 #include "game/data/param_map.h"
 
 namespace game {
+
+struct BuffData;
 
 class LevelHud {
  public:
@@ -44,6 +47,13 @@ class LevelHud {
   virtual bool HasDialog(UIViews viewId) const = 0;
   // Opens the dialog of `viewId` with `parms`; its form id, or -1 when it can not open.
   virtual int ShowDialog(UIViews viewId, ParamMap parms) = 0;
+  // Whether a dialog of `viewId` was asked for and has not arrived yet.
+  virtual bool IsDialogLoading(UIViews viewId) const = 0;
+
+  // One slot per active buff, in the list's order; none for an empty list.
+  virtual void RefreshBuffItems(const std::vector<BuffData>& buffs) = 0;
+  // The time left on the slots shown, as the buffs count down.
+  virtual void RefreshBuffItemsData(const std::vector<BuffData>& buffs) = 0;
 
   // The guide's hint on the HUD, with its backing.
   virtual void ShowGuideText(const std::string& text) = 0;

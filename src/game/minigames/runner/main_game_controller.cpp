@@ -16,7 +16,9 @@
 #include "game/ads/ad_component.h"
 #include "game/boot/gf.h"
 #include "game/characters/character_rig.h"
+#include "game/characters/cloth_changer.h"
 #include "game/characters/player_entity.h"
+#include "game/characters/player_item_switcher.h"
 #include "game/minigames/mini_game_switcher.h"
 #include "game/minigames/runner/door_zone_script.h"
 #include "game/minigames/runner/my_player_control.h"
@@ -72,11 +74,13 @@ void MainGameController::Start() {
   ChangeModelStyle();
   if (MyPlayerControl* runner = myPlayerControl.get()) {
     runner->ChooseTemplate(FollowerSkin);
-    // The runner wears the player's look; the outfit the cloth changer stitches joins it there.
+    // The runner wears the player's look, and over it the outfit he wears in the level.
     auto* look = runner->gameObject().GetComponentInChildren<CharacterRig>(true);
     PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
     auto* playerLook = player ? player->gameObject().GetComponentInChildren<CharacterRig>(true) : nullptr;
     if (look && playerLook) look->DressAs(*playerLook);
+    const std::string outfit = GF::Setting->GetString(PlayerItemSwitcher::kOutfitPathKey);
+    if (!outfit.empty()) ClothChanger::Dress(runner->gameObject(), outfit);
   }
 }
 
