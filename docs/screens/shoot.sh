@@ -18,7 +18,7 @@ mkdir -p "$out"
 # It appears whole or not at all, so a second run started meanwhile makes its own.
 #   played  15 game minutes: the guide done, the first block bought and upgraded, the second
 #           block's stop open
-#   guide   80 game seconds: the guide at its last step, the bus stop's upgrade
+#   guide   55 game seconds: the guide at its last step, the bus stop's upgrade
 played_save() {
   name=$1
   seconds=$2
@@ -69,7 +69,7 @@ for shot in $shots; do
   base=${base:-played}
   case $base in
     played) played_save played 900 ;;
-    guide) played_save guide 80 ;;
+    guide) played_save guide 55 ;;
     fresh) ;;
     *) echo "$shot: unknown base '$base'" >&2; exit 1 ;;
   esac

@@ -15,6 +15,7 @@
 #include "framework/ui_form.h"
 #include "framework/ui_group.h"
 #include "framework/ui_manager.h"
+#include "game/ads/ad_component.h"
 #include "game/ads/hud_ads.h"
 #include "game/boot/gf.h"
 #include "game/boot/privacy_and_gdpr_dialog.h"
@@ -95,6 +96,9 @@ struct DialogAnswer {
   const char* buttonId;
   bool watchesAd;
 };
+// After an ad offer is taken the dialog waits for the ad to start; the back key pressed before it
+// does would refuse the offer the player just took.
+constexpr double kAfterAdAnswerSeconds = 1.5;
 const DialogAnswer kDialogAnswers[] = {{"ADS", false},   {"AD", true},        {"CLOSE", false},
                                        {"CLAIM", false}, {"CONTINUE", false}, {"NO", false}};
 // The HUD's bonus banners: taken whenever an ad is ready.
@@ -169,7 +173,8 @@ bool Autoplay::AnswerForms() {
 bool Autoplay::AnswerDialog() {
   const framework::UIForm* top = game::GF::UI->GetUIForm(game::UIExtension::GetTopUIFormId());
   if (!top || !top->uiGroup() || top->uiGroup()->name() != "Dialog") return false;
-  if (driver_.busy()) return true;
+  // An ad over the dialog is the answer under way: nothing is pressed beneath it.
+  if (driver_.busy() || (game::GF::AD && game::GF::AD->AdViewShowing())) return true;
   // A dialog still fading in takes no press yet; the back key would refuse it unread.
   const auto* form = dynamic_cast<const game::UIFormBase*>(top->logic());
   if (form && !form->Interactable()) return true;
@@ -188,6 +193,7 @@ bool Autoplay::AnswerDialog() {
     if ((!answer.watchesAd || adReady) && driver_.CanClick(answer.buttonId)) {
       driver_.HoldStick({0, 0});
       driver_.Click(answer.buttonId);
+      if (answer.watchesAd) nextBack_ = world_.time().unscaledTime + kAfterAdAnswerSeconds;
       return true;
     }
   }

@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/ui/ui_tree_walk.h"
@@ -59,6 +61,14 @@ engine::Aabb ZoneOf(engine::GameObject& object) {
   }
   engine::Vector3 p = object.transform().position();
   return {p, p};
+}
+
+// Whether `object` is `holder` or lies below it.
+bool IsWithin(const engine::GameObject& object, const engine::GameObject& holder) {
+  for (const engine::GameObject* at = &object; at; at = at->parent()) {
+    if (at == &holder) return true;
+  }
+  return false;
 }
 
 bool InsideGround(const engine::Aabb& zone, const engine::Vector3& p) {
@@ -149,22 +159,51 @@ bool InputDriver::SlideFinger() {
 }
 
 std::optional<engine::Vector2> InputDriver::ButtonCentre(const std::string& buttonId) const {
+  // A button that takes presses itself is clicked as always; one whose own click handling is
+  // off counts only where a tap on it reaches the button it sits in (an upgrade row takes the
+  // tap on its price while the price shows money), as a person taps what he sees.
+  if (std::optional<ShownButton> own = TopmostButton(buttonId, true)) return own->centre;
+  std::optional<ShownButton> shown = TopmostButton(buttonId, false);
+  if (!shown || !TapReachesHolder(*shown->button, shown->centre)) return std::nullopt;
+  return shown->centre;
+}
+
+std::optional<InputDriver::ShownButton> InputDriver::TopmostButton(const std::string& buttonId,
+                                                                   bool takingPresses) const {
   using VisitKey = std::tuple<int, long>;
   std::optional<VisitKey> best;
-  engine::Vector2 point{0};
+  std::optional<ShownButton> found;
   engine::ui::WalkUi(world_, [&](const engine::ui::UiVisit& visit, engine::ui::Graphic& graphic) {
     auto* button = graphic.gameObject().GetComponentInParent<engine::ui::Button>();
-    if (!button || button->id != buttonId || !button->isActiveAndEnabled() || !button->interactable) return;
+    if (!button || button->id != buttonId || !button->gameObject().activeInHierarchy()) return;
+    const bool takes = button->isActiveAndEnabled() && button->interactable;
+    if (takes != takingPresses) return;
     if (!visit.blocksRaycasts || visit.alpha <= 0) return;
     VisitKey key{visit.sortingOrder, visit.sequence};
     if (best && key < *best) return;
     const engine::RectTransform* rect = button->gameObject().rectTransform();
     if (!rect) return;
     best = key;
-    point = ScreenCentre(*rect, *visit.canvas, world_.input().screenSize);
+    found = ShownButton{button, ScreenCentre(*rect, *visit.canvas, world_.input().screenSize)};
   });
-  if (!best) return std::nullopt;
-  return point;
+  return found;
+}
+
+bool InputDriver::TapReachesHolder(const engine::ui::Button& button, const engine::Vector2& point) const {
+  const engine::ui::UiHit hit = engine::ui::RaycastUI(world_, point);
+  if (!hit || !IsWithin(*hit.object, button.gameObject())) return false;
+  // What the event system clicks: the first enabled click handler from the hit upwards. It must
+  // be a button holding this one (the row) that takes presses now.
+  for (engine::GameObject* at = hit.object; at; at = at->parent()) {
+    for (const auto& component : at->components()) {
+      if (!component->isActiveAndEnabled() || !dynamic_cast<engine::ui::PointerClickHandler*>(component.get())) {
+        continue;
+      }
+      auto* holder = dynamic_cast<engine::ui::Selectable*>(component.get());
+      return holder && IsWithin(button.gameObject(), *at) && holder->IsInteractable();
+    }
+  }
+  return false;
 }
 
 bool InputDriver::ShowsText(std::string_view text) const {

@@ -24,6 +24,10 @@ class GameObject;
 class World;
 }  // namespace engine
 
+namespace engine::ui {
+class Button;
+}  // namespace engine::ui
+
 namespace app {
 
 class InputDriver {
@@ -37,9 +41,11 @@ class InputDriver {
   // The same at a point given as fractions of the screen from the top left.
   void TapFraction(const engine::Vector2& fraction);
   // Taps the centre of the topmost visible button with this id; false (and an error line)
-  // when no such button shows.
+  // when no such button shows or a tap there would press nothing. A button whose own click
+  // handling is off still counts when the tap on it reaches a button it sits in (an upgrade
+  // row takes the tap on its price), as a person's tap does.
   bool Click(const std::string& buttonId);
-  // Whether such a button shows now and takes presses.
+  // Whether such a button shows now and a tap on it presses something.
   bool CanClick(const std::string& buttonId) const { return ButtonCentre(buttonId).has_value(); }
   // Whether some text on screen reads exactly this, its markup (<b>, <size=..>) aside: what a
   // person reads off a label before pressing anything.
@@ -85,7 +91,17 @@ class InputDriver {
     std::vector<engine::Vector3> blockedAt;
   };
 
+  struct ShownButton {
+    engine::ui::Button* button = nullptr;
+    engine::Vector2 centre{0};  // screen pixels from the top left
+  };
+
   std::optional<engine::Vector2> ButtonCentre(const std::string& buttonId) const;
+  // The topmost shown button with this id among those that take presses themselves, or among
+  // those that do not.
+  std::optional<ShownButton> TopmostButton(const std::string& buttonId, bool takingPresses) const;
+  // Whether a tap at `point` lands on `button` and presses a button holding it.
+  bool TapReachesHolder(const engine::ui::Button& button, const engine::Vector2& point) const;
   void SteerWalk();
   // Finds a way from the player to the walk's zone around what blocks walkers.
   void PlanWalk(const engine::Vector3& from);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/recycling_allocator.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ DelayedCallHandle Scheduler::Schedule(std::vector<Call>& list, double seconds, s
   call.remaining = seconds;
   call.createdFrame = world_->time().frameCount;
   call.order = nextOrder_++;
-  call.state = std::make_shared<DelayedCallHandle::State>();
+  call.state = MakeRecycledShared<DelayedCallHandle::State>();
   DelayedCallHandle handle(call.state);
   list.push_back(std::move(call));
   return handle;

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
+#include "engine/recycling_allocator.h"
 #include "engine/transform.h"
 #include "engine/tween_jump.h"
 #include "engine/tween_path.h"
@@ -21,7 +22,7 @@ using AnchorAccess =
 
 template <class Access, class T>
 std::shared_ptr<Tween> MakeValue(Access access, const T& to, float duration, unsigned axes = kAllAxes) {
-  return std::make_shared<ValueTween<T, Access>>(std::move(access), to, duration, axes);
+  return MakeRecycledShared<ValueTween<T, Access>>(std::move(access), to, duration, axes);
 }
 
 Vector3 OnAxis(unsigned axis, float value) {
@@ -100,29 +101,29 @@ TweenHandle TweenManager::ScaleZ(Transform& transform, float to, float duration)
 }
 
 TweenHandle TweenManager::Rotate(Transform& transform, const Quaternion& to, float duration) {
-  return Add(std::make_shared<RotateTween>(transform, to, duration, false), &transform);
+  return Add(MakeRecycledShared<RotateTween>(transform, to, duration, false), &transform);
 }
 TweenHandle TweenManager::Rotate(Transform& transform, const Vector3& eulerDegrees, float duration) {
   return Rotate(transform, Euler(eulerDegrees), duration);
 }
 TweenHandle TweenManager::LocalRotate(Transform& transform, const Quaternion& to, float duration) {
-  return Add(std::make_shared<RotateTween>(transform, to, duration, true), &transform);
+  return Add(MakeRecycledShared<RotateTween>(transform, to, duration, true), &transform);
 }
 TweenHandle TweenManager::LocalRotate(Transform& transform, const Vector3& eulerDegrees, float duration) {
   return LocalRotate(transform, Euler(eulerDegrees), duration);
 }
 
 TweenHandle TweenManager::Jump(Transform& transform, const Vector3& to, float height, int jumps, float duration) {
-  return Add(std::make_shared<JumpTween>(transform, to, height, jumps, duration), &transform);
+  return Add(MakeRecycledShared<JumpTween>(transform, to, height, jumps, duration), &transform);
 }
 
-TweenHandle TweenManager::Path(Transform& transform, std::vector<Vector3> points, float duration) {
-  return Add(std::make_shared<PathTween>(transform, std::move(points), duration), &transform);
+TweenHandle TweenManager::Path(Transform& transform, std::span<const Vector3> points, float duration) {
+  return Add(MakeRecycledShared<PathTween>(transform, points, duration), &transform);
 }
 
 TweenHandle TweenManager::Shake(Transform& transform, ShakeChannel channel, float duration,
                                 const ShakeSettings& settings) {
-  return Add(std::make_shared<ShakeTween>(transform, channel, settings, duration, world_->random()), &transform);
+  return Add(MakeRecycledShared<ShakeTween>(transform, channel, settings, duration, world_->random()), &transform);
 }
 TweenHandle TweenManager::ShakePosition(Transform& transform, float duration, float strength, int vibrato,
                                         float randomness, bool fadeOut) {
@@ -173,7 +174,7 @@ TweenHandle TweenManager::To(std::function<Color()> getter, std::function<void(C
 }
 
 SequenceHandle TweenManager::Sequence() {
-  auto sequence = std::make_shared<TweenSequence>();
+  auto sequence = MakeRecycledShared<TweenSequence>();
   Add(sequence, nullptr);
   return SequenceHandle(sequence);
 }

@@ -6,7 +6,9 @@
 // manager does not decide what a tween does with its object; the tween kinds do.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math.h"
@@ -50,7 +52,10 @@ class TweenManager {
   // `jumps` hops to the world position `to`, each rising `height` along world up.
   TweenHandle Jump(Transform& transform, const Vector3& to, float height, int jumps, float duration);
   // From the current world position through `points`, at an even pace.
-  TweenHandle Path(Transform& transform, std::vector<Vector3> points, float duration);
+  TweenHandle Path(Transform& transform, std::span<const Vector3> points, float duration);
+  TweenHandle Path(Transform& transform, std::initializer_list<Vector3> points, float duration) {
+    return Path(transform, std::span<const Vector3>(points.begin(), points.size()), duration);
+  }
   TweenHandle ShakePosition(Transform& transform, float duration, float strength, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
   TweenHandle ShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato = 10,

@@ -4,11 +4,16 @@
 
 namespace engine {
 
-PathTween::PathTween(Transform& transform, std::vector<Vector3> points, float duration)
-    : Tween(duration), transform_(&transform), points_(std::move(points)) {}
+PathTween::PathTween(Transform& transform, std::span<const Vector3> points, float duration)
+    : Tween(duration), transform_(&transform) {
+  // The first slot waits for the start position, known only when the walk begins.
+  points_.reserve(points.size() + 1);
+  points_.push_back(Vector3(0));
+  points_.insert(points_.end(), points.begin(), points.end());
+}
 
 void PathTween::Begin() {
-  points_.insert(points_.begin(), transform_->position());
+  points_.front() = transform_->position();
   distances_.assign(points_.size(), 0.0f);
   for (std::size_t i = 1; i < points_.size(); ++i) {
     distances_[i] = distances_[i - 1] + Distance(points_[i - 1], points_[i]);

@@ -4,9 +4,11 @@
 // fraction of that length). A path without length just places the object on its last point.
 // Corners stay sharp: no curve is fitted through the points, and the object is not turned.
 
+#include <span>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/recycling_allocator.h"
 #include "engine/transform.h"
 #include "engine/tween.h"
 
@@ -14,7 +16,7 @@ namespace engine {
 
 class PathTween final : public Tween {
  public:
-  PathTween(Transform& transform, std::vector<Vector3> points, float duration);
+  PathTween(Transform& transform, std::span<const Vector3> points, float duration);
 
  private:
   bool IsAlive() const override { return static_cast<bool>(transform_); }
@@ -22,9 +24,12 @@ class PathTween final : public Tween {
   void Apply(float eased) override;
 
   Ref<Transform> transform_;
-  std::vector<Vector3> points_;   // the start position, then the given points
-  std::vector<float> distances_;  // polyline length up to each point
-  std::size_t cursor_ = 0;        // the segment last walked: the next lookup starts there
+  template <class T>
+  using List = std::vector<T, RecyclingAllocator<T>>;
+
+  List<Vector3> points_;    // the start position, then the given points
+  List<float> distances_;   // polyline length up to each point
+  std::size_t cursor_ = 0;  // the segment last walked: the next lookup starts there
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/recycling_allocator.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ void TweenSequence::InsertCallback(float time, std::function<void()> callback) {
 
 std::shared_ptr<Tween> TweenSequence::MakeCallback(std::function<void()> callback) {
   // A callback is an empty tween of no length that completes as the timeline reaches it.
-  auto step = std::make_shared<Tween>(0.0f);
+  auto step = MakeRecycledShared<Tween>(0.0f);
   step->onComplete_ = std::move(callback);
   return step;
 }
@@ -94,11 +95,13 @@ void TweenSequence::Settle() {
     double start = step.placement == Placement::Append ? end
                    : step.placement == Placement::Join ? lastStart
                                                        : static_cast<double>(step.time);
-    items_.push_back({start, &child});
+    items_.push_back({start, items_.size(), &child});
     lastStart = start;
     end = std::max(end, start + child.FullDuration());
   }
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+  // Not a stable sort: that would take a buffer from the heap on every play.
+  std::sort(items_.begin(), items_.end(),
+            [](const Item& a, const Item& b) { return a.start != b.start ? a.start < b.start : a.placed < b.placed; });
   SetDuration(static_cast<float>(end));
   end_ = end;
   laidOut_ = true;

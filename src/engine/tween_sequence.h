@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/recycling_allocator.h"
 #include "engine/tween.h"
 
 namespace engine {
@@ -39,8 +40,11 @@ class TweenSequence final : public Tween {
   };
   struct Item {
     double start;
+    std::size_t placed;  // the step's place, so that items starting together keep their order
     Tween* tween;
   };
+  template <class T>
+  using List = std::vector<T, RecyclingAllocator<T>>;
 
   void Place(Placement placement, float time, const std::shared_ptr<Tween>& tween);
   bool CanTake(const std::shared_ptr<Tween>& tween) const;
@@ -53,10 +57,10 @@ class TweenSequence final : public Tween {
   void Forward(double time);
   void Backward(double time);
 
-  std::vector<Step> steps_;  // in the order they were placed
-  std::vector<Item> items_;  // laid out, by start time
-  double lastTime_ = 0;      // timeline time last shown
-  double end_ = 0;           // the timeline's end at full precision
+  List<Step> steps_;     // in the order they were placed
+  List<Item> items_;     // laid out, by start time
+  double lastTime_ = 0;  // timeline time last shown
+  double end_ = 0;       // the timeline's end at full precision
   bool laidOut_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/recycling_allocator.h"
 #include "framework/instance_pool.h"
 
 namespace engine {
@@ -50,7 +51,9 @@ class EntityGroup {
   // In show order; a hidden entity leaves an empty slot, and the slots are compacted once they
   // outnumber the shown entities, so hiding any one of many entities costs the same.
   std::vector<engine::Ref<Entity>> entities_;
-  std::unordered_map<const Entity*, std::size_t> slots_;
+  std::unordered_map<const Entity*, std::size_t, std::hash<const Entity*>, std::equal_to<const Entity*>,
+                     engine::RecyclingAllocator<std::pair<const Entity* const, std::size_t>>>
+      slots_;  // nodes recycled, since every show and hide makes and drops one
   std::size_t emptySlots_ = 0;
 };
 

@@ -71,13 +71,19 @@ std::vector<EntityGroup*> EntityManager::GetAllEntityGroups() const {
 
 // --- showing ---
 
-void EntityManager::ShowEntity(int entityId, std::string logicTypeName, std::string entityAssetName,
-                               std::string entityGroupName, int priority, UserData userData) {
+std::string_view EntityManager::Intern(std::string_view name) {
+  auto it = names_.find(name);
+  if (it == names_.end()) it = names_.emplace(name).first;
+  return *it;
+}
+
+void EntityManager::ShowEntity(int entityId, std::string_view logicTypeName, std::string_view entityAssetName,
+                               std::string_view entityGroupName, int priority, UserData userData) {
   Request request{.serial = nextSerial_++,
                   .entityId = entityId,
-                  .logicTypeName = std::move(logicTypeName),
-                  .assetName = std::move(entityAssetName),
-                  .groupName = std::move(entityGroupName),
+                  .logicTypeName = Intern(logicTypeName),
+                  .assetName = Intern(entityAssetName),
+                  .groupName = Intern(entityGroupName),
                   .priority = priority,
                   .userData = std::move(userData),
                   .requestedAt = Now(),
@@ -151,7 +157,8 @@ Entity* EntityManager::Build(EntityGroup& group, const Request& request, std::st
     error = Format("the root object of entity group '{0}' is gone", group.name());
     return nullptr;
   }
-  std::unique_ptr<engine::GameObject> tree = BuildPrefabInstance(world_, instantiator_, request.assetName, error);
+  std::unique_ptr<engine::GameObject> tree =
+      BuildPrefabInstance(world_, instantiator_, std::string(request.assetName), error);
   if (!tree) return nullptr;
   EntityLogic* logic = FindLogic(*tree, request.logicTypeName);
   if (!logic) logic = static_cast<EntityLogic*>(tree->AddComponent(std::move(created.component), created.hooks));
@@ -225,7 +232,8 @@ bool EntityManager::Hide(int entityId, const UserData& userData, bool isShutdown
   group.Remove(entity);
   if (!handle) return true;  // its own OnHide destroyed it: nothing is left to pool
   entity->gameObject().SetActive(false);
-  group.instancePool().Put(entity->gameObject(), entity->entityAssetName(), logic ? logic->TypeName() : std::string());
+  group.instancePool().Put(entity->gameObject(), entity->entityAssetName(),
+                           logic ? std::string_view(logic->TypeName()) : std::string_view());
 
   if (!isShutdown) FireHidden(entityId, *entity, userData);
   return true;

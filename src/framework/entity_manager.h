@@ -28,10 +28,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/prefab_instantiator.h"
+#include "engine/recycling_allocator.h"
 #include "framework/entity.h"
 #include "framework/entity_group.h"
 #include "framework/entity_logic.h"
@@ -68,8 +70,8 @@ class EntityManager {
   EntityGroup* GetEntityGroup(std::string_view name) const;
   std::vector<EntityGroup*> GetAllEntityGroups() const;
 
-  void ShowEntity(int entityId, std::string logicTypeName, std::string entityAssetName, std::string entityGroupName,
-                  int priority = 0, UserData userData = {});
+  void ShowEntity(int entityId, std::string_view logicTypeName, std::string_view entityAssetName,
+                  std::string_view entityGroupName, int priority = 0, UserData userData = {});
   // False (with a warning) when the id is neither shown nor loading.
   bool HideEntity(int entityId, UserData userData = {});
   bool HideEntity(const Entity* entity, UserData userData = {});
@@ -108,12 +110,18 @@ class EntityManager {
   void Shutdown();
 
  private:
+  // The names a request carries, each kept once for the manager's life, so that a show makes
+  // no copies of them.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
   struct Request {
     std::uint64_t serial;
     int entityId;
-    std::string logicTypeName;
-    std::string assetName;
-    std::string groupName;
+    std::string_view logicTypeName;  // interned, as are the two below
+    std::string_view assetName;
+    std::string_view groupName;
     int priority;
     UserData userData;
     float requestedAt;
@@ -143,6 +151,7 @@ class EntityManager {
   Shown* FindShown(int entityId);
   const Shown* FindShown(int entityId) const;
   float Now() const;
+  std::string_view Intern(std::string_view name);
 
   engine::World& world_;
   const engine::ComponentRegistry& registry_;
@@ -151,11 +160,16 @@ class EntityManager {
   engine::PrefabInstantiator instantiator_;
   std::vector<std::unique_ptr<EntityGroup>> groups_;
   LoadQueue<Request> requests_;
-  std::vector<engine::Ref<Entity>> running_;        // the entities one Update runs
-  std::unordered_map<int, std::uint64_t> loading_;  // entity id to the serial of its live request
-  std::unordered_map<int, Shown> shown_;
-  std::unordered_map<const Entity*, int> shownIds_;
+  std::vector<engine::Ref<Entity>> running_;  // the entities one Update runs
+  // Their nodes are recycled: every show and hide adds and drops one in each.
+  template <class Key, class Value>
+  using Map = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
+                                 engine::RecyclingAllocator<std::pair<const Key, Value>>>;
+  Map<int, std::uint64_t> loading_;  // entity id to the serial of its live request
+  Map<int, Shown> shown_;
+  Map<const Entity*, int> shownIds_;
   std::uint64_t nextSerial_ = 1;
+  std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
 };
 
 }  // namespace framework

@@ -11,8 +11,12 @@ EventSubscription EventPool::Subscribe(int eventId, EventHandler handler) {
     engine::Log::Error("Event handler for event id '{0}' is invalid.", eventId);
     return {};
   }
+  return Add(eventId, engine::MakeRecycled<UntypedBox>(std::move(handler)));
+}
+
+EventSubscription EventPool::Add(int eventId, engine::RecycledPtr<Box> handler) {
   std::uint64_t serial = nextSerial_++;
-  handlers_[eventId].entries.push_back(Entry{serial, std::make_unique<EventHandler>(std::move(handler)), true});
+  handlers_[eventId].entries.push_back(Entry{serial, std::move(handler), true});
   return {eventId, serial};
 }
 
@@ -105,8 +109,8 @@ void EventPool::Dispatch(const void* sender, const EventArgs& e) {
   const std::size_t count = list.entries.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (!list.entries[i].live) continue;
-    EventHandler* handler = list.entries[i].handler.get();
-    (*handler)(sender, e);
+    const Box* handler = list.entries[i].handler.get();
+    handler->Call(sender, e);
   }
   --list.dispatching;
   if (list.dispatching == 0 && list.hasDead) Compact(list);
@@ -118,7 +122,7 @@ void EventPool::Compact(HandlerList& list) {
 }
 
 void EventPool::Shutdown() {
-  std::deque<Queued> dropped;
+  Queue dropped;
   {
     std::lock_guard lock(queueMutex_);
     dropped.swap(queue_);

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/recycling_allocator.h"
 #include "framework/event_args.h"
 
 namespace framework {
@@ -45,9 +46,7 @@ class EventPool {
   template <class T>
   EventSubscription Subscribe(std::function<void(const void* sender, const T& e)> handler) {
     if (!handler) return Subscribe(T::EventId(), EventHandler());
-    return Subscribe(T::EventId(), [h = std::move(handler)](const void* sender, const EventArgs& e) {
-      h(sender, static_cast<const T&>(e));
-    });
+    return Add(T::EventId(), engine::MakeRecycled<TypedBox<T>>(std::move(handler)));
   }
   // False (with a warning) for a subscription that is not current.
   bool Unsubscribe(EventSubscription subscription);
@@ -64,12 +63,29 @@ class EventPool {
   void Shutdown();
 
  private:
+  // A handler in a recycled box of its own, so that it keeps its address while others subscribe
+  // during its call; typed handlers are boxed as they are, without a second wrapper around them.
+  struct Box {
+    virtual ~Box() = default;
+    virtual void Call(const void* sender, const EventArgs& e) const = 0;
+  };
+  struct UntypedBox final : Box {
+    explicit UntypedBox(EventHandler h) : handler(std::move(h)) {}
+    void Call(const void* sender, const EventArgs& e) const override { handler(sender, e); }
+    EventHandler handler;
+  };
+  template <class T>
+  struct TypedBox final : Box {
+    explicit TypedBox(std::function<void(const void*, const T&)> h) : handler(std::move(h)) {}
+    void Call(const void* sender, const EventArgs& e) const override { handler(sender, static_cast<const T&>(e)); }
+    std::function<void(const void*, const T&)> handler;
+  };
   struct Entry {
     std::uint64_t serial;
-    // Boxed so that a handler keeps its address while others subscribe during its call.
-    std::unique_ptr<EventHandler> handler;
+    engine::RecycledPtr<Box> handler;
     bool live;
   };
+  EventSubscription Add(int eventId, engine::RecycledPtr<Box> handler);
   struct HandlerList {
     std::vector<Entry> entries;
     int dispatching = 0;
@@ -79,6 +95,7 @@ class EventPool {
     const void* sender;
     Pooled<EventArgs> args;
   };
+  using Queue = std::deque<Queued, engine::RecyclingAllocator<Queued>>;  // its blocks come back
 
   void Dispatch(const void* sender, const EventArgs& e);
   static void Compact(HandlerList& list);
@@ -87,7 +104,7 @@ class EventPool {
   std::unordered_map<int, HandlerList> handlers_;
   std::uint64_t nextSerial_ = 1;
   mutable std::mutex queueMutex_;
-  std::deque<Queued> queue_;
+  Queue queue_;
 };
 
 }  // namespace framework

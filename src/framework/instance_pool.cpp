@@ -24,7 +24,7 @@ engine::GameObject* InstancePool::Take(std::string_view asset, std::string_view 
       it = kept_.erase(it);
       continue;
     }
-    if (it->asset != asset || it->kind != kind) continue;
+    if (!Matches(*it, asset, kind)) continue;
     engine::GameObject* instance = it->instance.get();
     kept_.erase(it);
     return instance;
@@ -32,9 +32,22 @@ engine::GameObject* InstancePool::Take(std::string_view asset, std::string_view 
   return nullptr;
 }
 
-void InstancePool::Put(engine::GameObject& instance, std::string asset, std::string kind) {
-  kept_.push_back(Kept{&instance, std::move(asset), std::move(kind), world_.time().unscaledTime});
+void InstancePool::Put(engine::GameObject& instance, std::string_view asset, std::string_view kind) {
+  kept_.push_back(Kept{&instance, NameIndex(asset, kind), world_.time().unscaledTime});
   Trim(static_cast<std::size_t>(capacity_));
+}
+
+std::size_t InstancePool::NameIndex(std::string_view asset, std::string_view kind) {
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i].asset == asset && names_[i].kind == kind) return i;
+  }
+  names_.push_back(Name{std::string(asset), std::string(kind)});
+  return names_.size() - 1;
+}
+
+bool InstancePool::Matches(const Kept& kept, std::string_view asset, std::string_view kind) const {
+  const Name& name = names_[kept.name];
+  return name.asset == asset && name.kind == kind;
 }
 
 void InstancePool::ReleaseExpired() {
@@ -55,8 +68,8 @@ std::size_t InstancePool::count() const {
 }
 
 std::size_t InstancePool::Count(std::string_view asset) const {
-  return static_cast<std::size_t>(
-      std::count_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.instance && k.asset == asset; }));
+  return static_cast<std::size_t>(std::count_if(
+      kept_.begin(), kept_.end(), [&](const Kept& k) { return k.instance && names_[k.name].asset == asset; }));
 }
 
 void InstancePool::Release(Kept& kept) {
@@ -65,10 +78,10 @@ void InstancePool::Release(Kept& kept) {
 
 void InstancePool::Trim(std::size_t keep) {
   if (kept_.size() > keep) std::erase_if(kept_, [](const Kept& kept) { return !kept.instance; });
-  while (kept_.size() > keep) {
-    Release(kept_.front());
-    kept_.pop_front();
-  }
+  if (kept_.size() <= keep) return;
+  const auto oldest = kept_.begin() + static_cast<std::ptrdiff_t>(kept_.size() - keep);
+  std::for_each(kept_.begin(), oldest, [this](Kept& kept) { Release(kept); });
+  kept_.erase(kept_.begin(), oldest);
 }
 
 }  // namespace framework

@@ -5,12 +5,13 @@
 // instance keeps the logic it was built with). The pool holds at most `capacity` instances: the
 // one hidden longest ago is destroyed to make room. An instance hidden for `expireTime` seconds
 // of real time is destroyed at the next ReleaseExpired(). The pool resets nothing on the
-// instances it keeps; whoever shows one again sets it up afresh.
+// instances it keeps; whoever shows one again sets it up afresh. Each asset and kind is written
+// down once, so putting an instance back and taking it out allocate nothing once warm.
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -38,7 +39,7 @@ class InstancePool {
   // null when the pool has none.
   engine::GameObject* Take(std::string_view asset, std::string_view kind = {});
   // Keeps an instance the caller has already deactivated.
-  void Put(engine::GameObject& instance, std::string asset, std::string kind = {});
+  void Put(engine::GameObject& instance, std::string_view asset, std::string_view kind = {});
   void ReleaseExpired();
   void ReleaseAll();
 
@@ -46,13 +47,18 @@ class InstancePool {
   std::size_t Count(std::string_view asset) const;
 
  private:
-  struct Kept {
-    engine::Ref<engine::GameObject> instance;
+  struct Name {
     std::string asset;
     std::string kind;
+  };
+  struct Kept {
+    engine::Ref<engine::GameObject> instance;
+    std::size_t name;  // into names_
     float hiddenAt;
   };
 
+  std::size_t NameIndex(std::string_view asset, std::string_view kind);
+  bool Matches(const Kept& kept, std::string_view asset, std::string_view kind) const;
   void Release(Kept& kept);
   void Trim(std::size_t keep);
 
@@ -61,7 +67,9 @@ class InstancePool {
   float expireTime_;
   // Oldest first. Instances something else destroyed (their scene, a parent) are dropped when
   // met; there is nothing left to release of them.
-  std::deque<Kept> kept_;
+  std::vector<Kept> kept_;
+  // Every asset and kind ever put back; a pool sees a few dozen.
+  std::vector<Name> names_;
 };
 
 }  // namespace framework

@@ -10,6 +10,7 @@
 // needs a `priority` and a `refusal` (empty when the request was accepted).
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,12 +28,17 @@ class LoadQueue {
   // Serves every request made before this call; those made while serving wait for the next.
   template <class Manager>
   void ServeAll(Manager& manager) {
-    // Both lists are members so that their room is reused frame after frame.
+    // The lists are members so that their room is reused frame after frame; the order is
+    // sorted as indices with the position as tie-break, where a stable sort would take a
+    // buffer from the heap on every call.
     due_.clear();
     due_.swap(pending_);
-    std::stable_sort(due_.begin(), due_.end(),
-                     [](const Request& a, const Request& b) { return a.priority > b.priority; });
-    for (Request& request : due_) Serve(manager, request);
+    order_.clear();
+    for (std::size_t i = 0; i < due_.size(); ++i) order_.push_back(i);
+    std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+      return due_[a].priority != due_[b].priority ? due_[a].priority > due_[b].priority : a < b;
+    });
+    for (std::size_t i : order_) Serve(manager, due_[i]);
     due_.clear();
   }
 
@@ -57,7 +63,8 @@ class LoadQueue {
   }
 
   std::vector<Request> pending_;
-  std::vector<Request> due_;  // the requests one ServeAll() serves
+  std::vector<Request> due_;        // the requests one ServeAll() serves
+  std::vector<std::size_t> order_;  // due_ by priority, then as made
 };
 
 }  // namespace framework

@@ -3,10 +3,13 @@
 // event. It holds any copyable value. Callers mostly pass themselves and test the event with
 // Is(this), so that completions of other callers' requests are ignored; a pointer is compared by
 // the address it points at, so the test holds whichever pointer type (the object's own class or
-// a single-inheritance base) either side uses.
+// a single-inheritance base) either side uses. Values up to the size of a small map (the game's
+// show parameters) are kept in place, since a request's data is copied into its events.
 
-#include <any>
+#include <cstddef>
 #include <type_traits>
+
+#include "engine/inline_any.h"
 
 namespace framework {
 
@@ -23,16 +26,18 @@ class UserData {
   // The value as T, or null when it holds something else.
   template <class T>
   const T* As() const {
-    return std::any_cast<T>(&value_);
+    return value_.template As<T>();
   }
-  bool hasValue() const { return value_.has_value(); }
+  bool hasValue() const { return value_.hasValue(); }
   void Reset() {
-    value_.reset();
+    value_.Reset();
     address_ = nullptr;
   }
 
  private:
-  std::any value_;
+  static constexpr std::size_t kInlineBytes = 48;
+
+  engine::InlineAny<kInlineBytes> value_;
   const void* address_ = nullptr;
 };
 

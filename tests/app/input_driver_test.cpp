@@ -120,6 +120,53 @@ TEST_F(InputDriverTest, HiddenOrDisabledButtonsAreNotClicked) {
   EXPECT_TRUE(clicks.empty());
 }
 
+// An upgrade row shows its price on a button of its own whose click handling is off: the row
+// takes the tap. A script clicks the price button by its id just as a tap on it buys, and only
+// where a tap would press something.
+TEST_F(InputDriverTest, AButtonIsClickedWhereverItsTapWouldPressSomething) {
+  struct Case {
+    const char* what;
+    bool rowEnabled, priceEnabled, priceInteractable, covered;
+    std::vector<std::string> clicked;  // empty: no click
+  };
+  const Case cases[] = {
+      {"the row takes the price button's tap", true, false, true, false, {"row"}},
+      {"the price button takes its own tap", true, true, true, false, {"price"}},
+      {"neither takes it: nothing to click", false, false, true, false, {}},
+      {"a greyed price button over a row that is off", false, true, false, false, {}},
+      {"a greyed price button over a row that takes taps", true, true, false, false, {}},
+      {"a dialog's backdrop covers the row", true, false, true, true, {}},
+  };
+  engine::Log::SetPrintLevel(engine::LogLevel::None);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Button* row = AddButton(&hud->gameObject(), "UpgradeRow_1", {0, 100}, "row");
+    row->gameObject().rectTransform()->SetSizeDelta({300, 400});
+    Button* price = AddButton(&row->gameObject(), "UpgradeBuy_1", {0, -120}, "price");
+    row->SetEnabled(c.rowEnabled);
+    price->SetEnabled(c.priceEnabled);
+    price->interactable = c.priceInteractable;
+    Canvas* cover = c.covered ? MakeCanvas("Cover", 20) : nullptr;
+    if (cover) {
+      GameObject* backdrop = world.CreateGameObject("Backdrop", &cover->gameObject(), true);
+      backdrop->rectTransform()->SetAnchorMin({0, 0});
+      backdrop->rectTransform()->SetAnchorMax({1, 1});
+      backdrop->rectTransform()->SetSizeDelta({0, 0});
+      backdrop->AddComponent<Image>();
+    }
+    Frame();
+    clicks.clear();
+    EXPECT_EQ(driver.CanClick("UpgradeBuy_1"), !c.clicked.empty());
+    EXPECT_EQ(driver.Click("UpgradeBuy_1"), !c.clicked.empty());
+    Frames(3);
+    EXPECT_EQ(clicks, c.clicked);
+    world.Destroy(&row->gameObject());
+    if (cover) world.Destroy(&cover->gameObject());
+    Frame();
+  }
+  engine::Log::SetPrintLevel(engine::LogLevel::Info);
+}
+
 TEST_F(InputDriverTest, TheStickIsAFingerHeldFromWhereItWentDown) {
   driver.SetStickReach(100);
   driver.HoldStick({1, 0.5f});

@@ -144,7 +144,7 @@ TEST_P(MapScenarioTest, TheFirstStopOpensAParticipantReachesARoomAndTheMapComesB
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapScenarioTest,
-                         ::testing::Values(MapCase{2, "Blocks/Block_1/GameRoom_C_StandInA"},
+                         ::testing::Values(MapCase{2, "Blocks/Block_1/GameRoom_C"},
                                            MapCase{3, "Blocks/Block_1/GameRoom_A"}),
                          CaseName);
 

@@ -40,23 +40,30 @@ class RunnerScenarioTest : public ::testing::Test {
     auto it = player->followerCounter().find(kind);
     return it == player->followerCounter().end() ? 0 : it->second;
   }
+  // Starts level 1 with the player's queue empty; false when the level does not start.
+  static bool StartWithEmptyQueue(app::GameHost& host) {
+    if (!game_test::StartGame(host) || !Player()) return false;
+    game_test::DismissFollowers(*Player());
+    game_test::Frames(host, 5);
+    return true;
+  }
+  // Goes into the runner through the switcher and waits until it plays; false when it never does.
+  static bool EnterRunner(app::GameHost& host) {
+    game::MiniGameSwitcher* switcher = game::MiniGameSwitcher::Instance();
+    if (!switcher) return false;
+    switcher->SwitchToMiniGame(game::MiniGameSwitcher::kRunnerScene);
+    for (int i = 0; i < 300 && !switcher->inMiniGame(); ++i) game_test::Frames(host, 1);
+    return switcher->inMiniGame();
+  }
   TempFolder save;
 };
 
 TEST_F(RunnerScenarioTest, ASwipedRunReachesTheFinishAndBringsItsCrowdBack) {
   {
     app::GameHost host(game_test::LevelOneOptions(save));
-    ASSERT_TRUE(game_test::StartGame(host));
-    game::PlayerEntity* player = Player();
-    ASSERT_NE(player, nullptr);
-    game_test::DismissFollowers(*player);
-    game_test::Frames(host, 5);
-
+    ASSERT_TRUE(StartWithEmptyQueue(host));
+    ASSERT_TRUE(EnterRunner(host));
     game::MiniGameSwitcher* switcher = game::MiniGameSwitcher::Instance();
-    ASSERT_NE(switcher, nullptr);
-    switcher->SwitchToMiniGame(game::MiniGameSwitcher::kRunnerScene);
-    for (int i = 0; i < 300 && !switcher->inMiniGame(); ++i) game_test::Frames(host, 1);
-    ASSERT_TRUE(switcher->inMiniGame());
     game_test::Frames(host, 2);
     // The level is kept, hidden.
     EXPECT_FALSE(game::LevelEntity::Instance->gameObject().activeInHierarchy());
@@ -101,11 +108,7 @@ TEST_F(RunnerScenarioTest, TheRunnerWearsTheOutfitThePlayerBought) {
   game::ShopCounter outfits(game::ShopKind::Items, game::ShopShelf::ItemCategory(2));
   ASSERT_EQ(outfits.Tap(kTracksuitOutfit), game::ShopCounter::TapResult::Bought);
 
-  game::MiniGameSwitcher* switcher = game::MiniGameSwitcher::Instance();
-  ASSERT_NE(switcher, nullptr);
-  switcher->SwitchToMiniGame(game::MiniGameSwitcher::kRunnerScene);
-  for (int i = 0; i < 300 && !switcher->inMiniGame(); ++i) game_test::Frames(host, 1);
-  ASSERT_TRUE(switcher->inMiniGame());
+  ASSERT_TRUE(EnterRunner(host));
   game_test::Frames(host, 2);
   ASSERT_NE(runner::MainGameController::Instance, nullptr);
   engine::GameObject& runnerObject = runner::MainGameController::Instance->myPlayerControl->gameObject();
@@ -116,11 +119,7 @@ TEST_F(RunnerScenarioTest, TheRunnerWearsTheOutfitThePlayerBought) {
 
 TEST_F(RunnerScenarioTest, ThreeParticipantsComeBackAndTheirKindIsCleared) {
   app::GameHost host(game_test::LevelOneOptions(save));
-  ASSERT_TRUE(game_test::StartGame(host));
-  game::PlayerEntity* player = Player();
-  ASSERT_NE(player, nullptr);
-  game_test::DismissFollowers(*player);
-  game_test::Frames(host, 5);
+  ASSERT_TRUE(StartWithEmptyQueue(host));
   game::GF::Setting->SetString(runner::kCreateFollowerKey, runner::kParticipantKind);
   game::MiniGameSwitcher::Instance()->AddNewPoeple(3);
   game_test::Frames(host, 10);
@@ -155,9 +154,7 @@ TEST_F(RunnerScenarioTest, AMiniGameThatCannotLoadLeavesThePlayerInTheLevel) {
                       "Mini-game scene 'NoSuchRunner' could not be loaded; the player stays in the level."));
   EXPECT_TRUE(game::LevelEntity::Instance->gameObject().activeInHierarchy());
   // The way in stays open for the next try.
-  switcher->SwitchToMiniGame(game::MiniGameSwitcher::kRunnerScene);
-  for (int i = 0; i < 300 && !switcher->inMiniGame(); ++i) game_test::Frames(host, 1);
-  EXPECT_TRUE(switcher->inMiniGame());
+  EXPECT_TRUE(EnterRunner(host));
 }
 
 }  // namespace

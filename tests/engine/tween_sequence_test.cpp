@@ -194,6 +194,36 @@ TEST_F(SequenceTest, KillStopsEveryChildWhereItIs) {
   EXPECT_FLOAT_EQ(t.localPosition().x, 0.5f);
 }
 
+// Tweens are made from recycled blocks: a sequence made after another was killed half-way plays
+// only its own steps, and the handle to the killed one stays dead.
+TEST_F(SequenceTest, ASequenceMadeAfterOneKilledHalfWayPlaysOnlyItsOwnSteps) {
+  values.reserve(4);
+  SequenceHandle first = tweens.Sequence();
+  first.Append(Noted("A", 1)).AppendCallback([this] { Note("first.callback"); }).Append(Noted("B", 1));
+  Run(0.5f);
+  first.Kill();
+  Run(kStep);  // the manager lets go of the killed tweens
+  SequenceHandle second = tweens.Sequence();
+  second.Append(Noted("C", 1)).AppendCallback([this] { Note("second.callback"); }).Append(Noted("D", 1));
+  Run(2.5f);
+  EXPECT_EQ(journal, (Lines{"A.start@0.125", "C.start@0.75", "C.end@1.625", "second.callback@1.625", "D.start@1.625",
+                            "D.end@2.625"}));
+  EXPECT_FALSE(first.IsActive());
+  first.Kill(true);
+  EXPECT_EQ(values[0], 0.5f) << "the killed sequence's tween stays where it was stopped";
+  EXPECT_EQ(values[1], 0.0f);
+}
+
+TEST_F(SequenceTest, ItemsStartingTogetherGoInTheOrderTheyWerePlaced) {
+  tweens.Sequence()
+      .InsertCallback(0.5f, [this] { Note("first"); })
+      .InsertCallback(0.25f, [this] { Note("early"); })
+      .InsertCallback(0.5f, [this] { Note("second"); })
+      .InsertCallback(0.5f, [this] { Note("third"); });
+  Run(1);
+  EXPECT_EQ(journal, (Lines{"early@0.25", "first@0.5", "second@0.5", "third@0.5"}));
+}
+
 TEST_F(SequenceTest, AChildWhoseObjectIsDestroyedDropsOutAndTheRestGoesOn) {
   Transform& gone = Make("gone");
   Transform& stays = Make("stays");

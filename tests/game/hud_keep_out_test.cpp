@@ -91,6 +91,40 @@ TEST_F(HudKeepOutTrackerTest, AHudThatGoesAwayLeavesNothingToKeepClearOf) {
   EXPECT_EQ(game::HudKeepOut::Rects().size(), 1u);
 }
 
+// Between the menu and the game both forms show for a moment, one fading out as the other
+// comes in: the one shown last is what labels keep clear of, and the other's going away leaves
+// it standing; once the last goes the one still shown takes over.
+TEST_F(HudKeepOutTrackerTest, OfTwoFormsShownTheLatestPublishesAndTheOtherTakesOverWhenItGoes) {
+  GameObject* menu = world.CreateGameObject("MenuUIForm", tracker->gameObject().parent(), true);
+  menu->rectTransform()->StretchToParent();
+  engine::RectTransform* ribbon = Block(*menu, "TitleRibbon", {0, -200}, {750, 120});
+  auto* menuTracker = menu->AddComponent<game::HudKeepOutTracker>();
+  menuTracker->blocks = {ribbon};
+  world.Step(1.0f / 60);
+  ASSERT_EQ(game::HudKeepOut::Rects().size(), 1u);
+  EXPECT_NEAR(game::HudKeepOut::Rects()[0].width, 750 * 0.72f, 0.01f) << "the menu, shown last";
+
+  struct Case {
+    const char* what;
+    bool hudGoesFirst;
+    float widthLeft;  // of the one rectangle left once the first has gone
+  };
+  const Case cases[] = {{"the earlier form goes: the latest stays", true, 750 * 0.72f},
+                        {"the latest goes: the earlier takes over", false, 270 * 0.72f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tracker->gameObject().SetActive(false);
+    menu->SetActive(false);
+    tracker->gameObject().SetActive(true);
+    menu->SetActive(true);
+    world.Step(1.0f / 60);
+    (c.hudGoesFirst ? tracker->gameObject() : *menu).SetActive(false);
+    world.Step(1.0f / 60);
+    ASSERT_EQ(game::HudKeepOut::Rects().size(), 1u);
+    EXPECT_NEAR(game::HudKeepOut::Rects()[0].width, c.widthLeft, 0.01f);
+  }
+}
+
 // The game's camera looking down at the origin on a 540 x 960 screen whose top 200 pixels are the HUD's.
 class PopCeilingTest : public ::testing::Test {
  protected:

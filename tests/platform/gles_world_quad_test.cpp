@@ -4,6 +4,8 @@
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/material.h"
+#include "engine/mesh_renderer.h"
 #include "engine/particle_system.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
@@ -97,6 +99,45 @@ TEST_F(GlesWorldQuadTest, AParticleBurstDrawsItsParticles) {
   auto [inside, outside] = Count(image, 150, 240, green);
   EXPECT_GT(inside, 200);
   EXPECT_EQ(outside, 0);
+}
+
+// A wall between the camera and the level: labels read over it as over a tree or a house, while
+// particles behind it stay hidden, as anything in the world does.
+TEST_F(GlesWorldQuadTest, LabelsDrawOverTheSceneryAndParticlesStayBehindIt) {
+  GameObject* wall = world.CreateGameObject("Wall");
+  wall->transform().SetPosition({0, 0, -3});
+  wall->transform().SetLocalScale({20, 20, 0.5f});
+  wall->AddComponent<MeshRenderer>(PrimitiveType::Box, Material{Color{0.5f, 0.5f, 0.5f, 1}, "", true, {}});
+
+  GameObject* object = world.CreateGameObject("Label");
+  object->transform().SetPosition({0, 2, 0});
+  auto* label = object->AddComponent<TextMesh>();
+  label->SetText("$1.68K");
+  label->fontSize = 15;
+  label->color = {1, 1, 0, 1};
+  if (!label->resolvedFont()) GTEST_SKIP() << "the default font is not installed";
+
+  GameObject* sparks = world.CreateGameObject("Burst");
+  sparks->transform().SetPosition({0, -2, 0});
+  auto* burst = sparks->AddComponent<ParticleSystem>();
+  burst->looping = false;
+  burst->duration = 1;
+  burst->rateOverTime = 0;
+  burst->bursts = {{0, 30}};
+  burst->startSpeed = {1, 2};
+  burst->startSize = {0.5f, 0.8f};
+  burst->startColor = {0.2f, 1, 0.3f, 1};
+  burst->shapeAngle = 180;
+  burst->renderShape = ParticleShape::Disc;
+
+  render::Image image = Render();
+  ASSERT_EQ(image.width, kWidth);
+  auto yellow = [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] < 60; };
+  EXPECT_GT(Count(image, 0, kHeight, yellow).first, 150) << "the label reads over the wall";
+  auto green = [](const std::uint8_t* p) { return p[1] > 200 && p[0] < 120 && p[2] < 150; };
+  EXPECT_EQ(Count(image, 0, kHeight, green).first, 0) << "the sparks are behind the wall";
+  auto sky = [](const std::uint8_t* p) { return p[2] > 200 && p[0] < 60 && p[1] < 60; };
+  EXPECT_EQ(Count(image, 0, kHeight, sky).first, 0) << "the wall fills the picture";
 }
 
 }  // namespace

@@ -36,16 +36,24 @@ bool TryParseColor(std::string_view text, engine::Color& out) {
 
 }  // namespace
 
+std::optional<std::string> TextFieldReader::Lookup(std::string_view name) const {
+  if (!lookup_) return std::nullopt;
+  // The ads re-read their configuration every second: the key is built in a buffer that stays.
+  static thread_local std::string key;
+  key.assign(prefix_).append(name);
+  return lookup_(key);
+}
+
 template <class T, class Parse>
 void TextFieldReader::Read(std::string_view name, T& value, std::string_view typeName, Parse parse) {
-  std::string key = prefix_ + std::string(name);
-  std::optional<std::string> text = lookup_ ? lookup_(key) : std::nullopt;
+  std::optional<std::string> text = Lookup(name);
   if (!text) return;
   T parsed = value;
   if (parse(*text, parsed)) {
     value = parsed;
   } else {
-    engine::Log::Warning("Configuration '{0}' = '{1}' is not a {2}; keeping {0} as it was.", key, *text, typeName);
+    engine::Log::Warning("Configuration '{0}{1}' = '{2}' is not a {3}; keeping {0}{1} as it was.", prefix_, name, *text,
+                         typeName);
   }
 }
 
@@ -62,10 +70,8 @@ void TextFieldReader::Field(std::string_view name, bool& value) {
 }
 
 void TextFieldReader::Field(std::string_view name, std::string& value) {
-  Read(name, value, "text", [](std::string_view text, std::string& out) {
-    out = std::string(text);
-    return true;
-  });
+  // Any text will do; assigning keeps the field's room.
+  if (std::optional<std::string> text = Lookup(name)) value.assign(*text);
 }
 
 void TextFieldReader::Field(std::string_view name, engine::Vector2& value) {

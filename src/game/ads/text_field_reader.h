@@ -41,6 +41,7 @@ class TextFieldReader final : public engine::FieldVisitor {
   void VisitReference(std::string_view, const engine::RefField&) override {}
 
  private:
+  std::optional<std::string> Lookup(std::string_view name) const;
   template <class T, class Parse>
   void Read(std::string_view name, T& value, std::string_view typeName, Parse parse);
 

@@ -38,6 +38,15 @@
 
 namespace game {
 
+namespace {
+
+// Hidden instances kept per entity group. A busy level shows over a hundred characters in one
+// group and hides dozens of them within seconds; a smaller pool would destroy instances only to
+// build them again. Instances nobody takes back are still released after the group's expiry time.
+constexpr int kPooledInstancesPerGroup = 128;
+
+}  // namespace
+
 GF::GF(framework::Framework& framework, Options options) : framework_(&framework), options_(std::move(options)) {}
 
 GF::~GF() {
@@ -88,7 +97,7 @@ void GF::FillSlots() {
   for (Const::EntityGroup group :
        {Const::EntityGroup::Default, Const::EntityGroup::Effect, Const::EntityGroup::Player, Const::EntityGroup::Item,
         Const::EntityGroup::Level, Const::EntityGroup::Bullet, Const::EntityGroup::UnRecycle}) {
-    f.entities().AddEntityGroup(std::string(engine::EnumName(group)));
+    f.entities().AddEntityGroup(std::string(engine::EnumName(group)), kPooledInstancesPerGroup);
   }
   for (Const::UIGroup group : {Const::UIGroup::UIForm, Const::UIGroup::Dialog, Const::UIGroup::Tips}) {
     framework::UIGroup* uiGroup = f.ui().AddUIGroup(std::string(engine::EnumName(group)), static_cast<int>(group));

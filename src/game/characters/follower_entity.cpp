@@ -1,5 +1,8 @@
 #include "game/characters/follower_entity.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/character_controller.h"
 #include "engine/game_object.h"
 #include "engine/rigid_body.h"
@@ -50,6 +53,7 @@ void FollowerEntity::OnShow(const framework::UserData& userData) {
 
 void FollowerEntity::OnHide(bool isShutdown, const framework::UserData& userData) {
   walk_.Kill();
+  onArrived_ = nullptr;
   death_.Kill();
   if (LevelEntity::Instance) LevelEntity::Instance->HideFollowerSkin(Id());
   ActControllerBase::OnHide(isShutdown, userData);
@@ -103,6 +107,7 @@ void FollowerEntity::MoveTo(const engine::Vector3& pos, std::function<void()> on
 void FollowerEntity::StartWalk(engine::TweenHandle walk, const engine::Vector3& forward,
                                std::function<void()> onArrived) {
   walk_.Kill();
+  onArrived_ = std::move(onArrived);
   SetMove(1);
   walk.SetEase(engine::Ease::Linear).OnUpdate([this] { FaceTravel(); });
   // A zero `forward` keeps the heading the walk ended with.
@@ -110,15 +115,18 @@ void FollowerEntity::StartWalk(engine::TweenHandle walk, const engine::Vector3& 
   float turnSeconds = engine::Angle(transform().forward(), facing) / 360.0f;
   auto turn = world().tweens().Rotate(transform(), engine::LookRotation(facing), turnSeconds);
   auto sequence = world().tweens().Sequence();
-  sequence.Append(walk).Append(turn).SetTarget(gameObject()).OnComplete([this, onArrived = std::move(onArrived)] {
+  // The callback waits in a member, so that the completion captures no more than fits in place.
+  sequence.Append(walk).Append(turn).SetTarget(gameObject()).OnComplete([this] {
     SetMove(0);
-    if (onArrived) onArrived();
+    // Taken out first: arriving may start the next walk.
+    if (std::function<void()> arrived = std::exchange(onArrived_, nullptr)) arrived();
   });
   walk_ = sequence;
 }
 
 void FollowerEntity::StopMove() {
   walk_.Kill();
+  onArrived_ = nullptr;
   SetMove(0);
 }
 

@@ -78,6 +78,7 @@ class FollowerEntity : public ActControllerBase {
   engine::Ref<engine::Transform> headNode_;
   engine::Vector3 initHeadLocalPos_{0};
   engine::TweenHandle walk_;
+  std::function<void()> onArrived_;  // the walk's, until it ends
   engine::SequenceHandle death_;
 };
 

@@ -5,9 +5,10 @@
 // the sender and the receiver share that key; a sender that puts in a value of another type does
 // not compile. A missing key leaves whatever it would set untouched. The map knows no names of
 // its own: the entity keys are in show_params.h, the form keys in Const::UIParmKey, and every
-// entity or form keeps the keys only it reads.
+// entity or form keeps the keys only it reads. Values the size of a callback or smaller stay in
+// the map's own nodes, and the nodes are recycled, so the maps made for every show of a busy
+// level allocate nothing once warm.
 
-#include <any>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -15,7 +16,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/inline_any.h"
+#include "engine/recycling_allocator.h"
+
 namespace game {
+
+// Room for a std::function or a std::string in place.
+using ParamValue = engine::InlineAny<32>;
 
 class ParamEntry;
 
@@ -41,15 +48,15 @@ class ParamEntry {
   friend class ParamKey;
   friend class ParamMap;
 
-  ParamEntry(std::string_view name, std::any value) : name_(name), value_(std::move(value)) {}
+  ParamEntry(std::string_view name, ParamValue value) : name_(name), value_(std::move(value)) {}
 
   std::string_view name_;
-  std::any value_;
+  ParamValue value_;
 };
 
 template <class T>
 ParamEntry ParamKey<T>::operator()(std::type_identity_t<T> value) const {
-  return ParamEntry(name_, std::any(std::move(value)));
+  return ParamEntry(name_, ParamValue(std::move(value)));
 }
 
 class ParamMap {
@@ -62,12 +69,12 @@ class ParamMap {
 
   template <class T>
   void Set(const ParamKey<T>& key, std::type_identity_t<T> value) {
-    values_.insert_or_assign(std::string(key.name()), std::any(std::move(value)));
+    values_.insert_or_assign(std::string(key.name()), ParamValue(std::move(value)));
   }
   // Sets the value only where the caller has not.
   template <class T>
   void SetDefault(const ParamKey<T>& key, std::type_identity_t<T> value) {
-    values_.try_emplace(std::string(key.name()), std::move(value));
+    values_.try_emplace(std::string(key.name()), ParamValue(std::move(value)));
   }
 
   // The value under `key`, or null when it is absent. A value of another type under the key's
@@ -77,7 +84,7 @@ class ParamMap {
   const T* Find(const ParamKey<T>& key) const {
     auto it = values_.find(key.name());
     if (it == values_.end()) return nullptr;
-    const T* value = std::any_cast<T>(&it->second);
+    const T* value = it->second.template As<T>();
     if (!value) LogTypeMismatch(key.name());
     return value;
   }
@@ -97,7 +104,8 @@ class ParamMap {
  private:
   static void LogTypeMismatch(std::string_view name);
 
-  std::map<std::string, std::any, std::less<>> values_;
+  std::map<std::string, ParamValue, std::less<>, engine::RecyclingAllocator<std::pair<const std::string, ParamValue>>>
+      values_;
 };
 
 }  // namespace game

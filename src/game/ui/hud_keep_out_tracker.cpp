@@ -38,6 +38,7 @@ void HudKeepOutTracker::OnEnable() {
   const AdOverlayView* overlay = GF::Instance ? GF::Instance->gameObject().GetComponent<AdOverlayView>() : nullptr;
   adBanner_ = overlay && overlay->layout().banner ? overlay->layout().banner->gameObject().rectTransform() : nullptr;
   stamps_.clear();
+  shown_.push_back(this);
 }
 
 bool HudKeepOutTracker::LayoutChanged() {
@@ -67,12 +68,17 @@ void HudKeepOutTracker::Publish() {
 }
 
 void HudKeepOutTracker::LateUpdate() {
-  if (LayoutChanged()) Publish();
+  if (shown_.back() == this && LayoutChanged()) Publish();
 }
 
 void HudKeepOutTracker::OnDisable() {
-  HudKeepOut::Clear();
+  const bool publishing = !shown_.empty() && shown_.back() == this;
+  std::erase(shown_, this);
   stamps_.clear();
+  if (!publishing) return;
+  HudKeepOut::Clear();
+  // The form still shown measures its blocks again on its next frame.
+  if (!shown_.empty()) shown_.back()->stamps_.clear();
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // layout lists, and the ad banner along the bottom while it shows) sit on the screen and
 // publishes them as HudKeepOut, for the world's labels to keep clear of. It re-measures only when the layout changed
 // (the screen's size, or a block shown, hidden, moved or resized); while the HUD is away it publishes nothing. It moves
-// and styles nothing.
+// and styles nothing. The menu carries one too: while two are shown (one form fading out as the
+// other comes in) the one shown last publishes, and the other takes over when it goes.
 
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ class HudKeepOutTracker final : public engine::Component {
   }
   bool LayoutChanged();
   void Publish();
+
+  // The trackers shown, the latest last: only that one publishes.
+  static inline std::vector<HudKeepOutTracker*> shown_;
 
   engine::Vector2 screenSize_{0};
   engine::Ref<engine::RectTransform> adBanner_;

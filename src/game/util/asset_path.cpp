@@ -18,7 +18,15 @@ std::string GetTexturePath(std::string_view name) { return engine::Format("Asset
 
 std::string GetSpritesPath(std::string_view name) { return engine::Format("Assets/MainGame/Sprites/{0}", name); }
 
-std::string GetEntityPath(std::string_view name) { return engine::Format("Assets/MainGame/Entity/{0}.json", name); }
+std::string GetEntityPath(std::string_view name) {
+  std::string path;
+  WriteEntityPath(path, name);
+  return path;
+}
+
+void WriteEntityPath(std::string& out, std::string_view name) {
+  engine::FormatInto(out, "Assets/MainGame/Entity/{0}.json", name);
+}
 
 std::string GetUIFormPath(std::string_view name) { return engine::Format("Assets/MainGame/UI/UIForms/{0}.json", name); }
 

@@ -18,6 +18,8 @@ std::string GetTexturePath(std::string_view name);
 std::string GetSpritesPath(std::string_view name);
 // Entity templates and UI forms are prefab files.
 std::string GetEntityPath(std::string_view name);
+// The same address written into `out`, for code that shows entities all the time.
+void WriteEntityPath(std::string& out, std::string_view name);
 std::string GetUIFormPath(std::string_view name);
 std::string GetScenePath(std::string_view name);
 

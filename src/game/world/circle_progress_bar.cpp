@@ -71,7 +71,7 @@ void CircleProgressBar::SetSecondsText(float seconds, std::string_view format) {
   long tenths = std::lround(seconds * 10);
   if (tenths == shownTenths_) return;
   shownTenths_ = tenths;
-  if (label_) label_->SetText(engine::Format(format, static_cast<float>(tenths) / 10));
+  if (label_) engine::FormatInto(label_->text, format, static_cast<float>(tenths) / 10);
 }
 
 const std::string& CircleProgressBar::text() const {

@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/recycling_allocator.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
@@ -95,8 +96,10 @@ void ResetEntityIds() { lastEntityId = 0; }
 int ShowEntity(std::string_view assetName, std::string_view logicName, Const::EntityGroup group, ParamMap params,
                int priority) {
   int id = GenerateEntityId();
-  GF::Entity->ShowEntity(id, std::string(logicName), AssetPath::GetEntityPath(assetName),
-                         std::string(engine::EnumName(group)), priority, std::move(params));
+  // One buffer for the game thread's shows: the manager keeps its own copy of each name.
+  static std::string path;
+  AssetPath::WriteEntityPath(path, assetName);
+  GF::Entity->ShowEntity(id, logicName, path, engine::EnumName(group), priority, std::move(params));
   return id;
 }
 
@@ -109,35 +112,64 @@ void HideEntitySafe(const framework::EntityLogic* logic) {
   if (GF::Entity->IsValidEntity(logic->entity())) GF::Entity->HideEntity(logic->entity());
 }
 
+namespace {
+
+// One WhenShown's state, in a recycled block both its handlers share: each handler then holds
+// no more than a shared pointer, which fits inside its std::function.
+struct ShowWaiter {
+  framework::EventPool* events = nullptr;
+  int entityId = 0;
+  std::function<void(framework::EntityLogic&)> onShown;
+  framework::EventSubscription shown;
+  framework::EventSubscription failed;
+
+  void Done() const {
+    events->Unsubscribe(shown);
+    events->Unsubscribe(failed);
+  }
+};
+
+}  // namespace
+
 void WhenShown(int entityId, std::function<void(framework::EntityLogic&)> onShown) {
   framework::EventPool* events = GF::Event;
   if (!events) return;
-  auto subscriptions = std::make_shared<std::pair<framework::EventSubscription, framework::EventSubscription>>();
-  auto done = [events, subscriptions] {
-    events->Unsubscribe(subscriptions->first);
-    events->Unsubscribe(subscriptions->second);
-  };
-  subscriptions->first = events->Subscribe<framework::ShowEntitySuccessEventArgs>(
-      [entityId, onShown = std::move(onShown), done](const void*, const framework::ShowEntitySuccessEventArgs& e) {
+  auto waiter = engine::MakeRecycledShared<ShowWaiter>();
+  waiter->events = events;
+  waiter->entityId = entityId;
+  waiter->onShown = std::move(onShown);
+  waiter->shown = events->Subscribe<framework::ShowEntitySuccessEventArgs>(
+      [waiter](const void*, const framework::ShowEntitySuccessEventArgs& e) {
         framework::EntityLogic* logic = e.logic.get();
-        if (!logic || logic->Id() != entityId) return;
-        done();
-        onShown(*logic);
+        if (!logic || logic->Id() != waiter->entityId) return;
+        waiter->Done();
+        waiter->onShown(*logic);
       });
-  subscriptions->second = events->Subscribe<framework::ShowEntityFailureEventArgs>(
-      [entityId, done](const void*, const framework::ShowEntityFailureEventArgs& e) {
-        if (e.entityId == entityId) done();
+  waiter->failed = events->Subscribe<framework::ShowEntityFailureEventArgs>(
+      [waiter](const void*, const framework::ShowEntityFailureEventArgs& e) {
+        if (e.entityId == waiter->entityId) waiter->Done();
       });
 }
 
+namespace {
+
+// The effect's asset name, in a buffer of its own that every effect shown reuses.
+std::string_view EffectAsset(std::string_view fxName) {
+  static std::string asset;
+  engine::FormatInto(asset, "Effect/{0}", fxName);
+  return asset;
+}
+
+}  // namespace
+
 int ShowParticle(std::string_view fxName, const engine::Vector3& position, float lifeTime) {
-  return ShowEntity(engine::Format("Effect/{0}", fxName), kParticleLogic, Const::EntityGroup::Effect,
+  return ShowEntity(EffectAsset(fxName), kParticleLogic, Const::EntityGroup::Effect,
                     {ShowParams::Position(position), ShowParams::LifeTime(lifeTime)});
 }
 
 int ShowParticleBigger(std::string_view fxName, const engine::Vector3& position, float scale, float lifeTime) {
   return ShowEntity(
-      engine::Format("Effect/{0}", fxName), kParticleLogic, Const::EntityGroup::Effect,
+      EffectAsset(fxName), kParticleLogic, Const::EntityGroup::Effect,
       {ShowParams::Position(position), ShowParams::LocalScale(engine::Vector3(scale)), ShowParams::LifeTime(lifeTime)});
 }
 

@@ -13,6 +13,7 @@
 #include "engine/particle_system.h"
 #include "engine/scheduler.h"
 #include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/world.h"
@@ -584,10 +585,10 @@ void UpgradableUnlockable::UpgradeCapacityByAdsDialog() {
 
 // --- views ---
 
-std::string UpgradableUnlockable::FollowerCountText() const {
+void UpgradableUnlockable::WriteFollowerCountText(std::string& out) const {
   int fontSize = selectionZoneTrigger ? ZoneLabel::FontSize(selectionZoneTrigger->gameObject()) : 0;
-  return engine::Format(followerRichTextFormat, fontSize + richTextIconOffsetSize,
-                        std::string(engine::EnumName(FillFollowerType())), FollowerCount(), Capacity());
+  engine::FormatInto(out, followerRichTextFormat, fontSize + richTextIconOffsetSize,
+                     engine::EnumName(FillFollowerType()), FollowerCount(), Capacity());
 }
 
 engine::Color UpgradableUnlockable::FollowerCountColor() const {
@@ -597,7 +598,8 @@ engine::Color UpgradableUnlockable::FollowerCountColor() const {
 void UpgradableUnlockable::RefreshFollowerCountText() {
   if (!selectionZoneTrigger) return;
   engine::GameObject& zone = selectionZoneTrigger->gameObject();
-  ZoneLabel::SetText(zone, FollowerCountText());
+  // Rewritten in place: workers walking in and out refresh it many times a second.
+  if (engine::TextMesh* label = ZoneLabel::Find(zone)) WriteFollowerCountText(label->text);
   ZoneLabel::SetColor(zone, FollowerCountColor());
   if (!fullSelectionZoneFx) return;
   bool full = followerCells.IsFull();

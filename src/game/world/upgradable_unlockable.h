@@ -152,7 +152,7 @@ class UpgradableUnlockable : public UnlockableItem {
   virtual void UpgradeCapacityByAdsDialog();
 
   void RefreshFollowerCountText();
-  std::string FollowerCountText() const;
+  void WriteFollowerCountText(std::string& out) const;
   engine::Color FollowerCountColor() const;
   void RefreshUpgradeSystemState();
   void RefreshUpgradableState();

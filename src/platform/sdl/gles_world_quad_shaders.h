@@ -1,8 +1,9 @@
 #pragma once
 // The GLSL ES 3.00 sources of the 3D labels-and-particles pass: quads already in world space,
 // each vertex saying what to draw across its quad: a distance-field glyph (with an optional
-// rim), a soft glowing dot, a hard disc, a four-pointed star or a square. The attribute
-// locations here are the ones the pass binds.
+// rim), a soft glowing dot, a hard disc, a four-pointed star or a square. Glyphs and icons draw
+// over every mesh; particles are hidden behind them. The attribute locations here are the ones
+// the pass binds.
 
 namespace platform::shaders {
 
@@ -29,6 +30,9 @@ void main() {
   vOutline = aOutline;
   vShape = aShape;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  // Labels and their icons are read over the scenery: a price on the floor stays whole in front
+  // of the tree behind which the camera sees it. Particles keep their depth among the meshes.
+  if (aShape.x < 0.5 || aShape.x > 4.5) gl_Position.z = -0.9999 * gl_Position.w;
 }
 )";
 
