@@ -35,6 +35,7 @@ void MiniGameEntry::SwitchToMiniGame(std::string_view name) {
 engine::DelayedCallHandle MiniGameEntry::HoldPlayer(engine::World& world, const engine::Object& owner,
                                                     engine::Ref<engine::Transform> exitPoint) {
   if (PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr) {
+    player->ShowPet(false);
     player->SetCtrlable(false);
   }
   return world.scheduler().DelayedCall(
@@ -48,7 +49,9 @@ void MiniGameEntry::ReleasePlayer(engine::World& world, const engine::Object& ow
       [exitPoint] {
         PlacePlayerAtExit(exitPoint);
         PlayerEntity* player = LevelEntity::Instance ? LevelEntity::Instance->player() : nullptr;
-        if (player && LevelEntity::Instance->IsStart) player->SetCtrlable(true);
+        if (!player) return;
+        player->ShowPet(true);
+        if (LevelEntity::Instance->IsStart) player->SetCtrlable(true);
       },
       &owner, true);
 }

@@ -28,11 +28,12 @@ class MiniGameEntry {
   // fails to load). Without a switcher free to take it, the log says so and the player comes
   // back at once: the entrance closes again and its countdown starts over.
   static void SwitchToMiniGame(std::string_view name);
-  // The player stops taking input and is put at `exitPoint` once the switch has happened; a
-  // return before then cancels the placing through the handle.
+  // The player's pet stays behind, he stops taking input and is put at `exitPoint` once the
+  // switch has happened; a return before then cancels the placing through the handle.
   static engine::DelayedCallHandle HoldPlayer(engine::World& world, const engine::Object& owner,
                                               engine::Ref<engine::Transform> exitPoint);
-  // Back from the mini-game: the player is put at `exitPoint` and takes input again.
+  // Back from the mini-game: the player is put at `exitPoint`, his pet shows again and he
+  // takes input again.
   static void ReleasePlayer(engine::World& world, const engine::Object& owner,
                             engine::Ref<engine::Transform> exitPoint);
 };
