@@ -266,6 +266,7 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
   if (engine::GameObject* pickup = BuffPickup(level, player)) return pickup;
   if (engine::GameObject* onward = TravelTarget(level)) return onward;
+  if (engine::GameObject* subway = SubwayTarget(level)) return subway;
   if (engine::GameObject* kiosk = KioskForGuards(level, player)) return kiosk;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
@@ -676,6 +677,7 @@ void Autoplay::Observe(game::LevelEntity* level) {
     }
   }
   ObserveRooms();
+  ObserveEliminations();
 }
 
 void Autoplay::ObserveIncome() {
@@ -683,6 +685,15 @@ void Autoplay::ObserveIncome() {
   if (!income_.empty() && now - income_.back().time < kIncomeSampleSeconds) return;
   income_.push_back({now, earned_});
   while (income_.size() > 2 && now - income_[1].time >= kIncomeWindowSeconds) income_.pop_front();
+}
+
+void Autoplay::ObserveEliminations() {
+  for (const game::GameRoomBase* room : parts_.allRooms()) {
+    int& seen = roomEliminationsSeen_[room];
+    if (room->eliminations < seen) seen = 0;
+    if (room->eliminations > seen) eliminations_[std::string(room->ModeLetter())] += room->eliminations - seen;
+    seen = room->eliminations;
+  }
 }
 
 void Autoplay::ObserveRooms() {

@@ -63,6 +63,8 @@ class Autoplay {
   std::optional<double> firstRoomEntry() const { return firstRoomEntry_; }
   // Per map played in this run, by its level-table id.
   const std::map<int, MapReport>& maps() const { return maps_; }
+  // Eliminations in the rooms of every map played in this run, by game mode letter.
+  const std::map<std::string, int>& eliminations() const { return eliminations_; }
   // How long the player stays on a map whose last items are still being saved for: past this
   // it walks on as soon as the way on is bought.
   static constexpr double kMapTargetSeconds = 60 * 60;
@@ -134,10 +136,13 @@ class Autoplay {
   void Observe(game::LevelEntity* level);
   void ObserveIncome();
   void ObserveRooms();
+  void ObserveEliminations();
   // --- beyond the map's facilities (autoplay_travel.cpp) ---
   // The zone leading on once this map is done: all of it bought, or the time its design gives
   // it spent and the way on bought; null otherwise.
   engine::GameObject* TravelTarget(game::LevelEntity& level);
+  // The open subway entrance: a person walks in to play the runner once its countdown is done.
+  engine::GameObject* SubwayTarget(game::LevelEntity& level);
   // The zone of a waiting beggar near the player, when the queue takes one.
   engine::GameObject* BeggarTarget(game::LevelEntity& level, game::PlayerEntity& player);
   void ObserveMap(const game::LevelEntity& level, int earned);
@@ -175,6 +180,10 @@ class Autoplay {
   std::set<std::string> seenLocked_;
   std::map<std::string, double> unlockTimes_;
   std::map<int, MapReport> maps_;
+  std::map<std::string, int> eliminations_;
+  // Each room's count when last looked at: a level left and shown again keeps its rooms and
+  // their counts, one built again starts them from nothing.
+  std::map<const game::GameRoomBase*, int> roomEliminationsSeen_;
   const engine::GameObject* walkingTo_ = nullptr;
   engine::Vector3 progressFrom_{0};
   double progressTime_ = 0;

@@ -1,5 +1,6 @@
 // The built-in player beyond the map's facilities: walking on to the next map once this one is
-// done, picking up beggars at the edge on its way, and what it did on each map.
+// done, into the subway once it opens, picking up beggars at the edge on its way, and what it
+// did on each map.
 #include <limits>
 
 #include "app/autoplay.h"
@@ -10,6 +11,7 @@
 #include "game/world/change_level_area.h"
 #include "game/world/level_entity.h"
 #include "game/world/outside_follower_point.h"
+#include "game/world/subway_entrance.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
 
@@ -24,6 +26,14 @@ engine::GameObject* Autoplay::TravelTarget(game::LevelEntity& level) {
   }
   if (!onward || GaveUpOn(&onward->gameObject())) return nullptr;
   return !NextFacilityPrice() || OverMapTarget() ? &onward->gameObject() : nullptr;
+}
+
+engine::GameObject* Autoplay::SubwayTarget(game::LevelEntity& level) {
+  game::SubwayEntrance* entrance = game::SubwayEntrance::Instance;
+  if (level.IsDoingGuideStep() || !entrance || !entrance->isAvailable) return nullptr;
+  game::TriggerHelper* zone = entrance->entranceTrigger.get();
+  if (!zone || !zone->gameObject().activeInHierarchy() || GaveUpOn(&zone->gameObject())) return nullptr;
+  return &zone->gameObject();
 }
 
 bool Autoplay::OverMapTarget() const {

@@ -34,6 +34,8 @@ class LevelParts {
   std::vector<game::UnlockableItem*> Items() const;
   std::vector<game::UpgradableUnlockable*> Upgradables() const;
   std::vector<game::GameRoomBase*> Rooms() const;
+  // Every room, shown or not.
+  const std::vector<game::GameRoomBase*>& allRooms() const { return rooms_; }
   std::vector<game::Dorm*> Dorms() const;
   std::vector<game::BusStop*> Stops() const;
   std::vector<game::EmployeesShop*> Kiosks() const;
