@@ -140,7 +140,10 @@ Autoplay::Autoplay(engine::World& world, InputDriver& driver) : world_(world), d
 void Autoplay::Update() {
   if (AnswerForms()) return;
   // Behind the subway the level waits; the runner is played instead.
-  if (runner_.Play(driver_)) return;
+  if (runner_.Play(driver_)) {
+    nextSubwayAt_ = world_.time().time + kSubwayRestSeconds;
+    return;
+  }
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
   if (WatchAd()) return;

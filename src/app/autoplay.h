@@ -141,8 +141,12 @@ class Autoplay {
   // The zone leading on once this map is done: all of it bought, or the time its design gives
   // it spent and the way on bought; null otherwise.
   engine::GameObject* TravelTarget(game::LevelEntity& level);
-  // The open subway entrance: a person walks in to play the runner once its countdown is done.
+  // The open subway entrance. The runner stops the level's loop while it is played, so the
+  // built-in player, which plays for growth, takes it only on a map it has played a good while,
+  // and then goes back to the loop for an hour before it runs again.
   engine::GameObject* SubwayTarget(game::LevelEntity& level);
+  static constexpr double kSubwayAfterArrivalSeconds = 90 * 60;
+  static constexpr double kSubwayRestSeconds = 60 * 60;
   // The zone of a waiting beggar near the player, when the queue takes one.
   engine::GameObject* BeggarTarget(game::LevelEntity& level, game::PlayerEntity& player);
   void ObserveMap(const game::LevelEntity& level, int earned);
@@ -181,6 +185,7 @@ class Autoplay {
   std::map<std::string, double> unlockTimes_;
   std::map<int, MapReport> maps_;
   std::map<std::string, int> eliminations_;
+  double nextSubwayAt_ = 0;  // game seconds before which the runner is not played again
   // Each room's count when last looked at: a level left and shown again keeps its rooms and
   // their counts, one built again starts them from nothing.
   std::map<const game::GameRoomBase*, int> roomEliminationsSeen_;

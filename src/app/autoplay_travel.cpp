@@ -30,7 +30,12 @@ engine::GameObject* Autoplay::TravelTarget(game::LevelEntity& level) {
 
 engine::GameObject* Autoplay::SubwayTarget(game::LevelEntity& level) {
   game::SubwayEntrance* entrance = game::SubwayEntrance::Instance;
-  if (level.IsDoingGuideStep() || !entrance || !entrance->isAvailable) return nullptr;
+  const double now = world_.time().time;
+  if (level.IsDoingGuideStep() || !entrance || !entrance->isAvailable || now < nextSubwayAt_ || !level.LvData) {
+    return nullptr;
+  }
+  const auto map = maps_.find(level.LvData->Id);
+  if (map == maps_.end() || now - map->second.first_arrival < kSubwayAfterArrivalSeconds) return nullptr;
   game::TriggerHelper* zone = entrance->entranceTrigger.get();
   if (!zone || !zone->gameObject().activeInHierarchy() || GaveUpOn(&zone->gameObject())) return nullptr;
   return &zone->gameObject();
