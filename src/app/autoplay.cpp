@@ -140,7 +140,10 @@ Autoplay::Autoplay(engine::World& world, InputDriver& driver) : world_(world), d
 void Autoplay::Update() {
   if (AnswerForms()) return;
   // Behind the subway the level waits; the runner is played instead.
-  if (runner_.Play(driver_)) return;
+  if (runner_.Play(driver_)) {
+    nextSubwayAt_ = world_.time().time + kSubwayRestSeconds;
+    return;
+  }
   game::LevelEntity* level = game::LevelEntity::Instance;
   Observe(level);
   if (WatchAd()) return;
@@ -265,6 +268,8 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
   if (engine::GameObject* guided = GuideTarget(level)) return guided;
   if (engine::GameObject* unlock = AffordableUnlock(player)) return unlock;
   if (engine::GameObject* pickup = BuffPickup(level, player)) return pickup;
+  if (engine::GameObject* onward = TravelTarget(level)) return onward;
+  if (engine::GameObject* subway = SubwayTarget(level)) return subway;
   if (engine::GameObject* kiosk = KioskForGuards(level, player)) return kiosk;
   const int ceiling = SpareMoney();
   if (ceiling > 0) {
@@ -273,6 +278,7 @@ engine::GameObject* Autoplay::ChooseTarget(game::LevelEntity& level, game::Playe
     if (engine::GameObject* pad = AffordableUpgrade(ceiling)) return pad;
   }
   if (engine::GameObject* platform = IdleTopGuardPlatform(level, player)) return platform;
+  if (engine::GameObject* beggar = BeggarTarget(level, player)) return beggar;
   return NextLoopStep(level, player);
 }
 
@@ -334,6 +340,7 @@ int Autoplay::SpareMoney() const {
   // Money saved for a facility its income will soon pay is not spent on upgrades or hires, and
   // one dearer than the next facility waits for it: the facility brings more.
   const int money = game::GF::UserData->MONEY();
+  if (OverMapTarget()) return 0;
   const std::optional<int> next = NextFacilityPrice();
   if (!next) return money;
   return SavingFor(*next) ? money - KeptForNextFacility(*next) : std::min(money, *next);
@@ -656,10 +663,12 @@ void Autoplay::Observe(game::LevelEntity* level) {
     return;
   }
   int money = game::GF::UserData->MONEY();
-  if (lastMoney_ >= 0 && money > lastMoney_) earned_ += money - lastMoney_;
+  const int earnedNow = lastMoney_ >= 0 && money > lastMoney_ ? money - lastMoney_ : 0;
+  earned_ += earnedNow;
   lastMoney_ = money;
   ObserveIncome();
   parts_.Watch(*level);
+  ObserveMap(*level, earnedNow);
   for (game::UnlockableItem* item : parts_.allItems()) {
     // Items under a hidden block are not on the level yet.
     if (!item->gameObject().activeInHierarchy()) continue;
@@ -671,6 +680,7 @@ void Autoplay::Observe(game::LevelEntity* level) {
     }
   }
   ObserveRooms();
+  ObserveEliminations();
 }
 
 void Autoplay::ObserveIncome() {
@@ -678,6 +688,15 @@ void Autoplay::ObserveIncome() {
   if (!income_.empty() && now - income_.back().time < kIncomeSampleSeconds) return;
   income_.push_back({now, earned_});
   while (income_.size() > 2 && now - income_[1].time >= kIncomeWindowSeconds) income_.pop_front();
+}
+
+void Autoplay::ObserveEliminations() {
+  for (const game::GameRoomBase* room : parts_.allRooms()) {
+    int& seen = roomEliminationsSeen_[room];
+    if (room->eliminations < seen) seen = 0;
+    if (room->eliminations > seen) eliminations_[std::string(room->ModeLetter())] += room->eliminations - seen;
+    seen = room->eliminations;
+  }
 }
 
 void Autoplay::ObserveRooms() {

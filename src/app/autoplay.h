@@ -28,6 +28,7 @@
 
 #include "app/level_parts.h"
 #include "app/row_presses.h"
+#include "app/run_report.h"
 #include "app/runner_autoplay.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -60,6 +61,15 @@ class Autoplay {
   long long earned() const { return earned_; }
   // Game seconds at which a room first held a participant this run; empty until one does.
   std::optional<double> firstRoomEntry() const { return firstRoomEntry_; }
+  // Per map played in this run, by its level-table id.
+  const std::map<int, MapReport>& maps() const { return maps_; }
+  // Eliminations in the rooms of every map played in this run, by game mode letter.
+  const std::map<std::string, int>& eliminations() const { return eliminations_; }
+  // How long the player stays on a map whose last items are still being saved for: past this
+  // it walks on as soon as the way on is bought.
+  static constexpr double kMapTargetSeconds = 60 * 60;
+  // A beggar at the edge within this of the player is worth the detour.
+  static constexpr float kBeggarReach = 8;
 
  private:
   void StartFromMenu();
@@ -126,6 +136,22 @@ class Autoplay {
   void Observe(game::LevelEntity* level);
   void ObserveIncome();
   void ObserveRooms();
+  void ObserveEliminations();
+  // --- beyond the map's facilities (autoplay_travel.cpp) ---
+  // The zone leading on once this map is done: all of it bought, or the time its design gives
+  // it spent and the way on bought; null otherwise.
+  engine::GameObject* TravelTarget(game::LevelEntity& level);
+  // The open subway entrance. The runner stops the level's loop while it is played, so the
+  // built-in player, which plays for growth, takes it only on a map it has played a good while,
+  // and then goes back to the loop for an hour before it runs again.
+  engine::GameObject* SubwayTarget(game::LevelEntity& level);
+  static constexpr double kSubwayAfterArrivalSeconds = 90 * 60;
+  static constexpr double kSubwayRestSeconds = 60 * 60;
+  // The zone of a waiting beggar near the player, when the queue takes one.
+  engine::GameObject* BeggarTarget(game::LevelEntity& level, game::PlayerEntity& player);
+  void ObserveMap(const game::LevelEntity& level, int earned);
+  // The time the map's design gives it is spent: from now on everything is saved for the way on.
+  bool OverMapTarget() const;
   // A walk that stops getting anywhere gives its target up for a while, so one zone the
   // player cannot reach never stops the whole loop.
   bool GaveUpOn(const engine::GameObject* target) const;
@@ -157,6 +183,12 @@ class Autoplay {
   LevelParts parts_;
   std::set<std::string> seenLocked_;
   std::map<std::string, double> unlockTimes_;
+  std::map<int, MapReport> maps_;
+  std::map<std::string, int> eliminations_;
+  double nextSubwayAt_ = 0;  // game seconds before which the runner is not played again
+  // Each room's count when last looked at: a level left and shown again keeps its rooms and
+  // their counts, one built again starts them from nothing.
+  std::map<const game::GameRoomBase*, int> roomEliminationsSeen_;
   const engine::GameObject* walkingTo_ = nullptr;
   engine::Vector3 progressFrom_{0};
   double progressTime_ = 0;

@@ -285,6 +285,9 @@ RunReport GameHost::Report() const {
     r.first_room_entry = autoplay_->firstRoomEntry();
     const game::LevelEntity* level = game::LevelEntity::Instance;
     if (level && level->BlocksManager()) r.buffs_taken = level->BlocksManager()->BuffsTaken();
+    r.maps = autoplay_->maps();
+    // The rooms of maps left behind count too.
+    r.eliminations = autoplay_->eliminations();
   }
   r.guide_done_at = guideDoneAt_;
   r.draw_calls = drawCalls_;

@@ -2,10 +2,12 @@
 
 #include "engine/game_object.h"
 #include "game/world/bus_stop.h"
+#include "game/world/change_level_area.h"
 #include "game/world/dorm.h"
 #include "game/world/employees_shop.h"
 #include "game/world/game_room_base.h"
 #include "game/world/level_entity.h"
+#include "game/world/outside_follower_point.h"
 #include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
@@ -24,6 +26,8 @@ void LevelParts::Watch(game::LevelEntity& level) {
   stops_ = root.GetComponentsInChildren<game::BusStop>(true);
   kiosks_ = root.GetComponentsInChildren<game::EmployeesShop>(true);
   platforms_ = root.GetComponentsInChildren<game::TopGuardPlatform>(true);
+  areas_ = root.GetComponentsInChildren<game::ChangeLevelArea>(true);
+  beggarPoints_ = root.GetComponentsInChildren<game::OutsideFollowerPoint>(true);
   zones_ = root.GetComponentsInChildren<game::TriggerHelper>(true);
 }
 
@@ -44,6 +48,8 @@ std::vector<game::Dorm*> LevelParts::Dorms() const { return Shown(dorms_); }
 std::vector<game::BusStop*> LevelParts::Stops() const { return Shown(stops_); }
 std::vector<game::EmployeesShop*> LevelParts::Kiosks() const { return Shown(kiosks_); }
 std::vector<game::TopGuardPlatform*> LevelParts::Platforms() const { return Shown(platforms_); }
+std::vector<game::ChangeLevelArea*> LevelParts::Areas() const { return Shown(areas_); }
+std::vector<game::OutsideFollowerPoint*> LevelParts::BeggarPoints() const { return Shown(beggarPoints_); }
 std::vector<game::TriggerHelper*> LevelParts::Zones() const { return Shown(zones_); }
 
 }  // namespace app

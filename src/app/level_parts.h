@@ -10,6 +10,8 @@
 
 namespace game {
 class BusStop;
+class ChangeLevelArea;
+class OutsideFollowerPoint;
 class Dorm;
 class EmployeesShop;
 class GameRoomBase;
@@ -32,10 +34,14 @@ class LevelParts {
   std::vector<game::UnlockableItem*> Items() const;
   std::vector<game::UpgradableUnlockable*> Upgradables() const;
   std::vector<game::GameRoomBase*> Rooms() const;
+  // Every room, shown or not.
+  const std::vector<game::GameRoomBase*>& allRooms() const { return rooms_; }
   std::vector<game::Dorm*> Dorms() const;
   std::vector<game::BusStop*> Stops() const;
   std::vector<game::EmployeesShop*> Kiosks() const;
   std::vector<game::TopGuardPlatform*> Platforms() const;
+  std::vector<game::ChangeLevelArea*> Areas() const;
+  std::vector<game::OutsideFollowerPoint*> BeggarPoints() const;
   // Every shown zone a walker can step into: unlock zones, pads, kiosks, platforms.
   std::vector<game::TriggerHelper*> Zones() const;
 
@@ -51,6 +57,8 @@ class LevelParts {
   std::vector<game::BusStop*> stops_;
   std::vector<game::EmployeesShop*> kiosks_;
   std::vector<game::TopGuardPlatform*> platforms_;
+  std::vector<game::ChangeLevelArea*> areas_;
+  std::vector<game::OutsideFollowerPoint*> beggarPoints_;
   std::vector<game::TriggerHelper*> zones_;
 };
 

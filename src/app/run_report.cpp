@@ -31,6 +31,14 @@ nlohmann::json RunReport::ToJson() const {
   if (earned) j["earned"] = *earned;
   if (first_room_entry) j["first_room_entry"] = *first_room_entry;
   if (buffs_taken) j["buffs_taken"] = *buffs_taken;
+  if (maps) {
+    nlohmann::json byMap = nlohmann::json::object();
+    for (const auto& [id, map] : *maps) {
+      byMap[std::to_string(id)] = {
+          {"unlocked", map.unlocked}, {"first_arrival", map.first_arrival}, {"earned", map.earned}};
+    }
+    j["maps"] = std::move(byMap);
+  }
   if (guide_step) j["guide_step"] = *guide_step;
   if (guide_done_at) j["guide_done_at"] = *guide_done_at;
   return j;

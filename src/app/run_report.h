@@ -11,6 +11,14 @@
 
 namespace app {
 
+// What an autoplay run did on one map: the items bought there (at its last showing), the game
+// seconds of its first arrival in the run, and the money earned on it.
+struct MapReport {
+  int unlocked = 0;
+  double first_arrival = 0;
+  long long earned = 0;
+};
+
 struct RunReport {
   int frames = 0;
   double game_seconds = 0;
@@ -49,6 +57,8 @@ struct RunReport {
   // Autoplay runs only: the buff pickups taken while the level was last shown, by kind (the
   // pickup's asset name, "CarCapacity", "RevenueA" ...).
   std::optional<std::map<std::string, int>> buffs_taken;
+  // Autoplay runs only: per map played in the run, by its level-table id.
+  std::optional<std::map<int, MapReport>> maps;
 
   nlohmann::json ToJson() const;
   // False (with an error line) when the file cannot be written.

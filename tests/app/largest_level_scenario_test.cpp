@@ -44,7 +44,9 @@ TEST_F(LargestLevelScenarioTest, TheMenuArrowKeepsTheLargestLevel) {
   ASSERT_NE(menu->menuUIForm(), nullptr);
   EXPECT_EQ(menu->menuUIForm()->nextLevelText->text, std::to_string(INT_MAX));
 
-  ASSERT_TRUE(host->inputDriver().Click("LEVEL_NEXT"));
+  // No level lies beyond: the arrow is not offered, and a step that way keeps the level.
+  EXPECT_FALSE(host->inputDriver().CanClick("LEVEL_NEXT"));
+  menu->menuUIForm()->SwitchLevel(1);
   game_test::Frames(*host, 40);
   EXPECT_EQ(GF::UserData->GAME_LEVEL(), INT_MAX);
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "consent_answer.h"
@@ -66,26 +67,58 @@ TEST_F(MenuFormTest, ShowsTheLevelMoneyAndGemsOfTheStore) {
   EXPECT_EQ(TextOf(menu->diamondText), "49");
 }
 
-TEST_F(MenuFormTest, TheArrowsSwitchTheLevelAndShowItBehindTheMenu) {
-  ASSERT_TRUE(host->inputDriver().Click("LEVEL_NEXT"));
+TEST_F(MenuFormTest, AFreshPlayerHasOnlyTheFirstMapAndNoArrows) {
+  EXPECT_EQ(TextOf(menu->mapNameText), "Downtown");
+  EXPECT_FALSE(menu->levelPrevButton->activeSelf());
+  EXPECT_FALSE(menu->levelNextButton->activeSelf());
+  EXPECT_FALSE(host->inputDriver().CanClick("LEVEL_NEXT")) << "no map reached beyond the first";
+  menu->SwitchLevel(1);
   Frames(40);
-  EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), 2);
-  EXPECT_EQ(host->Report().level_id, 2);
-  game::MenuUIForm* shown = CurrentMenu();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(TextOf(shown->levelText), "Level 2");
+  EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), 1);
+}
 
-  ASSERT_TRUE(host->inputDriver().Click("LEVEL_PREV"));
-  Frames(40);
-  EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), 1);
-  EXPECT_EQ(host->Report().level_id, 1);
-  // Level 1 is the first: the back arrow stays there.
-  ASSERT_TRUE(host->inputDriver().Click("LEVEL_PREV"));
-  Frames(40);
-  EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), 1);
+// A player who has walked on to the third map switches among the three; each arrow shows only
+// towards a map reached, and the map's name goes with the level.
+TEST_F(MenuFormTest, TheArrowsSwitchBetweenTheMapsReachedAndShowEachBehindTheMenu) {
+  game::GF::UserData->SetGAME_LEVEL(3);
+  game::GF::UserData->SetGAME_LEVEL(1);
+  Frames(2);
+  EXPECT_TRUE(menu->levelNextButton->activeSelf());
+  EXPECT_FALSE(menu->levelPrevButton->activeSelf());
+
+  struct Step {
+    const char* button;
+    int level;
+    const char* map;
+    bool prevShown, nextShown;
+  };
+  for (const Step& step :
+       {Step{"LEVEL_NEXT", 2, "Harbour", true, true}, Step{"LEVEL_NEXT", 3, "Old town", true, false},
+        Step{"LEVEL_PREV", 2, "Harbour", true, true}, Step{"LEVEL_PREV", 1, "Downtown", false, true}}) {
+    ASSERT_TRUE(host->inputDriver().Click(step.button)) << step.button << " to " << step.level;
+    Frames(40);
+    EXPECT_EQ(game::GF::UserData->GAME_LEVEL(), step.level);
+    EXPECT_EQ(host->Report().level_id, step.level);
+    game::MenuUIForm* shown = CurrentMenu();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(TextOf(shown->levelText), "Level " + std::to_string(step.level));
+    EXPECT_EQ(TextOf(shown->mapNameText), step.map);
+    EXPECT_EQ(shown->levelPrevButton->activeSelf(), step.prevShown) << step.level;
+    EXPECT_EQ(shown->levelNextButton->activeSelf(), step.nextShown) << step.level;
+  }
   EXPECT_EQ(host->Report().errors, std::vector<std::string>{});
   // Tapping the arrows never started the game.
   EXPECT_NE(dynamic_cast<game::MenuProcedure*>(game::GF::Fsm->currentProcedure()), nullptr);
+}
+
+TEST_F(MenuFormTest, LevelsPastTheMapsPlayTheMapsAgainUnderTheirNames) {
+  struct Case {
+    int level;
+    const char* map;
+  };
+  for (const Case& c : {Case{1, "Downtown"}, Case{3, "Old town"}, Case{4, "Downtown"}, Case{8, "Harbour"}}) {
+    EXPECT_EQ(game::MenuUIForm::MapName(c.level), c.map) << c.level;
+  }
 }
 
 TEST_F(MenuFormTest, AClaimedBonusCountsTheMoneyUpFromWhatThePlayerHad) {

@@ -4,6 +4,7 @@
 // answers with what the test set up. Register it with LevelHud::SetOpen for the test's length.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,7 +36,6 @@ class FakeLevelHud : public game::LevelHud {
   std::optional<std::string> guideText;
   int starterBonusShows = 0;
   int subwayButtonShows = 0;
-  int subwayReturns = 0;
   bool upgradePanelShown = false;
   int panelCloses = 0;
   // The dialogs asked for that are still on their way.
@@ -43,6 +43,10 @@ class FakeLevelHud : public game::LevelHud {
   // The buff list as the slots last showed it, and how often the slots were laid out.
   std::vector<game::BuffData> buffSlots;
   int buffSlotLayouts = 0;
+  int subwayTimerStops = 0;
+  int subwayReturns = 0;
+  // What the subway entrance handed over to run when the player comes back.
+  std::function<void()> subwayReturnAction;
 
   engine::Vector3 WorldToHud(const engine::Vector3& worldPos) override { return worldPos; }
   std::optional<engine::Vector3> RowPoint(Panel panel, std::size_t index) override {
@@ -70,7 +74,12 @@ class FakeLevelHud : public game::LevelHud {
   void HideGuideText() override { guideText.reset(); }
   void ShowStarterBonus() override { ++starterBonusShows; }
   void ShowSubwayBtn() override { ++subwayButtonShows; }
-  void ReturnBackFromSubway() override { ++subwayReturns; }
+  void StopSubwayTimer() override { ++subwayTimerStops; }
+  void SetSubwayReturnAction(std::function<void()> action) override { subwayReturnAction = std::move(action); }
+  void ReturnBackFromSubway() override {
+    ++subwayReturns;
+    if (subwayReturnAction) subwayReturnAction();
+  }
   bool IsUpgradePanelShown() const override { return upgradePanelShown; }
   void CloseFacilityPanels() override {
     ++panelCloses;

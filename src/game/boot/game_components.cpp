@@ -73,6 +73,7 @@
 #include "game/world/bus_stop_manager.h"
 #include "game/world/candy_frags.h"
 #include "game/world/car_entity.h"
+#include "game/world/change_level_area.h"
 #include "game/world/character_spawn_point.h"
 #include "game/world/circle_progress_bar.h"
 #include "game/world/common_unlock_item.h"
@@ -88,9 +89,13 @@
 #include "game/world/level_entity.h"
 #include "game/world/npc_entity.h"
 #include "game/world/out_destroyer.h"
+#include "game/world/outside_follower_creator.h"
+#include "game/world/outside_follower_point.h"
 #include "game/world/particle_entity.h"
 #include "game/world/sample_entity.h"
 #include "game/world/status.h"
+#include "game/world/subway_entrance.h"
+#include "game/world/subway_entrance_ads.h"
 #include "game/world/top_guard_platform.h"
 #include "game/world/trigger_helper.h"
 #include "game/world/unlockable_item.h"
@@ -136,6 +141,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Register<GlassQuad>(registry);
   Register<NpcEntity>(registry);
   Register<BeggarEntity>(registry);
+  Register<SubwayEntrance>(registry);
+  Register<SubwayEntranceAds>(registry);
+  Register<OutsideFollowerCreator>(registry);
+  Register<OutsideFollowerPoint>(registry);
+  Register<ChangeLevelArea>(registry);
   Register<GameModeB>(registry);
   Register<GameModeD>(registry);
   Register<GameModeC>(registry);

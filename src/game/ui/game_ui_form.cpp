@@ -93,14 +93,15 @@ void GameUIForm::OnOpen(const framework::UserData& userData) {
     }
   }
   HudAds::ShowBannerAd();
-  // The subway and its countdown come with the subway mini-game; its button stays hidden until then.
-  if (engine::GameObject* subway = subwayBtnObject.get()) subway->SetActive(false);
+  subwayTimer_.Bind(world(), *this, subwayTimeText.get());
+  ShowSubwayBtn();
   InitExpLevel();
   OpenBonusBanners();
 }
 
 void GameUIForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   CloseBonusBanners();
+  subwayTimer_.Halt();
   if (LevelHud::Open() == this) LevelHud::SetOpen(nullptr);
   UIFormBase::OnClose(isShutdown, userData);
 }
@@ -351,6 +352,7 @@ void GameUIForm::Reflect(engine::FieldVisitor& v) {
   v.Field("guideText", guideText);
   v.Field("guidePanel", guidePanel);
   v.Field("subwayBtnObject", subwayBtnObject);
+  v.Field("subwayTimeText", subwayTimeText);
   v.Field("expLevelText", expLevelText);
   v.Field("expProgressImg", expProgressImg);
   v.Field("expShineImg", expShineImg);

@@ -31,6 +31,7 @@
 #include "game/data/enums.h"
 #include "game/ui/bonus_banner.h"
 #include "game/ui/seconds_countdown.h"
+#include "game/ui/subway_timer.h"
 #include "game/ui/ui_form_base.h"
 #include "game/world/level_hud.h"
 
@@ -64,6 +65,7 @@ class GameUIForm : public UIFormBase, public LevelHud {
   // The backing of the guide's hint, shown and hidden with it.
   engine::Ref<engine::GameObject> guidePanel;
   engine::Ref<engine::GameObject> subwayBtnObject;
+  engine::Ref<engine::ui::Text> subwayTimeText;
   engine::Ref<engine::ui::Text> expLevelText;
   engine::Ref<engine::ui::Image> expProgressImg, expShineImg;
   engine::Ref<engine::RectTransform> expDotTemplate, diamondTemplate;
@@ -133,7 +135,12 @@ class GameUIForm : public UIFormBase, public LevelHud {
   // --- bonus banners and timers ---
   void ShowStarterBonus() override;
   void ShowSubwayBtn() override;
+  void StopSubwayTimer() override;
+  void SetSubwayReturnAction(std::function<void()> action) override { subwayReturnAction = std::move(action); }
   void ReturnBackFromSubway() override;
+  const SubwayTimer& subwayTimer() const { return subwayTimer_; }
+  // Set by the subway entrance as the player goes in; run once when he comes back.
+  std::function<void()> subwayReturnAction;
   void BeginStarterBonusTimer();
   void ShowIncomeBonus();
   void BeginIncomeBonusTimer();
@@ -226,6 +233,9 @@ class GameUIForm : public UIFormBase, public LevelHud {
   void StartBonusCountdown(BonusBanner& banner, float multi, int& seconds, int fullLength,
                            std::function<void()> afterEnd);
   void OnIncomeBonusEnded();
+  // After the subway's mini-game: the bonus countdowns it held go on, and the income offer
+  // comes back a while later when nothing of the starter offer is pending.
+  void BeginOtherTimer();
 
   void OnUserDataChanged(const UserDataChangedEventArgs& e);
   void OnPlayerEvent(const void* sender, const PlayerEventArgs& e);
@@ -247,6 +257,7 @@ class GameUIForm : public UIFormBase, public LevelHud {
 
   int lastGrow_ = 0;
   BonusBanner starterBanner_, incomeBanner_;
+  SubwayTimer subwayTimer_;
   engine::DelayedCallHandle incomeOfferCall_;
   // The upgrade line icon each row last asked for, by the row's instance id.
   std::map<int, std::string> rowIcons_;

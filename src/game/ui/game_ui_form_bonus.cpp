@@ -160,13 +160,54 @@ void GameUIForm::StartBonusCountdown(BonusBanner& banner, float multi, int& seco
       });
 }
 
-// The subway and its countdown come with the subway mini-game; until then its button stays hidden.
+// --- subway ---
+
+// The countdown runs once the first guide is done, on a level that has a subway entrance.
 void GameUIForm::ShowSubwayBtn() {
-  if (engine::GameObject* subway = subwayBtnObject.get()) subway->SetActive(false);
+  GameBlocksManager* blocks = Blocks();
+  const bool shown = LevelEntity::FirstGuideFinished() && blocks && blocks->GetSubwayEntrance();
+  if (engine::GameObject* subway = subwayBtnObject.get()) subway->SetActive(shown);
+  if (shown) {
+    subwayTimer_.Begin();
+  } else {
+    subwayTimer_.Halt();
+  }
+  if (blocks) blocks->ShowSubwayEntrance(shown);
 }
 
-// Back from the subway the button shows as the guide allows; the entrance's own reset comes
-// with the entrance.
-void GameUIForm::ReturnBackFromSubway() { ShowSubwayBtn(); }
+void GameUIForm::StopSubwayTimer() { subwayTimer_.Stop(); }
+
+void GameUIForm::ReturnBackFromSubway() {
+  if (subwayReturnAction) {
+    std::function<void()> action = std::move(subwayReturnAction);
+    subwayReturnAction = nullptr;
+    action();
+  }
+  subwayTimer_.Restart();
+  BeginOtherTimer();
+}
+
+// The income offer waits while the starter offer or the starter bonus is still pending: it would
+// hide the starter banner mid-offer, and the starter's time left would later run over the
+// income bonus.
+void GameUIForm::BeginOtherTimer() {
+  const bool starterPending = temp_StarterBonusKeeper_Time > 0 || temp_StarterBonues_Time > 0;
+  if (tempIncomeBonusTime > 0) {
+    BeginIncomeBonusTimer();
+  } else if (!starterPending && !incomeBanner_.IsShowing() && !incomeOfferCall_.IsPending()) {
+    engine::Ref<GameUIForm> self(this);
+    incomeOfferCall_ = world().scheduler().DelayedCall(
+        static_cast<float>(incomeBonus_intervalTime),
+        [self] {
+          if (self) self->ShowIncomeBonus();
+        },
+        this);
+  }
+  if (temp_StarterBonusKeeper_Time > 0) {
+    BeginStarterOfferTimer();
+  } else if (temp_StarterBonues_Time > 0) {
+    BeginStarterBonusTimer();
+  }
+}
 
 }  // namespace game

@@ -289,6 +289,10 @@ void GameUIForm::ResumeAfterLevelUp() {
   ShowFill();
   if (engine::ui::Text* label = expLevelText.get()) label->SetText(std::to_string(curLevel));
   StartExpGrow();
+  // Items waiting for this experience level open now.
+  if (GameBlocksManager* blocks = LevelEntity::Instance ? LevelEntity::Instance->BlocksManager() : nullptr) {
+    blocks->CheckLevelStarUnlockChanged();
+  }
 }
 
 engine::SequenceHandle GameUIForm::AddDiamond(int showCount, int realCount, const engine::Vector3& pos,

@@ -20,6 +20,7 @@
 #include "game/progress/saturating_add.h"
 #include "game/progress/user_data_component.h"
 #include "game/ui/leave_game_prompt.h"
+#include "game/ui/localization_extension.h"
 #include "game/ui/offline_bonus_dialog.h"
 #include "game/ui/privacy_dialog.h"
 #include "game/ui/top_bar.h"
@@ -86,8 +87,22 @@ void MenuUIForm::OnButtonClick(engine::Object* sender, const std::string& btId) 
 }
 
 void MenuUIForm::SwitchLevel(int dir) {
-  GF::UserData->SetGAME_LEVEL(SaturatingAdd(GF::UserData->GAME_LEVEL(), dir));
+  const int level = SaturatingAdd(GF::UserData->GAME_LEVEL(), dir);
+  if (dir == 0 || level < 1 || level > ReachedLevel()) return;
+  GF::UserData->SetGAME_LEVEL(level);
   if (auto* menu = dynamic_cast<MenuProcedure*>(GF::Fsm->currentProcedure())) menu->ShowLevel();
+}
+
+// The level being shown is reached too, even where the largest level was never recorded.
+int MenuUIForm::ReachedLevel() { return std::max(GF::UserData->GetMaxLevel(), GF::UserData->GAME_LEVEL()); }
+
+std::string MenuUIForm::MapName(int level) {
+  // The same round as the level the menu shows: the level table's ids repeat.
+  const auto* levels = GF::DataTable->GetDataTable<LevelTable>();
+  const LevelTable* last = levels ? levels->GetMaxIdDataRow() : nullptr;
+  const int maxId = last ? last->Id : 0;
+  const int id = maxId > 0 ? (std::max(level, 1) - 1) % maxId + 1 : level;
+  return LocalizationExtension::GetLocalString(engine::Format("Map_{0}", id));
 }
 
 void MenuUIForm::ShowPrivacy() {
@@ -98,6 +113,9 @@ void MenuUIForm::ShowLevelTexts(int level) {
   if (engine::ui::Text* label = levelText.get()) label->SetText(engine::Format("Level {0}", level));
   if (engine::ui::Text* label = curLvNumText.get()) label->SetText(engine::Format("{0}", level));
   if (engine::ui::Text* label = nextLevelText.get()) label->SetText(engine::Format("{0}", TopBar::NextLevel(level)));
+  if (engine::ui::Text* label = mapNameText.get()) label->SetText(MapName(level));
+  if (engine::GameObject* arrow = levelPrevButton.get()) arrow->SetActive(level > 1);
+  if (engine::GameObject* arrow = levelNextButton.get()) arrow->SetActive(level < ReachedLevel());
 }
 
 void MenuUIForm::ShowMoney(int money) {
@@ -165,6 +183,9 @@ void MenuUIForm::Reflect(engine::FieldVisitor& v) {
   v.Field("diamondText", diamondText);
   v.Field("levelProgress", levelProgress);
   v.Field("curLvNumText", curLvNumText);
+  v.Field("mapNameText", mapNameText);
+  v.Field("levelPrevButton", levelPrevButton);
+  v.Field("levelNextButton", levelNextButton);
 }
 
 }  // namespace game

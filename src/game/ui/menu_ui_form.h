@@ -1,10 +1,12 @@
 #pragma once
-// MenuUIForm: the bar over the level before play: money and gems, the level number with the
-// arrows that switch it, and the settings and add-money buttons. The menu procedure waits for a
+// MenuUIForm: the bar over the level before play: money and gems, the level number and the
+// map's name with the arrows that switch between the levels the player has reached (past the
+// last map the maps come round again), and the settings and add-money buttons. The menu procedure waits for a
 // tap on the level (not on this form's buttons) while this form is on top; the form itself
 // only shows progress and reacts to its buttons. It also offers the offline bonus once per
 // launch and counts the money up when a bonus is claimed.
 
+#include <string>
 #include <string_view>
 
 #include "engine/object.h"
@@ -30,13 +32,22 @@ class MenuUIForm : public UIFormBase {
   engine::Ref<engine::ui::Text> diamondText;
   engine::Ref<engine::ui::Slider> levelProgress;
   engine::Ref<engine::ui::Text> curLvNumText;
+  engine::Ref<engine::ui::Text> mapNameText;
+  // Each arrow shows only while there is a reached level that way.
+  engine::Ref<engine::GameObject> levelPrevButton, levelNextButton;
 
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;
   void OnButtonClick(engine::Object* sender, const std::string& btId) override;
 
-  // Moves the level number by `dir` and, while the menu procedure runs, shows that level.
+  // Moves the level number by `dir` within the levels reached (1 to ReachedLevel())
+  // and, while the menu procedure runs, shows that level; a step past them does nothing.
   void SwitchLevel(int dir);
+  // The name of the map that level `level` plays (levels past the maps come round again): the
+  // text of "Map_{0}" with the map's level-table id.
+  static std::string MapName(int level);
+  // The largest level the arrows may reach.
+  static int ReachedLevel();
   // Opens the privacy notice: the menu's link shows it whenever the player asks, accepted or not,
   // so the link never does nothing.
   void ShowPrivacy();

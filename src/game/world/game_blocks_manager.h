@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/object.h"
 #include "game/characters/ai_task_choice.h"
 #include "game/data/enums.h"
 #include "game/world/buff_data.h"
@@ -29,6 +30,7 @@ namespace game {
 
 class BusStopManager;
 class GameBlock;
+class SubwayEntrance;
 class UnlockableItem;
 
 class GameBlocksManager : public ManagerBase, public AITaskSource {
@@ -132,6 +134,13 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   // Scans the grid again: what was built since blocks the way.
   void ScanAIMap();
 
+  // --- what lies beyond the level's facilities (game_blocks_manager_outside.cpp) ---
+  // The level's subway entrance, inactive ones included; null on a level without one.
+  SubwayEntrance* GetSubwayEntrance();
+  void ShowSubwayEntrance(bool show);
+  // Every item waiting for an experience level checks it again (after a level-up).
+  void CheckLevelStarUnlockChanged();
+
   bool CouldShowRoomCapacityDialog() const;
   void RefreshCapacityFullAdsTime();
 
@@ -161,6 +170,8 @@ class GameBlocksManager : public ManagerBase, public AITaskSource {
   void ForUnlockedFacilities(Fn&& fn) const;
 
   engine::GridPathFinder* pathFinder_ = nullptr;
+  engine::Ref<SubwayEntrance> subwayEntrance_;
+  bool subwayEntranceSought_ = false;
   int adsGuardEntityId_ = 0;
   std::map<std::string, int> buffsTaken_;
 };

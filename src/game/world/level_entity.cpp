@@ -24,6 +24,7 @@
 #include "game/data/show_params.h"
 #include "game/input/camera_follower.h"
 #include "game/progress/user_data_component.h"
+#include "game/world/change_level_area.h"
 #include "game/world/character_spawn_point.h"
 #include "game/world/entity_extension.h"
 #include "game/world/game_blocks_manager.h"
@@ -251,6 +252,34 @@ void LevelEntity::RestorePlayerPlace() {
   JsonRead saved = EntryReader(kPlayerKey);
   if (auto position = ReadPlace(saved, "position")) player->SetPosition(*position);
   if (auto rotation = ReadPlace(saved, "rotation")) player->SetEulerAngles(*rotation);
+  PlaceAtArrivalPoint(*player);
+}
+
+// A map reached through a level-change area puts the player at the area's point for where he
+// came from, whether or not the map was played before: a first arrival has no saved place and
+// would otherwise start at the marker, far from the area he walked through.
+void LevelEntity::PlaceAtArrivalPoint(engine::Transform& player) {
+  const int type = GF::Setting->GetInt(Const::UserData::USER_SPAWN_POINT_TYPE, ChangeLevelArea::kArriveAnywhere);
+  if (type == ChangeLevelArea::kArriveAnywhere) return;
+  std::vector<ChangeLevelArea*> areas = ArrivalAreas();
+  // A level without an area keeps the type for the next level that has one.
+  if (areas.empty()) return;
+  GF::Setting->SetInt(Const::UserData::USER_SPAWN_POINT_TYPE, ChangeLevelArea::kArriveAnywhere);
+  // The way forward and the way back may be areas of their own; the first with the point wins.
+  for (const ChangeLevelArea* area : areas) {
+    if (const engine::Transform* point = area->ArrivalPoint(type)) {
+      player.SetPosition(point->position());
+      player.SetRotation(point->rotation());
+      return;
+    }
+  }
+}
+
+std::vector<ChangeLevelArea*> LevelEntity::ArrivalAreas() const {
+  std::vector<ChangeLevelArea*> areas = gameObject().GetComponentsInChildren<ChangeLevelArea>(true);
+  std::erase_if(areas,
+                [](const ChangeLevelArea* area) { return !area->gameObject().CompareTag(ChangeLevelArea::kTag); });
+  return areas;
 }
 
 std::optional<engine::Vector3> LevelEntity::ReadPlace(const JsonRead& saved, const char* key) {
@@ -303,8 +332,11 @@ void LevelEntity::OnDestroy() {
 
 void LevelEntity::StartGame() {
   IsStart = true;
-  if (PlayerEntity* entity = player()) entity->SetCtrlable(true);
+  PlayerEntity* entity = player();
+  if (entity) entity->SetCtrlable(true);
   for (ManagerBase* manager : gameManagers_) manager->OnStartGame();
+  // The HUD just opened over this map: it hears what the player here leads.
+  if (entity) entity->NotifyFollowerCountChanged();
   ScanAIMap();
 }
 

@@ -30,6 +30,7 @@
 namespace game {
 
 class AIPlayerEntity;
+class ChangeLevelArea;
 class GameBlocksManager;
 class GuideManager;
 class PlayerEntity;
@@ -114,6 +115,9 @@ class LevelEntity : public framework::EntityLogic {
   void KeepRecordMoney();
   void SpawnCharacters();
   void RestorePlayerPlace();
+  void PlaceAtArrivalPoint(engine::Transform& player);
+  // The level-change areas on objects tagged "Finish", in level order.
+  std::vector<ChangeLevelArea*> ArrivalAreas() const;
   nlohmann::json PlayerRecord() const;
   // The hired followers of the saved "Player" entry, handed to the player when it is shown.
   std::vector<FollowerCacheData> SavedFollowers();

@@ -9,6 +9,7 @@
 // offer, the HUD shows it.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,8 +62,13 @@ class LevelHud {
   virtual void ShowStarterBonus() = 0;
   // Shows the subway button once the first guide is done, hides it before.
   virtual void ShowSubwayBtn() = 0;
-  // The player is back from the subway's mini-game: the entrance closes and its countdown
-  // starts again.
+  // The subway entrance opened early (its ad pad): the countdown stops and reads "READY".
+  virtual void StopSubwayTimer() = 0;
+  // What runs when the player comes back from the subway's mini-game; the entrance hands it
+  // over as the player goes in.
+  virtual void SetSubwayReturnAction(std::function<void()> action) = 0;
+  // The player is back from the subway's mini-game: the entrance closes, the countdown starts
+  // over and the timers the mini-game held go on.
   virtual void ReturnBackFromSubway() = 0;
   // Whether the facility upgrade panel is on screen.
   virtual bool IsUpgradePanelShown() const = 0;

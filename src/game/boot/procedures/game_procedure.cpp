@@ -21,6 +21,7 @@
 #include "game/ui/game_ui_form.h"
 #include "game/ui/ui_extension.h"
 #include "game/world/level_entity.h"
+#include "game/world/level_travel.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void GameProcedure::OnEnter(framework::ProcedureManager& fsm) {
   framework::Entity* entity = GF::Entity->GetEntity(fsm.data().Get<int>("LevelId"));
   level_ = entity ? dynamic_cast<LevelEntity*>(entity->logic()) : nullptr;
   UIExtension::ShowUIForm(UIViews::GameUIForm, {});
+  LevelTravel::SetHandler([this](bool isNext) { EnterNextLevel(isNext); });
 
   int level = GF::UserData->GAME_LEVEL();
   if (GF::Setting->GetBool(NewLevelKey(level), true) && level <= MaxLevelId()) {
@@ -74,6 +76,7 @@ void GameProcedure::OnLeave(framework::ProcedureManager&, bool) {
   GF::Event->Unsubscribe(entityShown_);
   GF::Event->Unsubscribe(formOpened_);
   GF::Event->Unsubscribe(formClosed_);
+  LevelTravel::ClearHandler();
   gameUI_.reset();
 }
 
