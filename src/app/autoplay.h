@@ -145,7 +145,7 @@ class Autoplay {
   // built-in player, which plays for growth, takes it only on a map it has played a good while,
   // and then goes back to the loop for an hour before it runs again.
   engine::GameObject* SubwayTarget(game::LevelEntity& level);
-  static constexpr double kSubwayAfterArrivalSeconds = 90 * 60;
+  static constexpr double kSubwayAfterArrivalSeconds = 75 * 60;
   static constexpr double kSubwayRestSeconds = 60 * 60;
   // The zone of a waiting beggar near the player, when the queue takes one.
   engine::GameObject* BeggarTarget(game::LevelEntity& level, game::PlayerEntity& player);
