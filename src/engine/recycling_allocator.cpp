@@ -40,7 +40,7 @@ struct Reaper {
     for (std::size_t c = 0; c < kClasses; ++c) {
       while (FreeBlock* block = heads[c]) {
         heads[c] = block->next;
-        ::operator delete(block, ClassBytes(c));
+        ::operator delete(block);
       }
     }
   }
@@ -66,11 +66,11 @@ void* Take(std::size_t bytes) {
 void Give(void* block, std::size_t bytes) noexcept {
   if (!block) return;
   if (!kRecycles) {
-    ::operator delete(block, bytes);
+    ::operator delete(block);
     return;
   }
   if (bytes > kLargestRecycled || reaped) {
-    ::operator delete(block, bytes > kLargestRecycled ? bytes : ClassBytes(ClassOf(bytes)));
+    ::operator delete(block);
     return;
   }
   EnsureReaper();
